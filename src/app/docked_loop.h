@@ -1,0 +1,13 @@
+#pragma once
+
+#include "state/screen_flow.h"
+
+namespace quarnvol {
+
+class Console;
+
+// The hub of the game while docked: status lines, the crew's question and
+// the menu Buy, Sell, Cruise, Quit.
+Screen dockedLoop(Console& con);
+
+}  // namespace quarnvol

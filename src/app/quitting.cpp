@@ -1,0 +1,39 @@
+#include "app/quitting.h"
+
+#include "console/console.h"
+#include "console/status_lines.h"
+
+namespace quarnvol {
+
+Screen confirmGoStraight(Console& con) {
+    GameState& g = con.g;
+    con.clearScreen();
+    for (int i = 0; i < 3; ++i) {
+        con.beep();
+        con.pause(0.2);
+    }
+    g.message = "Captain are you sure that you want to go straight";
+    con.setConsoleColour(colour::blinkingWhite);
+    con.speakMessage();
+    // normal white from here to the end of the run, whatever the answer
+    con.setConsoleColour(colour::normalWhite);
+    con.askYesNoExit();
+    con.clearScreen();
+    if (g.answer > 1 && g.reviewInfo == 2) {
+        showDockedHeader(con);
+        return Screen::PayLicence;
+    }
+    if (g.answer > 1) {
+        drawDockedHeader(con);
+        return Screen::DockedLoop;
+    }
+    return Screen::VoyageReport;
+}
+
+Screen endProgram(Console& con) {
+    con.clearScreen();
+    con.present();
+    return Screen::End;
+}
+
+}  // namespace quarnvol

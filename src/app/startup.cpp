@@ -1,0 +1,142 @@
+#include "app/startup.h"
+
+#include <cmath>
+
+#include "console/console.h"
+#include "market/tables.h"
+
+namespace quarnvol {
+
+namespace {
+
+std::string normalisedCommandLine(std::string text) {
+    text.erase(0, text.find_first_not_of(' '));
+    for (char& c : text) {
+        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+    }
+    return text;
+}
+
+void setNewVoyageValues(GameState& g) {
+    g.cash = 50;
+    g.emptyHolds = 22;
+    g.cargoCount = 0;
+    g.tripCancelled = 0;
+    g.resumedGame = 0;
+    g.years = 0;
+    g.day = 1;
+    g.licenceDueDay = 365;
+    g.pigOdds = 20;
+    g.departedBroke = 0;
+    g.inTransit = 0;
+    g.offerStart = 1;
+    g.trillionMark = 1e9f;
+}
+
+float distance(const GameState& g, int i, int j) {
+    const float dx = g.planetX[i] - g.planetX[j];
+    const float dy = g.planetY[i] - g.planetY[j];
+    const float dz = g.planetZ[i] - g.planetZ[j];
+    return std::sqrt(dx * dx + dy * dy + dz * dz);
+}
+
+bool tooCloseToEarlierPlanet(const GameState& g, int i) {
+    for (int j = 1; j < i; ++j) {
+        if (distance(g, i, j) < 20) return true;
+    }
+    return false;
+}
+
+// The title, the new voyage and the instructions question. False when the
+// captain chose Exit.
+bool showTitle(Console& con) {
+    GameState& g = con.g;
+    con.setUpScreen();
+    con.setConsoleColour(colour::brightGreen);
+    con.moveCursor(1, 35, true);
+    con.writeConsole(" Quarnvol", true);
+    setNewVoyageValues(g);
+    placePlanets(con);
+    g.currentPlanet = static_cast<float>(con.randomWhole(1, 15));
+    con.setConsoleColour(colour::normalWhite);
+    con.moveCursor(22, 50);
+    con.writeConsole(" By", true);
+    con.setConsoleColour(colour::brightBlue);
+    con.moveCursor(24, 50);
+    con.writeConsole(" Brundelkay");
+    con.moveCursor(16, 1, true);
+    g.message = " Would you like to read the instructions";
+    if (g.soundMode == 0) g.musicOn = 1;
+    con.speakMessage();
+    con.askYesNoExit();
+    if (g.answer == 3) return false;
+    if (g.answer == 1) {
+        con.clearScreen();
+        g.musicOn = 0;
+        showInstructions(con);
+    }
+    return true;
+}
+
+void drawInstructionsPage(Console& con) {
+    GameState& g = con.g;
+    con.setConsoleColour(colour::brightGreen);
+    con.moveCursor(1, 35);
+    con.writeConsole("Quarnvol", true);
+    con.setConsoleColour(colour::brightBlue);
+    con.moveCursor(3, 1);
+    for (std::size_t line = 1; line < g.instructionLines.size(); ++line) {
+        con.writeConsole("         " + std::string(g.instructionLines[line]), true);
+    }
+    g.message = "          " + std::string(g.pressKeyText);
+    g.messageAtBottom = 1;
+    con.speakMessage();
+}
+
+}  // namespace
+
+void placePlanets(Console& con) {
+    GameState& g = con.g;
+    for (int i = 1; i <= 15; ++i) {
+        do {
+            g.planetX[i] = static_cast<float>(con.randomWhole(1, 111));
+            g.planetY[i] = static_cast<float>(con.randomWhole(1, 111));
+            g.planetZ[i] = static_cast<float>(con.randomWhole(1, 111));
+        } while (tooCloseToEarlierPlanet(g, i));
+    }
+}
+
+void showInstructions(Console& con) {
+    GameState& g = con.g;
+    drawInstructionsPage(con);
+    if (g.instructionsWaiting == 2) {
+        // drawn again by F2: the interrupted key wait goes on
+        g.instructionsWaiting = 1;
+        return;
+    }
+    g.instructionsWaiting = 1;
+    con.readKey();
+    g.messageAtBottom = 0;
+    g.instructionsWaiting = 0;
+    if (g.soundMode == 0) g.musicOn = 1;
+}
+
+Screen startProgram(Console& con) {
+    GameState& g = con.g;
+    g.commandLine = normalisedCommandLine(g.commandLine);
+    g.soundMode = g.commandLine.empty() ? 0 : 2;
+    con.reseedFromClock();
+    loadTables(g);
+    g.offerSpan = 12;
+    if (!showTitle(con)) return Screen::EndProgram;
+    con.clearScreen();
+    g.message = "Captain is this to be the start of a new voyage";
+    con.speakMessage();
+    con.askYesNoExit();
+    g.musicOn = 0;
+    if (g.answer == 3) return Screen::EndProgram;
+    g.firstArrival = 1;
+    return Screen::EndProgram;
+}
+
+}  // namespace quarnvol

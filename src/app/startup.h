@@ -1,0 +1,18 @@
+#pragma once
+
+#include "state/screen_flow.h"
+
+namespace quarnvol {
+
+class Console;
+
+// From the command line to the first arrival: the title, the new-voyage
+// values, the planets placed in space, the instructions and the question of
+// a new voyage. Hands back the first screen of the voyage (or EndProgram).
+Screen startProgram(Console& con);
+// The instructions page; also drawn again by F2 while it waits.
+void showInstructions(Console& con);
+// Every planet at whole coordinates 1..111, at least 20 from every other.
+void placePlanets(Console& con);
+
+}  // namespace quarnvol

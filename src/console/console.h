@@ -1,0 +1,123 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "console/music.h"
+#include "console/review.h"
+#include "platform/clock.h"
+#include "platform/display.h"
+#include "platform/game_directory.h"
+#include "platform/keyboard.h"
+#include "platform/random.h"
+#include "platform/screen.h"
+#include "platform/speaker.h"
+#include "platform/speech.h"
+#include "state/game_state.h"
+
+namespace quarnvol {
+
+// The machine the console works on.
+struct Devices {
+    platform::Screen& screen;
+    platform::Display& display;
+    platform::Keyboard& keyboard;
+    platform::SpeechSink& speech;
+    platform::Speaker& speaker;
+    platform::Clock& clock;
+    platform::Random& random;
+    platform::GameDirectory& files;
+};
+
+// The four colour sequences of the console channel (after the escape).
+namespace colour {
+inline constexpr std::string_view brightGreen = "[1;32;40m";
+inline constexpr std::string_view normalWhite = "[0;37;40m";
+inline constexpr std::string_view brightBlue = "[1;34;40m";
+inline constexpr std::string_view blinkingWhite = "[5;37;40m";
+}  // namespace colour
+
+// The captain's console: the two output channels on one screen, the message
+// line, the Yes/No/Exit prompt, the key routine with its global keys, and the
+// speaker. Every routine of the game works through one of these and the one
+// game state it holds.
+class Console {
+public:
+    Console(GameState& state, const Devices& devices);
+
+    GameState& g;
+
+    // --- output channels ---
+    void setUpScreen();
+    void clearScreen();
+    void moveCursor(int row, int column, bool showCursor = false);
+    // Straight to the screen: seen, never spoken.
+    void writeDirect(std::string_view text, bool lineEnd = false);
+    // Through the console channel: seen in the console colour and spoken.
+    void writeConsole(std::string_view text, bool lineEnd = false);
+    // Repeat information: spoken unless the T toggle made it quiet.
+    void writeStatus(std::string_view text, bool lineEnd = false);
+    void setConsoleColour(std::string_view sequence);
+    [[nodiscard]] bool statusSpoken() const { return g.forceSpeak == 1 || g.quietStatus == 0; }
+
+    // --- message line, prompt, keys ---
+    void speakMessage();
+    void showMessage();
+    void askYesNoExit();
+    void readKey();
+    void setReview(ReviewScreens& review) { review_ = &review; }
+
+    // --- sound ---
+    // One tone; the length is in clock ticks of 1/18.2 second.
+    void playTone(double hertz, double ticks);
+    void beep();
+    void pauseOneSecond();
+    void pause(double seconds);
+    void playPhrase(std::string_view phrase);
+    void playNextPhrase();
+    void playJingle();
+    void warpSweep();
+    void dockingSweep();
+    // The siren speaks the message set by the caller in its first cycle.
+    void policeSiren();
+    [[nodiscard]] const MusicPlayer& music() const { return music_; }
+
+    // --- random numbers ---
+    float rnd();
+    // INT(RND x (to - from + 1)) + from
+    int randomWhole(int from, int to);
+    // Seeds the generator from the clock, or from --seed so that a voyage
+    // replays exactly.
+    void reseedFromClock();
+    void fixSeed(std::uint64_t seed);
+
+    [[nodiscard]] const platform::Screen& screen() const { return dev_.screen; }
+    [[nodiscard]] platform::Clock& clock() { return dev_.clock; }
+    [[nodiscard]] platform::GameDirectory& files() { return dev_.files; }
+    [[nodiscard]] platform::Keyboard& keyboard() { return dev_.keyboard; }
+    // Ends the utterance in progress and shows the screen: done before every
+    // key wait, sound and pause.
+    void present();
+
+private:
+    void writeConsoleText(std::string_view text);
+    void endUtterance();
+    platform::KeyPress pollForKey();
+    bool handleGlobalKey();
+    void toggleSound();
+    void toggleSpeech();
+    void toggleMusic();
+
+    Devices dev_;
+    ReviewScreens defaultReview_;
+    ReviewScreens* review_ = &defaultReview_;
+    platform::Rendition consoleRendition_ = platform::Rendition::White;
+    std::string utterance_;
+    MusicPlayer music_;
+    std::optional<std::uint64_t> fixedSeed_;
+    std::uint64_t reseedCount_ = 0;
+};
+
+}  // namespace quarnvol

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "state/screen_flow.h"
+
+namespace quarnvol {
+
+class Console;
+
+// The five merchants' offers at the current planet, from the moving window
+// of goods records; the window widens at every arrival.
+void generateOffers(Console& con);
+// Rows 3, 5 and 7 of the current merchant's offer; then the hint and the
+// status lines, unless F4 asked only for the offer again (offerRedisplay).
+void showOffer(Console& con);
+// The Buy visit: walks the merchants until Exit; hands back the docked loop.
+Screen runBuying(Console& con);
+
+}  // namespace quarnvol

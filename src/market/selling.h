@@ -1,0 +1,17 @@
+#pragma once
+
+#include "state/screen_flow.h"
+
+namespace quarnvol {
+
+class Console;
+
+// The buyers of the current planet set the price index for every lot aboard.
+void repriceCargo(Console& con);
+// Rows 3, 5 and 7 of the current manifest entry, then the hint unless F4
+// asked only for the entry again (manifestRedisplay).
+void showManifestEntry(Console& con);
+// The Sell visit: hands back the docked loop, or the trillion-dollar record.
+Screen runSelling(Console& con);
+
+}  // namespace quarnvol

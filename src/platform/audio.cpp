@@ -1,0 +1,38 @@
+#include "platform/audio.h"
+
+#include <stdexcept>
+
+#include "platform/speaker_sdl.h"
+#include "platform/speaker_wav.h"
+
+namespace quarnvol::platform {
+
+namespace {
+
+constexpr std::string_view wavPrefix = "wav:";
+
+AudioOutput silence(Clock& clock, std::string notice) {
+    return {std::make_unique<SilentSpeaker>(clock), std::move(notice)};
+}
+
+AudioOutput deviceOrSilence(Clock& clock) {
+    if (auto speaker = openSdlSpeaker()) return {std::move(speaker), ""};
+    return silence(clock, "No audio device: playing silently.");
+}
+
+AudioOutput wavOrSilence(const std::string& path, Clock& clock) {
+    if (auto speaker = openWavSpeaker(path, clock)) return {std::move(speaker), ""};
+    return silence(clock, "Cannot write the sound file \"" + path + "\": playing silently.");
+}
+
+}  // namespace
+
+AudioOutput openAudio(std::string_view mode, Clock& clock) {
+    if (mode == "auto" || mode == "sdl") return deviceOrSilence(clock);
+    if (mode == "none") return silence(clock, "");
+    if (mode.starts_with(wavPrefix)) return wavOrSilence(std::string(mode.substr(wavPrefix.size())), clock);
+    throw std::invalid_argument("unknown audio output \"" + std::string(mode) +
+                                "\" (use auto, sdl, wav:FILE or none)");
+}
+
+}  // namespace quarnvol::platform

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "platform/screen.h"
+
+namespace quarnvol::platform {
+
+// Shows the screen model to the captain. The game presents at the moments a
+// PC would be seen to pause: before every key wait, every sound and pause.
+class Display {
+public:
+    virtual ~Display() = default;
+    virtual void present(const Screen& screen) = 0;
+    // The bell character on the terminal.
+    virtual void bell() = 0;
+};
+
+class NoDisplay final : public Display {
+public:
+    void present(const Screen&) override {}
+    void bell() override {}
+};
+
+}  // namespace quarnvol::platform

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace quarnvol::platform {
+
+// A file could not be written; the message says why, in words for the captain.
+class FileError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// The one folder where the game keeps its files (saved games, the record).
+// Names are plain file names inside it, never paths.
+class GameDirectory {
+public:
+    virtual ~GameDirectory() = default;
+    // Names of the files whose names end in `suffix` (any letter case), sorted.
+    virtual std::vector<std::string> list(std::string_view suffix) = 0;
+    // The whole file, or nothing when it is missing or cannot be read.
+    virtual std::optional<std::string> read(std::string_view name) = 0;
+    // Replaces the file at once and whole: a failure leaves the old file as
+    // it was. Throws FileError.
+    virtual void write(std::string_view name, std::string_view contents) = 0;
+};
+
+}  // namespace quarnvol::platform

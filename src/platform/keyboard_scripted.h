@@ -1,0 +1,42 @@
+#pragma once
+
+#include <deque>
+#include <functional>
+#include <string_view>
+
+#include "platform/clock.h"
+#include "platform/keyboard.h"
+
+namespace quarnvol::platform {
+
+// Keys for tests. A key is handed over only when the game waits for one, so
+// the flush at the start of every wait does not eat the script; keys added
+// with typeAhead() stand for keys typed early and are thrown away by it.
+// When the script runs out while the game waits, the input counts as closed.
+class ScriptedKeyboard final : public Keyboard {
+public:
+    explicit ScriptedKeyboard(Clock& clock) : clock_(clock) {}
+
+    ScriptedKeyboard& press(const KeyPress& key);
+    ScriptedKeyboard& type(std::string_view characters);
+    ScriptedKeyboard& typeAhead(const KeyPress& key);
+    // Called with each key just before the game takes it.
+    std::function<void(const KeyPress&)> beforeKey;
+
+    std::optional<KeyPress> poll() override;
+    void discardTypeAhead() override;
+    void waitForKey() override;
+    bool waitForKey(double seconds) override;
+
+    [[nodiscard]] std::size_t pending() const { return keys_.size(); }
+
+private:
+    struct Scripted {
+        KeyPress key;
+        bool early;
+    };
+    Clock& clock_;
+    std::deque<Scripted> keys_;
+};
+
+}  // namespace quarnvol::platform

@@ -1,0 +1,51 @@
+#pragma once
+
+#include <vector>
+
+#include "platform/clock.h"
+
+namespace quarnvol::platform {
+
+// The PC speaker: one tone at a time. Each call returns when the tone (or
+// the silence) has sounded, having taken its length on the game's clock.
+class Speaker {
+public:
+    virtual ~Speaker() = default;
+    virtual void tone(double hertz, double seconds) = 0;
+    virtual void rest(double seconds) = 0;
+};
+
+// No audio: the tones take their time in silence.
+class SilentSpeaker final : public Speaker {
+public:
+    explicit SilentSpeaker(Clock& clock) : clock_(clock) {}
+    void tone(double, double seconds) override { clock_.sleep(seconds); }
+    void rest(double seconds) override { clock_.sleep(seconds); }
+
+private:
+    Clock& clock_;
+};
+
+// Remembers every tone and rest in order, for tests; a rest has hertz 0.
+class SpeakerRecorder final : public Speaker {
+public:
+    struct Sound {
+        double hertz;
+        double seconds;
+    };
+    explicit SpeakerRecorder(Clock& clock) : clock_(clock) {}
+    void tone(double hertz, double seconds) override {
+        sounds.push_back({hertz, seconds});
+        clock_.sleep(seconds);
+    }
+    void rest(double seconds) override {
+        sounds.push_back({0, seconds});
+        clock_.sleep(seconds);
+    }
+    std::vector<Sound> sounds;
+
+private:
+    Clock& clock_;
+};
+
+}  // namespace quarnvol::platform

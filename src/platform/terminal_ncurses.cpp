@@ -1,0 +1,628 @@
+// The captain's terminal through ncursesw: paints the screen model, reads the
+// keyboard, and gives the terminal back as it was however the game ends.
+#include "platform/terminal.h"
+#include "platform/terminal_keys.h"
+
+#define NCURSES_WIDECHAR 1
+#define NCURSES_NOMACROS 1
+#include <fcntl.h>
+#include <ncursesw/curses.h>
+#include <poll.h>
+#include <sys/ioctl.h>
+#include <termios.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <array>
+#include <cerrno>
+#include <chrono>
+#include <clocale>
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
+#include <cwchar>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+namespace quarnvol::platform {
+
+// ---------------------------------------------------------------------------
+// Keys
+
+namespace {
+
+struct ExtendedKey {
+    int ncursesKey;
+    int scanCode;
+};
+
+// The keypad's corner keys (A1, A3, C1, C3) and the Find and Select keys that
+// some terminals send for Home and End count as those keys.
+constexpr ExtendedKey extendedKeys[] = {
+    {KEY_HOME, 71},  {KEY_A1, 71},    {KEY_FIND, 71}, {KEY_UP, 72},     {KEY_PPAGE, 73},
+    {KEY_A3, 73},    {KEY_LEFT, 75},  {KEY_RIGHT, 77}, {KEY_END, 79},   {KEY_C1, 79},
+    {KEY_SELECT, 79}, {KEY_DOWN, 80}, {KEY_NPAGE, 81}, {KEY_C3, 81},    {KEY_IC, 82},
+    {KEY_DC, 83},    {KEY_BTAB, 15},
+};
+constexpr int scanCodeF1 = 59;
+constexpr int functionKeyCount = 10;
+constexpr char32_t ctrlC = 3;
+
+std::optional<std::uint8_t> cp437ByteShowing(char32_t character) {
+    for (int byte = 128; byte < 256; ++byte) {
+        if (cp437ToUnicode(static_cast<std::uint8_t>(byte)) == character) return static_cast<std::uint8_t>(byte);
+    }
+    return std::nullopt;
+}
+
+}  // namespace
+
+std::optional<KeyPress> translateCharacter(char32_t character) {
+    switch (character) {
+        case ctrlC: throw InputClosed(0);
+        case '\r':
+        case '\n': return KeyPress::character(13);
+        case '\b':
+        case 127: return KeyPress::character(8);
+        case '\t':
+        case 27: return KeyPress::character(static_cast<char>(character));
+        default: break;
+    }
+    if (character >= ' ' && character < 127) return KeyPress::character(static_cast<char>(character));
+    if (character < 128) return std::nullopt;
+    const auto byte = cp437ByteShowing(character);
+    if (!byte) return std::nullopt;
+    return KeyPress::character(static_cast<char>(*byte));
+}
+
+std::optional<KeyPress> translateFunctionKey(int ncursesKey) {
+    if (ncursesKey == KEY_ENTER) return KeyPress::character(13);
+    if (ncursesKey == KEY_BACKSPACE) return KeyPress::character(8);
+    if (ncursesKey >= KEY_F(1) && ncursesKey <= KEY_F(functionKeyCount)) {
+        return KeyPress::extended(scanCodeF1 + ncursesKey - KEY_F(1));
+    }
+    for (const auto& key : extendedKeys) {
+        if (key.ncursesKey == ncursesKey) return KeyPress::extended(key.scanCode);
+    }
+    return std::nullopt;
+}
+
+// ---------------------------------------------------------------------------
+// Signals
+
+namespace {
+
+constexpr int stopSignals[] = {SIGINT, SIGTERM, SIGHUP};
+constexpr int crashSignals[] = {SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT};
+
+volatile std::sig_atomic_t stopSignal = 0;
+volatile std::sig_atomic_t windowChanged = 0;
+// Written by the handlers so that a wait on the keyboard wakes up whichever
+// thread the signal was delivered to.
+int wakeFd = -1;
+
+// What a crash handler needs to give the terminal back with async-signal-safe
+// calls only, prepared while the terminal opens.
+struct CrashRestore {
+    std::array<char, 256> bytes{};
+    std::size_t length = 0;
+    termios modes{};
+    int stderrCopy = -1;
+    volatile std::sig_atomic_t armed = 0;
+};
+CrashRestore crashRestore;
+
+void wake() {
+    if (wakeFd < 0) return;
+    const char byte = 0;
+    [[maybe_unused]] const auto written = ::write(wakeFd, &byte, 1);
+}
+
+extern "C" void onStopSignal(int signal) {
+    stopSignal = signal;
+    wake();
+}
+
+extern "C" void onWindowChange(int) {
+    windowChanged = 1;
+    wake();
+}
+
+extern "C" void onCrash(int signal) {
+    if (crashRestore.armed) {
+        [[maybe_unused]] const auto written = ::write(STDOUT_FILENO, crashRestore.bytes.data(), crashRestore.length);
+        ::tcsetattr(STDIN_FILENO, TCSANOW, &crashRestore.modes);
+        if (crashRestore.stderrCopy >= 0) ::dup2(crashRestore.stderrCopy, STDERR_FILENO);
+    }
+    // SA_RESETHAND has put back the default action; it is taken as the
+    // handler returns.
+    ::raise(signal);
+}
+
+// The handlers of the game while the terminal is open, the earlier ones put
+// back afterwards. A stop signal that was ignored when the game started (as
+// under nohup) stays ignored. Installed before ncurses starts, so that it
+// keeps its own handlers out.
+class SignalHandlers {
+public:
+    SignalHandlers() {
+        stopSignal = 0;
+        windowChanged = 0;
+        for (int signal : stopSignals) {
+            if (!ignored(signal)) install(signal, onStopSignal, 0);
+        }
+        install(SIGWINCH, onWindowChange, 0);
+        for (int signal : crashSignals) install(signal, onCrash, SA_RESETHAND);
+    }
+    ~SignalHandlers() {
+        for (const auto& [signal, action] : saved_) ::sigaction(signal, &action, nullptr);
+    }
+    SignalHandlers(const SignalHandlers&) = delete;
+    SignalHandlers& operator=(const SignalHandlers&) = delete;
+
+private:
+    static bool ignored(int signal) {
+        struct sigaction current {};
+        ::sigaction(signal, nullptr, &current);
+        return current.sa_handler == SIG_IGN;
+    }
+    void install(int signal, void (*handler)(int), int flags) {
+        struct sigaction action {};
+        action.sa_handler = handler;
+        action.sa_flags = flags;
+        sigemptyset(&action.sa_mask);
+        struct sigaction previous {};
+        ::sigaction(signal, &action, &previous);
+        saved_.emplace_back(signal, previous);
+    }
+
+    std::vector<std::pair<int, struct sigaction>> saved_;
+};
+
+// A pipe the signal handlers write to; a wait polls it beside the keyboard.
+class WakePipe {
+public:
+    WakePipe() {
+        if (::pipe2(fds_, O_NONBLOCK | O_CLOEXEC) != 0) fds_[0] = fds_[1] = -1;
+        wakeFd = fds_[1];
+    }
+    ~WakePipe() {
+        wakeFd = -1;
+        for (int fd : fds_) {
+            if (fd >= 0) ::close(fd);
+        }
+    }
+    WakePipe(const WakePipe&) = delete;
+    WakePipe& operator=(const WakePipe&) = delete;
+
+    [[nodiscard]] int readEnd() const { return fds_[0]; }
+    void drain() const {
+        char bytes[64];
+        while (::read(fds_[0], bytes, sizeof bytes) > 0) {
+        }
+    }
+
+private:
+    int fds_[2];
+};
+
+// Library chatter on stderr (audio libraries without a device print there)
+// would land on the game screen: while the game runs it goes to /dev/null.
+class StderrSilenced {
+public:
+    StderrSilenced() : copy_(::dup(STDERR_FILENO)) {
+        const int null = ::open("/dev/null", O_WRONLY | O_CLOEXEC);
+        if (null < 0) return;
+        ::dup2(null, STDERR_FILENO);
+        ::close(null);
+    }
+    ~StderrSilenced() {
+        if (copy_ < 0) return;
+        ::dup2(copy_, STDERR_FILENO);
+        ::close(copy_);
+    }
+    StderrSilenced(const StderrSilenced&) = delete;
+    StderrSilenced& operator=(const StderrSilenced&) = delete;
+
+    [[nodiscard]] int original() const { return copy_; }
+
+private:
+    int copy_;
+};
+
+// ---------------------------------------------------------------------------
+// ncurses
+
+// The ncurses screen on the terminal: the alternate screen, raw keys (so that
+// Ctrl-C arrives as a key), no echo, function keys decoded.
+class CursesSession {
+public:
+    CursesSession() : screen_(newterm(nullptr, stdout, stdin)) {
+        if (screen_ == nullptr) {
+            const char* type = std::getenv("TERM");
+            throw NotATerminal(std::string("Quarnvol cannot drive this terminal (TERM=") + (type ? type : "") +
+                               " is unknown).");
+        }
+        set_term(screen_);
+        raw();
+        noecho();
+        nonl();
+        keypad(stdscr, TRUE);
+        nodelay(stdscr, TRUE);
+        set_escdelay(25);
+        curs_set(1);
+    }
+    ~CursesSession() {
+        endwin();
+        delscreen(screen_);
+    }
+    CursesSession(const CursesSession&) = delete;
+    CursesSession& operator=(const CursesSession&) = delete;
+
+private:
+    SCREEN* screen_;
+};
+
+// A terminfo string as bytes, without its padding marks ("$<5>").
+void appendCapability(std::string& out, const char* name) {
+    const char* value = tigetstr(name);
+    if (value == nullptr || value == reinterpret_cast<const char*>(-1)) return;
+    for (std::string_view rest{value}; !rest.empty();) {
+        const auto end = rest.find('>');
+        if (rest.starts_with("$<") && end != std::string_view::npos) {
+            rest.remove_prefix(end + 1);
+        } else {
+            out += rest.front();
+            rest.remove_prefix(1);
+        }
+    }
+}
+
+void armCrashRestore(const termios& modes, int stderrCopy) {
+    std::string bytes;
+    for (const char* name : {"sgr0", "cnorm", "rmkx", "rmcup"}) appendCapability(bytes, name);
+    crashRestore.length = bytes.copy(crashRestore.bytes.data(), crashRestore.bytes.size());
+    crashRestore.modes = modes;
+    crashRestore.stderrCopy = stderrCopy;
+    crashRestore.armed = 1;
+}
+
+struct Look {
+    short colour;
+    attr_t withColour;
+    attr_t withoutColour;
+};
+
+// By Rendition: Direct, BrightGreen, White, BrightBlue, BlinkWhite. Without
+// colours the console renditions are bold, so that the highlighted item
+// stands out from the plain direct text.
+constexpr Look looks[] = {
+    {COLOR_BLUE, A_NORMAL, A_NORMAL}, {COLOR_GREEN, A_BOLD, A_BOLD},          {COLOR_WHITE, A_NORMAL, A_BOLD},
+    {COLOR_BLUE, A_BOLD, A_BOLD},     {COLOR_WHITE, A_BLINK, A_BOLD | A_BLINK},
+};
+
+short pairOf(Rendition rendition) { return static_cast<short>(static_cast<int>(rendition) + 1); }
+
+const Look& lookOf(Rendition rendition) { return looks[static_cast<int>(rendition)]; }
+
+// The character shown for each code page 437 byte; '?' where this locale
+// cannot show it.
+std::array<wchar_t, 256> makeGlyphs() {
+    std::array<wchar_t, 256> glyphs{};
+    for (int byte = 0; byte < 256; ++byte) {
+        const auto character = static_cast<wchar_t>(cp437ToUnicode(static_cast<std::uint8_t>(byte)));
+        glyphs[byte] = ::wcwidth(character) == 1 ? character : L'?';
+    }
+    return glyphs;
+}
+
+std::vector<std::string> wrapWords(std::string_view text, int width) {
+    std::vector<std::string> lines(1);
+    for (std::size_t start = 0; start < text.size();) {
+        const std::size_t end = std::min(text.find(' ', start), text.size());
+        const std::string_view word = text.substr(start, end - start);
+        const std::size_t needed = lines.back().empty() ? word.size() : lines.back().size() + 1 + word.size();
+        if (!lines.back().empty() && needed > static_cast<std::size_t>(width)) lines.emplace_back();
+        if (!lines.back().empty()) lines.back() += ' ';
+        lines.back() += word;
+        start = end + 1;
+    }
+    return lines;
+}
+
+struct WindowSize {
+    int rows;
+    int columns;
+};
+
+WindowSize windowSize() {
+    winsize size{};
+    if (::ioctl(STDOUT_FILENO, TIOCGWINSZ, &size) != 0 || size.ws_row == 0) return {LINES, COLS};
+    return {size.ws_row, size.ws_col};
+}
+
+using Cells = std::array<std::array<Cell, Screen::columnCount>, Screen::rowCount>;
+
+// ---------------------------------------------------------------------------
+// The terminal
+
+class CursesTerminal;
+CursesTerminal* openTerminal = nullptr;
+void closeAtExit();
+
+class CursesTerminal final : public Terminal {
+public:
+    CursesTerminal();
+    ~CursesTerminal() override { close(); }
+    CursesTerminal(const CursesTerminal&) = delete;
+    CursesTerminal& operator=(const CursesTerminal&) = delete;
+
+    void present(const Screen& screen) override;
+    void bell() override { beep(); }
+
+    std::optional<KeyPress> poll() override;
+    void discardTypeAhead() override;
+    void waitForKey() override { keyWaiting(-1); }
+    bool waitForKey(double seconds) override;
+
+    // Gives the terminal back; once, whether the game unwinds or exits.
+    void close();
+
+private:
+    void setUpColours();
+    void remember(const Screen& screen);
+    void paint();
+    void paintCell(int row, int column, const Cell& cell);
+    void placeCursor();
+    void adaptToWindow();
+    void showSizeNotice(WindowSize size);
+    void repaintAll();
+    void seeToWindowChange();
+    void seeToSignals();
+    void takeKeyIfAny();
+    bool keyWaiting(int timeoutMs);
+    bool awaitInput(int timeoutMs);
+
+    termios originalModes_{};
+    std::optional<WakePipe> wakePipe_;
+    std::optional<SignalHandlers> signals_;
+    std::optional<CursesSession> session_;
+    std::optional<StderrSilenced> stderrSilenced_;
+    bool colour_ = false;
+    std::array<wchar_t, 256> glyphs_{};
+
+    Cells wanted_{};
+    int wantedRow_ = 1;
+    int wantedColumn_ = 1;
+    bool wantedCursorVisible_ = true;
+    bool presented_ = false;
+    std::uint64_t presentedGeneration_ = 0;
+
+    Cells shown_{};
+    bool shownValid_ = false;
+    int cursorShown_ = -1;
+    bool tooSmall_ = false;
+
+    std::optional<KeyPress> waiting_;
+};
+
+CursesTerminal::CursesTerminal() {
+    ::tcgetattr(STDIN_FILENO, &originalModes_);
+    wakePipe_.emplace();
+    signals_.emplace();
+    session_.emplace();
+    stderrSilenced_.emplace();
+    armCrashRestore(originalModes_, stderrSilenced_->original());
+    glyphs_ = makeGlyphs();
+    setUpColours();
+    openTerminal = this;
+    closeAtExit();
+    adaptToWindow();
+}
+
+// For a program that exits without unwinding the stack.
+void closeAtExit() {
+    static const bool registered = std::atexit([] {
+        if (openTerminal != nullptr) openTerminal->close();
+    }) == 0;
+    (void)registered;
+}
+
+void CursesTerminal::close() {
+    if (!session_) return;
+    crashRestore.armed = 0;
+    openTerminal = nullptr;
+    session_.reset();
+    ::tcsetattr(STDIN_FILENO, TCSANOW, &originalModes_);
+    stderrSilenced_.reset();
+    signals_.reset();
+    wakePipe_.reset();
+    if (!colour_) std::fputs("Quarnvol: this terminal shows no colours; highlighted items were shown in bold.\n", stderr);
+}
+
+void CursesTerminal::setUpColours() {
+    colour_ = has_colors() && start_color() == OK;
+    if (!colour_) return;
+    for (int r = 0; r < static_cast<int>(std::size(looks)); ++r) {
+        const auto rendition = static_cast<Rendition>(r);
+        init_pair(pairOf(rendition), lookOf(rendition).colour, COLOR_BLACK);
+    }
+    bkgdset(COLOR_PAIR(pairOf(Rendition::Direct)) | ' ');
+}
+
+// Painting ------------------------------------------------------------------
+
+void CursesTerminal::present(const Screen& screen) {
+    seeToWindowChange();
+    if (presented_ && screen.generation() == presentedGeneration_) return;
+    remember(screen);
+    if (!tooSmall_) paint();
+}
+
+void CursesTerminal::remember(const Screen& screen) {
+    for (int r = 0; r < Screen::rowCount; ++r) {
+        for (int c = 0; c < Screen::columnCount; ++c) wanted_[r][c] = screen.at(r + 1, c + 1);
+    }
+    wantedRow_ = screen.cursorRow();
+    wantedColumn_ = screen.cursorColumn();
+    wantedCursorVisible_ = screen.cursorVisible();
+    presentedGeneration_ = screen.generation();
+    presented_ = true;
+}
+
+// Only the cells that differ from what the terminal shows are sent.
+void CursesTerminal::paint() {
+    for (int r = 0; r < Screen::rowCount; ++r) {
+        for (int c = 0; c < Screen::columnCount; ++c) {
+            const Cell& cell = wanted_[r][c];
+            if (shownValid_ && shown_[r][c] == cell) continue;
+            paintCell(r, c, cell);
+            shown_[r][c] = cell;
+        }
+    }
+    shownValid_ = true;
+    placeCursor();
+    refresh();
+}
+
+void CursesTerminal::paintCell(int row, int column, const Cell& cell) {
+    const Look& look = lookOf(cell.rendition);
+    const wchar_t text[] = {glyphs_[cell.ch], L'\0'};
+    cchar_t shown{};
+    setcchar(&shown, text, colour_ ? look.withColour : look.withoutColour, colour_ ? pairOf(cell.rendition) : 0,
+             nullptr);
+    mvadd_wch(row, column, &shown);
+}
+
+// Screen readers and braille displays follow the terminal's own cursor, so it
+// stands where the game's cursor stands.
+void CursesTerminal::placeCursor() {
+    const int visibility = wantedCursorVisible_ ? 1 : 0;
+    if (visibility != cursorShown_) {
+        curs_set(visibility);
+        cursorShown_ = visibility;
+    }
+    move(wantedRow_ - 1, wantedColumn_ - 1);
+}
+
+void CursesTerminal::adaptToWindow() {
+    const WindowSize size = windowSize();
+    resizeterm(size.rows, size.columns);
+    tooSmall_ = size.rows < Screen::rowCount || size.columns < Screen::columnCount;
+    if (tooSmall_) {
+        showSizeNotice(size);
+    } else {
+        repaintAll();
+    }
+}
+
+void CursesTerminal::showSizeNotice(WindowSize size) {
+    const std::string notice = "Quarnvol needs a terminal of at least 80 x 25; this one is " +
+                               std::to_string(size.columns) + " x " + std::to_string(size.rows) +
+                               ". Please enlarge the window.";
+    erase();
+    shownValid_ = false;
+    const auto lines = wrapWords(notice, size.columns);
+    attrset(colour_ ? COLOR_PAIR(pairOf(Rendition::White)) : A_NORMAL);
+    for (int r = 0; r < static_cast<int>(lines.size()) && r < size.rows; ++r) mvaddstr(r, 0, lines[r].c_str());
+    attrset(A_NORMAL);
+    refresh();
+}
+
+void CursesTerminal::repaintAll() {
+    clear();
+    shownValid_ = false;
+    if (presented_) {
+        paint();
+    } else {
+        refresh();
+    }
+}
+
+// Keys ------------------------------------------------------------------------
+
+void CursesTerminal::seeToWindowChange() {
+    if (!windowChanged) return;
+    windowChanged = 0;
+    adaptToWindow();
+}
+
+void CursesTerminal::seeToSignals() {
+    if (stopSignal != 0) throw InputClosed(128 + stopSignal);
+    seeToWindowChange();
+}
+
+std::optional<KeyPress> CursesTerminal::poll() {
+    if (!waiting_) keyWaiting(0);
+    return std::exchange(waiting_, std::nullopt);
+}
+
+void CursesTerminal::discardTypeAhead() {
+    for (int i = 0; i < 32; ++i) poll();
+}
+
+bool CursesTerminal::waitForKey(double seconds) {
+    const auto ms = std::chrono::ceil<std::chrono::milliseconds>(std::chrono::duration<double>(seconds));
+    return keyWaiting(static_cast<int>(std::max<std::chrono::milliseconds::rep>(ms.count(), 0)));
+}
+
+// Takes what ncurses has read or can read now, until a key means something.
+// Keys typed while the window is too small are read (so Ctrl-C still ends
+// the game) but go nowhere: the game is not on the screen.
+void CursesTerminal::takeKeyIfAny() {
+    seeToSignals();
+    while (!waiting_) {
+        wint_t code = 0;
+        const int kind = get_wch(&code);
+        if (kind == ERR) return;
+        auto key = kind == KEY_CODE_YES ? translateFunctionKey(static_cast<int>(code))
+                                        : translateCharacter(static_cast<char32_t>(code));
+        if (key && !tooSmall_) waiting_ = std::move(key);
+    }
+}
+
+// Whether a key is waiting, waiting for one at most timeoutMs (no limit when
+// negative) on poll(2), so that a wait costs no processor time.
+bool CursesTerminal::keyWaiting(int timeoutMs) {
+    using std::chrono::steady_clock;
+    const auto deadline = steady_clock::now() + std::chrono::milliseconds(std::max(timeoutMs, 0));
+    for (;;) {
+        takeKeyIfAny();
+        if (waiting_) return true;
+        int left = -1;
+        if (timeoutMs >= 0) {
+            const auto remaining = std::chrono::ceil<std::chrono::milliseconds>(deadline - steady_clock::now());
+            left = static_cast<int>(std::max<std::chrono::milliseconds::rep>(remaining.count(), 0));
+        }
+        if (!awaitInput(left) && left == 0) return false;
+    }
+}
+
+// Waits for bytes from the terminal or a signal. A hang-up or the end of the
+// input ends the game at once instead of reading a dead terminal forever.
+bool CursesTerminal::awaitInput(int timeoutMs) {
+    pollfd fds[] = {{STDIN_FILENO, POLLIN, 0}, {wakePipe_->readEnd(), POLLIN, 0}};
+    const int ready = ::poll(fds, wakePipe_->readEnd() >= 0 ? 2 : 1, timeoutMs);
+    if (ready < 0 && errno != EINTR) throw InputClosed();
+    if (fds[1].revents != 0) wakePipe_->drain();
+    seeToSignals();
+    if (ready <= 0 || fds[0].revents == 0) return false;
+    if ((fds[0].revents & (POLLHUP | POLLERR | POLLNVAL)) != 0) throw InputClosed();
+    int bytes = 0;
+    if (::ioctl(STDIN_FILENO, FIONREAD, &bytes) == 0 && bytes == 0) throw InputClosed();
+    return true;
+}
+
+}  // namespace
+
+std::unique_ptr<Terminal> Terminal::open() {
+    if (::isatty(STDIN_FILENO) == 0 || ::isatty(STDOUT_FILENO) == 0) {
+        throw NotATerminal("Quarnvol needs a terminal: its input and output must not be redirected.");
+    }
+    std::setlocale(LC_ALL, "");
+    return std::make_unique<CursesTerminal>();
+}
+
+}  // namespace quarnvol::platform

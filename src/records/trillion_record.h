@@ -1,0 +1,12 @@
+#pragma once
+
+#include "state/screen_flow.h"
+
+namespace quarnvol {
+
+class Console;
+
+// The trillion-dollar ending and the record file; hands back ClosingSale.
+Screen enterTrillionRecord(Console& con);
+
+}  // namespace quarnvol

@@ -1,0 +1,128 @@
+#pragma once
+
+#include <array>
+#include <span>
+#include <string>
+#include <string_view>
+
+#include "state/table_types.h"
+
+namespace quarnvol {
+
+// Everything the game knows while it runs. Every routine reads and writes
+// these fields directly, under the names the game has always used for them.
+// Values that take part in arithmetic are single precision, so sums and
+// products round as the game expects (pigOdds settles at 4.999996).
+// Tables and arrays are numbered from 1; entry 0 is unused.
+struct GameState {
+    // --- settings and console interaction ---
+    std::string commandLine;  // leading blanks removed, a..z upper-cased
+    int soundMode = 0;        // 0 on, 1 on with the engine hum, 2 off
+    int musicOn = 0;
+    int musicIndex = 0;  // last tune phrase played, 1..67
+    int quietStatus = 0;  // 1: repeat information goes straight to the screen
+    int forceSpeak = 0;   // 1: repeat information is spoken all the same
+    std::string message;
+    std::string savedMessage;
+    int messageAtBottom = 0;  // 1: the message line is row 25, else 16
+    int answer = 0;           // 1 Yes, 2 No, 3 Exit
+    std::string keyText;
+    int keyCode = 0;
+    int firstKeyCode = 0;
+    int reviewScreen = 0;  // what F2 shows again
+    int reviewInfo = 0;    // what F4 shows again; F5 hints above 2
+    int instructionsWaiting = 0;
+    int lineIndex = 0;
+    float moneyAmount = 0;
+
+    // redisplay marks, set by the key routine while a screen is shown again
+    int offerRedisplay = 0;
+    int manifestRedisplay = 0;
+    int listRepeatRequested = 0;
+    int bustRepeatPending = 0;
+    int mutinyRepeatPending = 0;
+    int retireRepeatPending = 0;
+    int reportRedisplay = 0;
+
+    // --- docked menu ---
+    int menuChoice = 0;
+    int menuStep = 0;
+    int dockedPromptPick = 0;
+
+    // --- voyage ---
+    float cash = 0;  // thousands of dollars; negative is a debt
+    float day = 0;
+    float years = 0;
+    float licenceDueDay = 0;
+    float currentPlanet = 0;
+    float destination = 0;
+    int listCursor = 0;
+    int cursorStep = 0;
+    std::array<float, 17> planetX{};
+    std::array<float, 17> planetY{};
+    std::array<float, 17> planetZ{};
+    std::array<float, 17> travelDays{};
+    float crewCost = 0;
+    float fuelCost = 0;
+    float dockingCost = 0;
+    float crewTotal = 0;
+    float dockingTotal = 0;
+    float fuelTotal = 0;
+    float licenceTotal = 0;  // millions of dollars
+    float pigOdds = 0;
+    int inTransit = 0;
+    int tripCancelled = 0;
+    int departedBroke = 0;
+    int resumedGame = 0;
+    int firstArrival = 0;
+
+    // --- market ---
+    float emptyHolds = 0;
+    float cargoCount = 0;
+    std::array<CargoEntry, 24> cargo{};
+    std::array<MerchantOffer, 11> offers{};
+    float offerSpan = 0;
+    float offerStart = 0;
+    int dealIndex = 0;
+    int servedSkips = 0;
+    int dealDone = 0;
+    float dealDays = 0;
+    int hintGoods = 0;
+    int buyPromptPick = 0;
+    int sellPromptPick = 0;
+
+    // --- records ---
+    float totalProfit = 0;  // dollars
+    std::string typedName;
+    std::string saveFileName;
+    std::string listedName;
+    std::string listedFile;
+    std::string shownGameName;
+    int nameLength = 0;
+    int dotPosition = 0;
+    int fileExists = 0;
+    int gameChosen = 0;
+    std::string recordFileName;
+    float recordDays = 0;
+    std::string recordName;
+    std::string recordDate;
+
+    // --- fixed tables, loaded once at start-up (entry 0 unused) ---
+    std::span<const PlanetRecord> planets;
+    std::span<const std::string_view> typeNames;
+    std::span<const std::string_view> unitNames;
+    std::span<const GoodsRecord> goods;
+    int goodsCount = 0;
+    std::span<const std::string_view> buyPrompts;
+    std::span<const std::string_view> sellPrompts;
+    std::span<const std::string_view> dockedPrompts;
+    std::span<const std::string_view> instructionLines;
+    std::string_view pressKeyText;
+    std::string_view planetTableHeader;
+    float trillionMark = 0;
+};
+
+// An index into a table is the number rounded to the nearest whole number.
+inline int tableIndex(float value) { return static_cast<int>(value + (value < 0 ? -0.5f : 0.5f)); }
+
+}  // namespace quarnvol

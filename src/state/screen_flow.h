@@ -1,0 +1,26 @@
+#pragma once
+
+namespace quarnvol {
+
+// The screens that enter one another. Each entered routine does its work
+// and hands back the screen that comes next; the dispatcher runs them in a
+// flat loop, so a voyage of thousands of screens keeps a constant stack.
+enum class Screen {
+    DockedLoop,
+    Buying,
+    Selling,
+    ChooseDestination,
+    SettleArrival,
+    PayLicence,
+    ConfirmGoStraight,
+    VoyageReport,
+    SaveGame,
+    MutinyEnding,
+    RetirementEnding,
+    ClosingSale,
+    TrillionRecord,
+    EndProgram,
+    End,
+};
+
+}  // namespace quarnvol

@@ -1,0 +1,19 @@
+#pragma once
+
+#include "state/screen_flow.h"
+
+namespace quarnvol {
+
+class Console;
+
+// Crew pay and fuel of a jump of `days`, added to the trip in progress.
+void accrueJumpCosts(Console& con, float days);
+// The arrival accounting after every docking; ends in the docked loop, the
+// go-straight question or the retirement.
+Screen settleArrival(Console& con);
+void showTripCosts(Console& con);
+void showLicenceNotice(Console& con);
+// Charges the licence fee; hands back the docked loop.
+Screen payLicence(Console& con);
+
+}  // namespace quarnvol

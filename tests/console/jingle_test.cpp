@@ -1,0 +1,134 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <vector>
+
+#include "console/console.h"
+#include "platform/keyboard_scripted.h"
+#include "support/memory_directory.h"
+
+namespace quarnvol {
+namespace {
+
+using Sound = platform::SpeakerRecorder::Sound;
+
+constexpr double ticksPerSecond = 18.2;
+
+// Records every sound and, for each tone, how many utterances had been
+// spoken before it sounded.
+class WitnessSpeaker final : public platform::Speaker {
+public:
+    WitnessSpeaker(platform::SpeakerRecorder& recorder, const platform::SpeechRecorder& speech)
+        : recorder_(recorder), speech_(speech) {}
+    void tone(double hertz, double seconds) override {
+        spokenBeforeTone.push_back(speech_.utterances.size());
+        recorder_.tone(hertz, seconds);
+    }
+    void rest(double seconds) override { recorder_.rest(seconds); }
+    std::vector<std::size_t> spokenBeforeTone;
+
+private:
+    platform::SpeakerRecorder& recorder_;
+    const platform::SpeechRecorder& speech_;
+};
+
+// A console on the fakes of the platform.
+class SoundTest : public ::testing::Test {
+protected:
+    std::vector<double> tonePitches() const {
+        std::vector<double> pitches;
+        for (const auto& s : recorder.sounds) {
+            if (s.hertz != 0) pitches.push_back(s.hertz);
+        }
+        return pitches;
+    }
+
+    platform::FakeClock clock;
+    platform::Screen screen;
+    platform::NoDisplay display;
+    platform::ScriptedKeyboard keyboard{clock};
+    platform::SpeechRecorder speech;
+    platform::SpeakerRecorder recorder{clock};
+    WitnessSpeaker speaker{recorder, speech};
+    platform::Random random;
+    testing::MemoryDirectory files;
+    GameState g;
+    Console console{g, Devices{screen, display, keyboard, speech, speaker, clock, random, files}};
+};
+
+// A seed whose first draw makes the jingle start at `phrase`.
+std::uint64_t seedDrawing(int phrase) {
+    for (std::uint64_t seed = 1; seed < 100000; ++seed) {
+        platform::Random probe(seed);
+        if (static_cast<int>(probe.next() * 66) + 1 == phrase) return seed;
+    }
+    ADD_FAILURE() << "no seed draws phrase " << phrase;
+    return 0;
+}
+
+TEST_F(SoundTest, AJingleDrawnAt66PlaysPhrases66And67AndTheArrivalGoesOnAtPhrase1) {
+    random.reseed(seedDrawing(66));
+    console.playJingle();
+    EXPECT_EQ(g.musicIndex, 67);
+    // Phrase 66 starts in the octave the player was left in (4 at start),
+    // phrase 67 ends on the long C of octave 3.
+    EXPECT_EQ(tonePitches(), (std::vector<double>{1047, 466, 392, 523}));
+    EXPECT_NEAR(recorder.sounds.front().seconds, 0.075 * 3 / 4, 1e-9);  // brisk staccato sixteenth
+    console.playNextPhrase();
+    EXPECT_EQ(g.musicIndex, 1);
+    EXPECT_EQ(tonePitches(), (std::vector<double>{1047, 466, 392, 523, 392, 466, 494}));
+}
+
+TEST_F(SoundTest, TheNextPhraseAfter67IsPhrase1) {
+    g.musicIndex = 66;
+    console.playNextPhrase();
+    EXPECT_EQ(g.musicIndex, 67);
+    console.playNextPhrase();
+    EXPECT_EQ(g.musicIndex, 1);
+    // Phrase 67's G sounds in octave 4, where a new player starts.
+    const std::vector<double> phrases67And1{1568, 523, 392, 466, 494};
+    EXPECT_EQ(tonePitches(), phrases67And1);
+}
+
+struct Effect {
+    const char* name;
+    std::function<void(Console&)> play;
+    std::size_t tones;
+    double ticks;
+    double firstHertz, lastHertz;
+};
+
+TEST_F(SoundTest, TheEffectsHaveTheirTonesAndLengths) {
+    const Effect effects[] = {
+        {"warp sweep", &Console::warpSweep, 1 + 89 * 2, 13.85, 88, 2738},
+        {"docking sweep", &Console::dockingSweep, 45 * 2, 6.75, 2238, 538},
+        {"police siren", &Console::policeSiren, 20 * 27, 54, 780, 780},
+    };
+    for (const auto& effect : effects) {
+        recorder.sounds.clear();
+        const double start = clock.now();
+        effect.play(console);
+        ASSERT_EQ(recorder.sounds.size(), effect.tones) << effect.name;
+        EXPECT_EQ(recorder.sounds.front().hertz, effect.firstHertz) << effect.name;
+        EXPECT_EQ(recorder.sounds.back().hertz, effect.lastHertz) << effect.name;
+        double seconds = 0;
+        for (const auto& s : recorder.sounds) seconds += s.seconds;
+        EXPECT_NEAR(seconds * ticksPerSecond, effect.ticks, 1e-9) << effect.name;
+        EXPECT_NEAR(clock.now() - start, effect.ticks / ticksPerSecond, 1e-9) << effect.name;
+    }
+}
+
+TEST_F(SoundTest, TheSirenSpeaksItsWarningOnceAfterTheFirstRiseAndFall) {
+    g.message = "Police on the radar!";
+    console.policeSiren();
+    ASSERT_EQ(speech.utterances.size(), 1u);
+    EXPECT_NE(speech.utterances[0].find(g.message), std::string::npos);
+    ASSERT_EQ(speaker.spokenBeforeTone.size(), 540u);
+    // 27 rising and 27 falling tones sound before the warning, 486 after it.
+    std::vector<std::size_t> expected(54, 0);
+    expected.resize(540, 1);
+    EXPECT_EQ(speaker.spokenBeforeTone, expected);
+}
+
+}  // namespace
+}  // namespace quarnvol

@@ -1,0 +1,57 @@
+#include "support/headless.h"
+
+#include <algorithm>
+
+#include "market/tables.h"
+
+namespace quarnvol::testing {
+
+Headless::Headless(std::uint64_t seed)
+    : random(seed),
+      con(g, Devices{screen, display, keys, speech, speaker, clock, random, files}) {
+    loadTables(g);
+    con.fixSeed(seed);
+}
+
+std::string Headless::trimmedRow(int r) const {
+    std::string text = row(r);
+    text.erase(text.find_last_not_of(' ') + 1);
+    return text;
+}
+
+bool Headless::consoleCells(int r, int c, int length) const {
+    for (int i = c; i < c + length; ++i) {
+        if (screen.at(r, i).rendition == platform::Rendition::Direct) return false;
+    }
+    return true;
+}
+
+bool Headless::directCells(int r, int c, int length) const {
+    for (int i = c; i < c + length; ++i) {
+        if (screen.at(r, i).rendition != platform::Rendition::Direct) return false;
+    }
+    return true;
+}
+
+bool Headless::spoke(std::string_view utterance) const {
+    return std::find(speech.utterances.begin(), speech.utterances.end(), utterance) !=
+           speech.utterances.end();
+}
+
+bool Headless::spokeSomethingContaining(std::string_view part) const {
+    return std::any_of(speech.utterances.begin(), speech.utterances.end(),
+                       [&](const std::string& u) { return u.find(part) != std::string::npos; });
+}
+
+std::vector<std::string> Headless::takeSpeech() {
+    std::vector<std::string> taken;
+    taken.swap(speech.utterances);
+    return taken;
+}
+
+std::size_t Headless::toneCount() const {
+    return static_cast<std::size_t>(std::count_if(speaker.sounds.begin(), speaker.sounds.end(),
+                                                  [](const auto& s) { return s.hertz > 0; }));
+}
+
+}  // namespace quarnvol::testing

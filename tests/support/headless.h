@@ -1,0 +1,63 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "console/console.h"
+#include "platform/keyboard_scripted.h"
+#include "support/memory_directory.h"
+
+namespace quarnvol::testing {
+
+// Keys as the PC delivers them.
+namespace key {
+inline const platform::KeyPress enter = platform::KeyPress::character(13);
+inline const platform::KeyPress tab = platform::KeyPress::character(9);
+inline const platform::KeyPress escape = platform::KeyPress::character(27);
+inline const platform::KeyPress up = platform::KeyPress::extended(72);
+inline const platform::KeyPress down = platform::KeyPress::extended(80);
+inline const platform::KeyPress left = platform::KeyPress::extended(75);
+inline const platform::KeyPress right = platform::KeyPress::extended(77);
+inline platform::KeyPress f(int n) { return platform::KeyPress::extended(58 + n); }
+inline platform::KeyPress ch(char c) { return platform::KeyPress::character(c); }
+}  // namespace key
+
+// The game without a terminal: a screen model, scripted keys handed over
+// only when the game waits, the speech transcript, the recorded tones and a
+// fake clock. The tables are loaded as at start-up.
+class Headless {
+public:
+    explicit Headless(std::uint64_t seed = 1);
+
+    platform::FakeClock clock;
+    platform::Screen screen;
+    platform::NoDisplay display;
+    platform::ScriptedKeyboard keys{clock};
+    platform::SpeechRecorder speech;
+    platform::SpeakerRecorder speaker{clock};
+    platform::Random random;
+    MemoryDirectory files;
+    GameState g;
+    Console con;
+
+    // Text on the screen.
+    [[nodiscard]] std::string row(int r) const { return screen.text(r); }
+    [[nodiscard]] std::string text(int r, int c, int length) const { return screen.text(r, c, length); }
+    // The row with trailing blanks removed.
+    [[nodiscard]] std::string trimmedRow(int r) const;
+    // Whether (row, column) for `length` cells was written through the
+    // console channel (any console colour) rather than straight to the screen.
+    [[nodiscard]] bool consoleCells(int r, int c, int length) const;
+    [[nodiscard]] bool directCells(int r, int c, int length) const;
+
+    // What was spoken, as utterances.
+    [[nodiscard]] bool spoke(std::string_view utterance) const;
+    [[nodiscard]] bool spokeSomethingContaining(std::string_view part) const;
+    // Forgets what was spoken so far; what follows is the new transcript.
+    std::vector<std::string> takeSpeech();
+    // Number of tones (not rests) sounded so far.
+    [[nodiscard]] std::size_t toneCount() const;
+};
+
+}  // namespace quarnvol::testing
