@@ -55,6 +55,7 @@ TEST_F(MusicTest, TheTuneHas206NotesInTenPitchesOverAbout32Seconds) {
     double sounding = 0;
     int notes = 0;
     std::set<double> pitches;
+    const double start = clock.now();
     for (int i = 1; i <= 67; ++i) {
         for (const auto& s : play(musicPhrases[i])) {
             total += s.seconds;
@@ -68,7 +69,7 @@ TEST_F(MusicTest, TheTuneHas206NotesInTenPitchesOverAbout32Seconds) {
     // 204 eighths of 0.15 s, a sixteenth and a sixteenth pause of 0.075 s,
     // and the closing whole note of 1.2 s.
     EXPECT_NEAR(total, 31.95, 1e-9);
-    EXPECT_NEAR(clock.now() - 36000.0, 31.95, 1e-6);
+    EXPECT_NEAR(clock.now() - start, 31.95, 1e-6);
     // Staccato sounds three quarters of each note; the two legato eighths
     // and the closing whole note sound for all of their length.
     EXPECT_NEAR(sounding, 202 * 0.1125 + 2 * 0.15 + 0.05625 + 1.2, 1e-9);
