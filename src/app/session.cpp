@@ -7,6 +7,7 @@
 
 #include "app/program.h"
 #include "console/console.h"
+#include "platform/audio.h"
 #include "platform/disk_directory.h"
 #include "platform/speech_log.h"
 #include "platform/terminal.h"
@@ -34,9 +35,12 @@ private:
     platform::SpeechFanOut fanOut_;
 };
 
-int play(const Options& options, platform::Terminal& terminal, SpeechOutputs& speech) {
+int play(const Options& options, platform::Terminal& terminal, SpeechOutputs& speech,
+         std::vector<std::string>& notices) {
     platform::SystemClock clock;
-    platform::SilentSpeaker speaker(clock);
+    platform::AudioOutput audio = platform::openAudio(options.audio, clock);
+    if (!audio.notice.empty()) notices.push_back(audio.notice);
+    platform::Speaker& speaker = *audio.speaker;
     platform::Screen screen;
     platform::Random random;
     platform::DiskDirectory files(options.directory);
@@ -69,8 +73,12 @@ int runSession(const Options& options) {
         std::fprintf(stderr, "quarnvol: %s\n", error.what());
         return 2;
     }
-    const int status = play(options, *terminal, *speech);
+    // Notices wait for the terminal to be given back, so that they are read
+    // in the captain's own screen rather than lost under the game's.
+    std::vector<std::string> notices;
+    const int status = play(options, *terminal, *speech, notices);
     terminal.reset();
+    for (const std::string& notice : notices) std::fprintf(stderr, "quarnvol: %s\n", notice.c_str());
     return status;
 }
 

@@ -1,0 +1,131 @@
+// The two output channels on one screen, the colour sequences, the
+// utterances the speech receives and the message line.
+#include <gtest/gtest.h>
+
+#include "support/headless.h"
+
+namespace quarnvol::testing {
+namespace {
+
+using platform::Rendition;
+
+class Channels : public ::testing::Test {
+protected:
+    Headless h;
+};
+
+TEST_F(Channels, DirectTextIsSeenButNeverSpoken) {
+    h.con.moveCursor(5, 3);
+    h.con.writeDirect(" Buy", true);
+    h.con.present();
+    EXPECT_EQ(h.text(5, 3, 4), " Buy");
+    EXPECT_TRUE(h.directCells(5, 3, 4));
+    EXPECT_TRUE(h.speech.utterances.empty());
+    EXPECT_EQ(h.screen.cursorRow(), 6);
+    EXPECT_EQ(h.screen.cursorColumn(), 1);
+}
+
+TEST_F(Channels, PiecesOfOneLineAreOneUtteranceEndedByTheLineEnd) {
+    h.con.moveCursor(12, 1);
+    h.con.writeConsole(" There Be");
+    h.con.writeConsole(" 22 ");
+    h.con.writeConsole("Empty Cargo Holds ", true);
+    h.con.writeConsole(" next");
+    EXPECT_EQ(h.speech.utterances, (std::vector<std::string>{" There Be 22 Empty Cargo Holds "}));
+    h.con.present();  // a key wait, sound or pause ends the utterance too
+    EXPECT_EQ(h.speech.utterances.back(), " next");
+    EXPECT_TRUE(h.consoleCells(12, 1, 31));
+}
+
+TEST_F(Channels, AWriteWithoutLineEndLeavesTheCursorForTheOtherChannel) {
+    h.con.moveCursor(3, 1);
+    h.con.writeConsole("abc");
+    h.con.writeDirect("def");
+    EXPECT_EQ(h.text(3, 1, 6), "abcdef");
+    EXPECT_TRUE(h.consoleCells(3, 1, 3));
+    EXPECT_TRUE(h.directCells(3, 4, 3));
+}
+
+TEST_F(Channels, ColourSequencesColourWhatFollowsAndAreNeitherDrawnNorSpoken) {
+    struct Case {
+        std::string_view sequence;
+        Rendition rendition;
+    };
+    const Case cases[] = {{colour::brightGreen, Rendition::BrightGreen},
+                          {colour::normalWhite, Rendition::White},
+                          {colour::brightBlue, Rendition::BrightBlue},
+                          {colour::blinkingWhite, Rendition::BlinkWhite}};
+    for (const Case& c : cases) {
+        Headless fresh;
+        fresh.con.moveCursor(2, 1);
+        fresh.con.setConsoleColour(c.sequence);
+        // the sequence is a line of its own: its line end moves the cursor down
+        EXPECT_EQ(fresh.screen.cursorRow(), 3);
+        EXPECT_EQ(fresh.row(2), std::string(80, ' '));
+        fresh.con.writeConsole("x", true);
+        EXPECT_EQ(fresh.screen.at(3, 1).rendition, c.rendition) << c.sequence;
+        EXPECT_EQ(fresh.speech.utterances, (std::vector<std::string>{"x"}));
+    }
+}
+
+TEST_F(Channels, RepeatInformationFollowsTheSpeechToggleUnlessForced) {
+    struct Case {
+        int quietStatus, forceSpeak;
+        bool spoken;
+    };
+    for (const Case c : {Case{0, 0, true}, Case{1, 0, false}, Case{1, 1, true}, Case{0, 1, true}}) {
+        Headless fresh;
+        fresh.g.quietStatus = c.quietStatus;
+        fresh.g.forceSpeak = c.forceSpeak;
+        fresh.con.moveCursor(14, 1);
+        fresh.con.writeStatus(" We Got ", true);
+        EXPECT_EQ(fresh.text(14, 1, 8), " We Got ");
+        EXPECT_EQ(fresh.consoleCells(14, 1, 8), c.spoken);
+        EXPECT_EQ(fresh.spoke(" We Got "), c.spoken);
+    }
+}
+
+TEST_F(Channels, TextWrapsAtColumn80AndScrollsOnALineEndAtRow25) {
+    h.con.moveCursor(24, 78);
+    h.con.writeDirect("abcd");
+    EXPECT_EQ(h.text(24, 78, 3), "abc");
+    EXPECT_EQ(h.text(25, 1, 1), "d");
+    h.con.writeDirect("e", true);
+    EXPECT_EQ(h.text(24, 1, 2), "de");  // row 25 moved up
+    EXPECT_EQ(h.text(23, 78, 3), "abc");
+    EXPECT_EQ(h.screen.cursorRow(), 25);
+}
+
+TEST_F(Channels, SpeakMessageBlanks78ColumnsThenSpeaksBlankAndMessage) {
+    h.con.moveCursor(16, 1);
+    h.con.writeDirect(std::string(80, 'x'));
+    h.g.message = "Make a decision Captain";
+    h.con.speakMessage();
+    h.con.present();
+    EXPECT_EQ(h.trimmedRow(16).substr(0, 24), " Make a decision Captain");
+    EXPECT_EQ(h.text(16, 25, 54), std::string(54, ' '));
+    EXPECT_EQ(h.text(16, 79, 2), "xx");  // columns 79 and 80 are not touched
+    EXPECT_TRUE(h.consoleCells(16, 1, 24));
+    EXPECT_EQ(h.speech.utterances, (std::vector<std::string>{" Make a decision Captain"}));
+}
+
+TEST_F(Channels, TheMessageLineIsRow25WhileMessageAtBottom) {
+    h.g.messageAtBottom = 1;
+    h.g.message = "press any key to continue";
+    h.con.speakMessage();
+    EXPECT_EQ(h.text(25, 1, 26), " press any key to continue");
+    EXPECT_EQ(h.row(16), std::string(80, ' '));
+}
+
+TEST_F(Channels, ShowMessageIsSilentWhileRepeatInformationIsQuiet) {
+    h.g.quietStatus = 1;
+    h.g.message = "Buy it";
+    h.con.showMessage();
+    h.con.present();
+    EXPECT_EQ(h.text(16, 1, 7), " Buy it");
+    EXPECT_TRUE(h.directCells(16, 1, 7));
+    EXPECT_TRUE(h.speech.utterances.empty());
+}
+
+}  // namespace
+}  // namespace quarnvol::testing

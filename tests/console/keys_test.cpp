@@ -1,0 +1,279 @@
+// The Yes/No/Exit prompt and the key routine: every test of the review keys
+// in its order, the keys that are ignored, and the M, T and P toggles.
+#include <gtest/gtest.h>
+
+#include "support/headless.h"
+
+namespace quarnvol::testing {
+namespace {
+
+// Remembers each redraw the key routine asks for, with the marks it set.
+class RecordingReview final : public ReviewScreens {
+public:
+    explicit RecordingReview(GameState& g) : g_(g) {}
+    void redrawInstructions() override { note("instructions", g_.instructionsWaiting); }
+    void repeatMutiny() override { note("mutiny", g_.mutinyRepeatPending); }
+    void repeatDestinationList() override { note("list", g_.listRepeatRequested * 100 + g_.lineIndex); }
+    void redrawVoyageReport() override { note("report", g_.reportRedisplay); }
+    void repeatBust() override { note("bust", g_.bustRepeatPending); }
+    void showTripCosts() override { note("costs", 0); }
+    void showLicenceNotice() override { note("licence", 0); }
+    void repeatOffer() override { note("offer", g_.offerRedisplay); }
+    void repeatManifestEntry() override { note("manifest", g_.manifestRedisplay); }
+    void repeatRetirement() override { note("retirement", g_.retireRepeatPending); }
+    void speakProfitHint() override { note("hint", 0); }
+
+    std::vector<std::pair<std::string, int>> calls;
+
+private:
+    void note(std::string what, int mark) { calls.emplace_back(std::move(what), mark); }
+    GameState& g_;
+};
+
+class Keys : public ::testing::Test {
+protected:
+    Keys() : review(h.g) { h.con.setReview(review); }
+
+    // Presses `first`, then x; returns the key that reached the caller.
+    std::string pressThenX(const platform::KeyPress& first) {
+        h.keys.press(first).type("x");
+        h.con.readKey();
+        return h.g.keyText;
+    }
+
+    Headless h;
+    RecordingReview review;
+};
+
+TEST_F(Keys, AKeyReachesTheCallerWithItsCodes) {
+    struct Case {
+        platform::KeyPress key;
+        std::string text;
+        int code, first;
+    };
+    const Case cases[] = {
+        {key::ch('Y'), "y", 89, 89},
+        {key::enter, "\r", 13, 13},
+        {key::down, std::string{'\0', 'p'}, 80, 0},  // the scan code is lower-cased too
+        {key::ch('H'), "h", 72, 72},
+    };
+    for (const Case& c : cases) {
+        h.keys.press(c.key);
+        h.con.readKey();
+        EXPECT_EQ(h.g.keyText, c.text);
+        EXPECT_EQ(h.g.keyCode, c.code);
+        EXPECT_EQ(h.g.firstKeyCode, c.first);
+    }
+}
+
+TEST_F(Keys, KeysTypedBeforeTheWaitAreThrownAway) {
+    h.keys.typeAhead(key::ch('y')).typeAhead(key::ch('n')).type("e");
+    h.con.readKey();
+    EXPECT_EQ(h.g.keyText, "e");
+}
+
+TEST_F(Keys, EachReviewKeyReachesItsOwnerWithItsMarkSet) {
+    struct Case {
+        int keyNumber, reviewScreen, reviewInfo, instructionsWaiting;
+        std::string owner;
+        int mark;
+    };
+    const Case cases[] = {
+        {2, 0, 0, 1, "instructions", 2}, {2, 2, 0, 0, "mutiny", 1},   {2, 3, 0, 0, "list", 113},
+        {2, 5, 0, 0, "report", 1},       {2, 6, 0, 0, "bust", 1},     {4, 0, 1, 0, "costs", 0},
+        {4, 0, 2, 0, "licence", 0},      {4, 0, 3, 0, "offer", 1},    {4, 0, 4, 0, "manifest", 1},
+        {4, 0, 5, 0, "retirement", 1},   {5, 0, 3, 0, "hint", 0},     {5, 0, 4, 0, "hint", 0},
+        {5, 0, 5, 0, "hint", 0},
+    };
+    for (const Case& c : cases) {
+        review.calls.clear();
+        h.g.reviewScreen = c.reviewScreen;
+        h.g.reviewInfo = c.reviewInfo;
+        h.g.instructionsWaiting = c.instructionsWaiting;
+        EXPECT_EQ(pressThenX(key::f(c.keyNumber)), "x") << c.owner;
+        ASSERT_EQ(review.calls.size(), 1u) << c.owner;
+        EXPECT_EQ(review.calls[0], std::make_pair(c.owner, c.mark));
+    }
+    // the marks that only frame a redraw are cleared again
+    EXPECT_EQ(h.g.offerRedisplay, 0);
+    EXPECT_EQ(h.g.manifestRedisplay, 0);
+}
+
+TEST_F(Keys, TheInstructionsPageWinsOverTheScreenReview) {
+    h.g.instructionsWaiting = 1;
+    h.g.reviewScreen = 3;
+    pressThenX(key::f(2));
+    ASSERT_EQ(review.calls.size(), 1u);
+    EXPECT_EQ(review.calls[0].first, "instructions");
+}
+
+TEST_F(Keys, FunctionKeysWithNothingToShowAreIgnoredAndTheWaitGoesOn) {
+    h.g.reviewInfo = 2;  // F5 hints only above 2
+    for (int n : {2, 3, 4, 6, 7, 8, 9, 10}) {
+        h.g.reviewScreen = n == 4 ? 1 : 0;
+        h.g.reviewInfo = n == 4 ? 0 : 2;
+        EXPECT_EQ(pressThenX(key::f(n)), "x") << "F" << n;
+    }
+    EXPECT_EQ(pressThenX(key::f(5)), "x");
+    EXPECT_TRUE(review.calls.empty());
+}
+
+TEST_F(Keys, F1SaysTheMessageAgainAlsoWhenItWasShownSilently) {
+    h.g.quietStatus = 1;
+    h.g.message = "Command me oh great Captain";
+    h.con.showMessage();
+    pressThenX(key::f(1));
+    EXPECT_TRUE(h.spoke(" Command me oh great Captain"));
+    EXPECT_TRUE(h.consoleCells(16, 1, 28));
+}
+
+TEST_F(Keys, F2AndF3InTheDockedMenuSpeakTheHeaderAndTheStatusLines) {
+    h.g.reviewScreen = 1;
+    h.g.currentPlanet = 1;
+    h.g.day = 1;
+    h.g.cash = 50;
+    h.g.emptyHolds = 22;
+    h.g.quietStatus = 1;
+    pressThenX(key::f(2));
+    EXPECT_TRUE(h.spoke(" Captain We Be Docked orbetting planet Marf  A"));
+    pressThenX(key::f(3));
+    EXPECT_TRUE(h.spoke(" There Be 22 Empty Cargo Holds "));
+    EXPECT_TRUE(h.spoke(" We Got  50.0 Thousand Dollars"));
+    EXPECT_EQ(h.g.forceSpeak, 0);
+}
+
+TEST_F(Keys, PrintableKeysWithTheCodesOfF1ToF5ActAsThemWhereTheyHaveAnEffect) {
+    h.g.message = "Buy it";
+    EXPECT_EQ(pressThenX(key::ch(';')), "x");
+    EXPECT_TRUE(h.spoke(" Buy it"));
+    h.g.reviewInfo = 3;
+    EXPECT_EQ(pressThenX(key::ch('>')), "x");
+    EXPECT_EQ(pressThenX(key::ch('?')), "x");
+    ASSERT_EQ(review.calls.size(), 2u);
+    EXPECT_EQ(review.calls[0].first, "offer");
+    EXPECT_EQ(review.calls[1].first, "hint");
+    // without a review context a printable "<" is an ordinary key
+    h.keys.press(key::ch('<'));
+    h.con.readKey();
+    EXPECT_EQ(h.g.keyText, "<");
+}
+
+TEST_F(Keys, TheSoundToggleSaysItsWordAndShowsTheMessageAgain) {
+    h.g.message = "Make a decision Captain";
+    h.g.soundMode = 1;
+    h.g.musicOn = 1;
+    pressThenX(key::ch('M'));
+    EXPECT_EQ(h.g.soundMode, 2);
+    EXPECT_EQ(h.g.musicOn, 0);
+    EXPECT_EQ(h.g.message, "Make a decision Captain");
+    pressThenX(key::ch('m'));
+    EXPECT_EQ(h.g.soundMode, 0);
+    EXPECT_EQ(h.g.musicOn, 0);  // the music does not come back
+    // the toggle's word and the message run on as one utterance
+    const std::vector<std::string> expected{" No Sound Make a decision Captain",
+                                            " Sound On Make a decision Captain"};
+    EXPECT_EQ(h.speech.utterances, expected);
+}
+
+TEST_F(Keys, TheSpeechToggleRepeatsTheMessageOnlyWhenRepeatInformationIsNowSpoken) {
+    h.g.message = "Buy it";
+    pressThenX(key::ch('t'));
+    EXPECT_EQ(h.g.quietStatus, 1);
+    EXPECT_EQ(h.takeSpeech(), std::vector<std::string>{" speech toggled"});
+    EXPECT_EQ(h.text(16, 1, 7), " Buy it");
+    pressThenX(key::ch('T'));
+    EXPECT_EQ(h.g.quietStatus, 0);
+    EXPECT_EQ(h.takeSpeech(), std::vector<std::string>{" speech toggled Buy it"});
+}
+
+TEST_F(Keys, TheMusicToggleWorksWhateverTheSoundAndRestartsTheTune) {
+    h.g.soundMode = 2;
+    h.g.musicIndex = 40;
+    h.keys.type("p");
+    h.keys.type("x");
+    h.con.readKey();
+    // the poll that found x played the first phrase of the tune
+    EXPECT_EQ(h.g.musicOn, 1);
+    EXPECT_EQ(h.g.musicIndex, 1);
+    EXPECT_GT(h.toneCount(), 0u);
+    EXPECT_TRUE(h.speech.utterances.empty());  // nothing is said
+    pressThenX(key::ch('P'));
+    EXPECT_EQ(h.g.musicOn, 0);
+    EXPECT_EQ(h.g.musicIndex, 0);
+}
+
+TEST_F(Keys, TheEngineHumSoundsAroundEveryPoll) {
+    h.g.soundMode = 1;
+    h.keys.type("x");
+    h.con.readKey();
+    ASSERT_EQ(h.speaker.sounds.size(), 2u);
+    EXPECT_EQ(h.speaker.sounds[0].hertz, 38);
+    EXPECT_NEAR(h.speaker.sounds[0].seconds, 0.1 / 18.2, 1e-9);
+    EXPECT_EQ(h.speaker.sounds[1].hertz, 58);
+    EXPECT_NEAR(h.speaker.sounds[1].seconds, 1 / 18.2, 1e-9);
+}
+
+TEST_F(Keys, WithNothingToPlayTheWaitSoundsNothingAndTakesNoTime) {
+    const double before = h.clock.now();
+    h.keys.type("x");
+    h.con.readKey();
+    EXPECT_TRUE(h.speaker.sounds.empty());
+    EXPECT_EQ(h.clock.now(), before);
+}
+
+class Prompt : public Keys {
+protected:
+    void ask() {
+        h.g.message = "Buy it";
+        h.con.askYesNoExit();
+    }
+};
+
+TEST_F(Prompt, EnterChoosesTheHighlightedItemAfterAWalk) {
+    struct Case {
+        std::vector<platform::KeyPress> keys;
+        int answer;
+    };
+    const Case cases[] = {
+        {{key::enter}, 1},
+        {{key::down, key::enter}, 2},
+        {{key::tab, key::right, key::enter}, 3},
+        {{key::down, key::down, key::down, key::enter}, 1},  // wraps to Yes
+        {{key::up, key::enter}, 3},                          // wraps to Exit
+        {{key::ch('H'), key::enter}, 3},                     // upper-case H is the up arrow
+        {{key::ch('`'), key::ch('K'), key::enter}, 2},
+        {{key::ch('N')}, 2},
+        {{key::down, key::ch('y')}, 1},
+        {{key::ch('e')}, 3},
+        {{key::down, key::ch('7'), key::enter}, 1},  // an unrelated key puts the highlight back on Yes
+    };
+    for (const Case& c : cases) {
+        for (const auto& k : c.keys) h.keys.press(k);
+        ask();
+        EXPECT_EQ(h.g.answer, c.answer);
+    }
+}
+
+TEST_F(Prompt, TheItemsAreDrawnSilentlyAndOnlyTheHighlightIsSpoken) {
+    h.keys.press(key::down).press(key::enter);
+    ask();
+    EXPECT_EQ(h.text(18, 1, 4), " Yes");
+    EXPECT_EQ(h.text(19, 1, 3), " No");
+    EXPECT_EQ(h.text(20, 1, 5), " Exit");
+    EXPECT_TRUE(h.directCells(18, 1, 4));
+    EXPECT_TRUE(h.consoleCells(19, 1, 3));
+    EXPECT_TRUE(h.directCells(20, 1, 5));
+    EXPECT_EQ(h.speech.utterances, (std::vector<std::string>{" Yes", " No"}));
+    // the cursor stands right after the highlighted item
+    EXPECT_EQ(h.screen.cursorRow(), 19);
+    EXPECT_EQ(h.screen.cursorColumn(), 4);
+}
+
+TEST_F(Prompt, AnUnrelatedKeyRepeatsTheQuestion) {
+    h.keys.type("5").press(key::enter);
+    ask();
+    EXPECT_EQ(h.speech.utterances, (std::vector<std::string>{" Yes", " Buy it Yes"}));
+}
+
+}  // namespace
+}  // namespace quarnvol::testing

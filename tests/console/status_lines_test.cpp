@@ -1,0 +1,104 @@
+// The docked header, the cargo-hold and cash lines and the money display.
+#include <gtest/gtest.h>
+
+#include "console/status_lines.h"
+#include "support/headless.h"
+
+namespace quarnvol::testing {
+namespace {
+
+class StatusLines : public ::testing::Test {
+protected:
+    StatusLines() {
+        h.g.currentPlanet = 11;
+        h.g.day = 1;
+        h.g.cash = 50;
+        h.g.emptyHolds = 22;
+    }
+    std::string moneyText(float amount) {
+        Headless fresh;
+        fresh.con.moveCursor(5, 1);
+        fresh.g.moneyAmount = amount;
+        printMoney(fresh.con);
+        return fresh.trimmedRow(5);
+    }
+    Headless h;
+};
+
+TEST_F(StatusLines, MoneyIsScaledToThousandsMillionsOrBillions) {
+    const std::pair<float, std::string> cases[] = {
+        {50, " 50.0 Thousand Dollars"},
+        {0, "  0.0 Thousand Dollars"},
+        {2500, "  2.5 Million Dollars"},
+        {999.99f, "%1000.0 Thousand Dollars"},
+        {1000, "  1.0 Million Dollars"},
+        {2000000, "  2.0 Billion Dollars"},
+        {999900000, "999.9 Billion Dollars"},
+        {999999000, "%1000.0 Billion Dollars"},
+        {1e9f, "%1000.0 Billion Dollars"},
+    };
+    for (const auto& [amount, text] : cases) EXPECT_EQ(moneyText(amount), text) << amount;
+}
+
+TEST_F(StatusLines, TheOpeningStatusLines) {
+    printStatusLines(h.con);
+    EXPECT_EQ(h.trimmedRow(12), " There Be 22 Empty Cargo Holds");
+    EXPECT_EQ(h.trimmedRow(14), " We Got  50.0 Thousand Dollars");
+    EXPECT_TRUE(h.spoke(" There Be 22 Empty Cargo Holds "));
+}
+
+TEST_F(StatusLines, ADebtLineLosesABlankWhenItIsQuiet) {
+    h.g.cash = -0.5f;
+    h.con.moveCursor(14, 1);
+    printCashLine(h.con);
+    EXPECT_EQ(h.trimmedRow(14), " We Owe   0.5 Thousand Dollars");
+    h.g.quietStatus = 1;
+    h.con.moveCursor(15, 1);
+    printCashLine(h.con);
+    EXPECT_EQ(h.trimmedRow(15), " We Owe  0.5 Thousand Dollars");
+    EXPECT_TRUE(h.directCells(15, 1, 29));
+}
+
+TEST_F(StatusLines, QuietLinesStandWhereSpokenOnesDo) {
+    printStatusLines(h.con);
+    const std::string spoken12 = h.row(12), spoken14 = h.row(14);
+    Headless quiet;
+    quiet.g = h.g;
+    quiet.g.quietStatus = 1;
+    printStatusLines(quiet.con);
+    quiet.con.present();
+    EXPECT_EQ(quiet.row(12), spoken12);
+    EXPECT_EQ(quiet.row(14), spoken14);
+    EXPECT_TRUE(quiet.speech.utterances.empty());
+}
+
+TEST_F(StatusLines, TheHeaderInItsSpokenAndSilentForms) {
+    showDockedHeader(h.con);
+    EXPECT_EQ(h.trimmedRow(1), " Captain We Be Docked orbetting planet Ewdiggit 174  M" +
+                                   std::string(13, ' ') + " Day     1");
+    EXPECT_TRUE(h.consoleCells(1, 68, 4));
+    EXPECT_TRUE(h.consoleCells(1, 73, 5));
+    EXPECT_EQ(h.speech.utterances,
+              (std::vector<std::string>{" Captain We Be Docked orbetting planet Ewdiggit 174  M", " Day",
+                                        "    1"}));
+    Headless silent;
+    silent.g = h.g;
+    drawDockedHeader(silent.con);
+    silent.con.present();
+    EXPECT_EQ(silent.row(1), h.row(1));  // the word Day stands in the same columns
+    EXPECT_TRUE(silent.directCells(1, 1, 80));
+    EXPECT_TRUE(silent.speech.utterances.empty());
+}
+
+TEST_F(StatusLines, ReportAmountsShowADollarSignThatIsNotSpoken) {
+    h.g.lineIndex = 1;
+    h.g.moneyAmount = 50000;
+    printReportAmount(h.con);
+    EXPECT_EQ(h.g.lineIndex, 3);
+    EXPECT_EQ(h.text(3, 58, 18), "$           50,000");
+    EXPECT_TRUE(h.directCells(3, 58, 1));
+    EXPECT_EQ(h.speech.utterances, std::vector<std::string>{"           50,000"});
+}
+
+}  // namespace
+}  // namespace quarnvol::testing
