@@ -1,0 +1,83 @@
+// The docked menu: its rows and channels, the keys that choose and walk it.
+#include <gtest/gtest.h>
+
+#include "app/docked_loop.h"
+#include "support/headless.h"
+
+namespace quarnvol::testing {
+namespace {
+
+using platform::InputClosed;
+
+class DockedLoop : public ::testing::Test {
+protected:
+    DockedLoop() {
+        h.g.currentPlanet = 3;
+        h.g.day = 1;
+        h.g.cash = 50;
+        h.g.emptyHolds = 22;
+    }
+    Screen run() { return dockedLoop(h.con); }
+    Headless h;
+};
+
+TEST_F(DockedLoop, EnterAndFirstLettersCarryOutTheirCommands) {
+    struct Case {
+        std::vector<platform::KeyPress> keys;
+        Screen next;
+    };
+    const Case cases[] = {
+        {{key::enter}, Screen::Buying},
+        {{key::ch('s')}, Screen::Selling},
+        {{key::down, key::down, key::ch('Q')}, Screen::ConfirmGoStraight},
+        {{key::ch('C')}, Screen::ChooseDestination},
+        {{key::tab, key::enter}, Screen::Selling},
+        {{key::up, key::enter}, Screen::ConfirmGoStraight},      // up from Buy is Quit
+        {{key::up, key::down, key::enter}, Screen::Buying},      // down from Quit is Buy
+        {{key::ch('`'), key::ch('H'), key::enter}, Screen::ChooseDestination},
+        {{key::down, key::ch('5'), key::enter}, Screen::Selling},  // an unrelated key keeps the highlight
+    };
+    for (const Case& c : cases) {
+        for (const auto& k : c.keys) h.keys.press(k);
+        EXPECT_EQ(run(), c.next);
+    }
+}
+
+TEST_F(DockedLoop, TheScreenRowsAndWhatIsSpoken) {
+    EXPECT_THROW(run(), InputClosed);
+    EXPECT_EQ(h.trimmedRow(12), " There Be 22 Empty Cargo Holds");
+    EXPECT_EQ(h.trimmedRow(14), " We Got  50.0 Thousand Dollars");
+    const std::string question(h.g.dockedPrompts[h.g.dockedPromptPick]);
+    EXPECT_EQ(h.trimmedRow(16), " " + question);
+    EXPECT_EQ(h.trimmedRow(18), " Buy");
+    EXPECT_EQ(h.trimmedRow(19), " Sell");
+    EXPECT_EQ(h.trimmedRow(20), " Cruise");
+    EXPECT_EQ(h.trimmedRow(21), " Quit");
+    EXPECT_TRUE(h.consoleCells(18, 1, 4));
+    EXPECT_TRUE(h.directCells(19, 1, 5));
+    EXPECT_EQ(h.g.reviewScreen, 1);
+    EXPECT_EQ(h.speech.utterances,
+              (std::vector<std::string>{" There Be 22 Empty Cargo Holds ",
+                                        " We Got  50.0 Thousand Dollars " + question + " Buy"}));
+}
+
+TEST_F(DockedLoop, WithRepeatInformationQuietOnlyTheHighlightIsSpokenUntilAnUnrelatedKey) {
+    h.g.quietStatus = 1;
+    h.keys.type("7");
+    EXPECT_THROW(run(), InputClosed);
+    const std::string question(h.g.dockedPrompts[h.g.dockedPromptPick]);
+    EXPECT_EQ(h.speech.utterances,
+              (std::vector<std::string>{" Buy", " " + question + " Buy"}));
+}
+
+TEST_F(DockedLoop, TheCrewQuestionIsPickedOncePerEntry) {
+    h.keys.press(key::down).type("9").press(key::down);
+    EXPECT_THROW(run(), InputClosed);
+    const std::string question(h.g.dockedPrompts[h.g.dockedPromptPick]);
+    EXPECT_EQ(h.trimmedRow(16), " " + question);
+    EXPECT_EQ(h.g.menuChoice, 3);
+    EXPECT_TRUE(h.consoleCells(20, 1, 7));
+}
+
+}  // namespace
+}  // namespace quarnvol::testing

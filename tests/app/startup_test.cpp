@@ -1,0 +1,154 @@
+// From the command line to the new-voyage question: the title, the new
+// voyage's values, the planets, the instructions page.
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "app/startup.h"
+#include "support/headless.h"
+
+namespace quarnvol::testing {
+namespace {
+
+using platform::InputClosed;
+using platform::Rendition;
+
+class Startup : public ::testing::Test {
+protected:
+    // Runs start-up until the scripted keys run out at a wait.
+    void runUntilKeysRunOut() { EXPECT_THROW(startProgram(h.con), InputClosed); }
+    Screen run() { return startProgram(h.con); }
+
+    Headless h;
+};
+
+TEST_F(Startup, TheTitleScreen) {
+    runUntilKeysRunOut();
+    EXPECT_EQ(h.text(1, 35, 9), " Quarnvol");
+    EXPECT_EQ(h.screen.at(1, 36).rendition, Rendition::BrightGreen);
+    EXPECT_EQ(h.text(22, 50, 3), " By");
+    EXPECT_EQ(h.screen.at(22, 51).rendition, Rendition::White);
+    EXPECT_EQ(h.text(24, 50, 11), " Brundelkay");
+    EXPECT_EQ(h.screen.at(24, 51).rendition, Rendition::BrightBlue);
+    EXPECT_EQ(h.trimmedRow(16), "  Would you like to read the instructions");
+    EXPECT_EQ(h.trimmedRow(18), " Yes");
+    EXPECT_EQ(h.trimmedRow(19), " No");
+    EXPECT_EQ(h.trimmedRow(20), " Exit");
+    for (int r : {2, 3, 15, 17, 21, 23, 25}) EXPECT_EQ(h.trimmedRow(r), "") << r;
+    EXPECT_TRUE(h.spoke(" Quarnvol"));
+    EXPECT_TRUE(h.spoke(" By"));
+    EXPECT_EQ(h.g.musicOn, 1);  // the title music plays in the question's wait
+}
+
+TEST_F(Startup, ANewVoyageStartsWithItsValues) {
+    runUntilKeysRunOut();
+    const GameState& g = h.g;
+    EXPECT_EQ(g.cash, 50);
+    EXPECT_EQ(g.emptyHolds, 22);
+    EXPECT_EQ(g.cargoCount, 0);
+    EXPECT_EQ(g.day, 1);
+    EXPECT_EQ(g.years, 0);
+    EXPECT_EQ(g.licenceDueDay, 365);
+    EXPECT_EQ(g.pigOdds, 20);
+    EXPECT_EQ(g.offerSpan, 12);
+    EXPECT_EQ(g.offerStart, 1);
+    EXPECT_EQ(g.trillionMark, 1e9f);
+    EXPECT_GE(g.currentPlanet, 1);
+    EXPECT_LE(g.currentPlanet, 15);
+    EXPECT_EQ(g.currentPlanet, std::floor(g.currentPlanet));
+    EXPECT_EQ(g.goodsCount, 102);
+}
+
+TEST_F(Startup, AnyCommandLineTextSwitchesTheSoundOff) {
+    const std::pair<std::string, int> cases[] = {{"", 0}, {"   ", 0}, {"/m", 2}, {"  x", 2}};
+    for (const auto& [text, soundMode] : cases) {
+        Headless fresh;
+        fresh.g.commandLine = text;
+        EXPECT_THROW(startProgram(fresh.con), InputClosed);
+        EXPECT_EQ(fresh.g.soundMode, soundMode) << '"' << text << '"';
+        EXPECT_EQ(fresh.g.musicOn, soundMode == 0 ? 1 : 0);
+    }
+    Headless upper;
+    upper.g.commandLine = "  /m";
+    EXPECT_THROW(startProgram(upper.con), InputClosed);
+    EXPECT_EQ(upper.g.commandLine, "/M");
+}
+
+TEST_F(Startup, ExitAtEitherQuestionEndsTheProgram) {
+    h.keys.type("e");
+    EXPECT_EQ(run(), Screen::EndProgram);
+    Headless second;
+    second.keys.type("ne");
+    EXPECT_EQ(startProgram(second.con), Screen::EndProgram);
+    EXPECT_EQ(second.trimmedRow(16), " Captain is this to be the start of a new voyage");
+}
+
+TEST_F(Startup, NoAtTheInstructionsKeepsTheMusicForTheNewVoyageQuestion) {
+    h.keys.type("n");
+    runUntilKeysRunOut();
+    EXPECT_EQ(h.trimmedRow(16), " Captain is this to be the start of a new voyage");
+    EXPECT_EQ(h.g.musicOn, 1);
+}
+
+TEST_F(Startup, TheInstructionsPage) {
+    h.keys.type("y");
+    runUntilKeysRunOut();
+    EXPECT_EQ(h.text(1, 35, 8), "Quarnvol");
+    EXPECT_EQ(h.screen.at(1, 35).rendition, Rendition::BrightGreen);
+    EXPECT_EQ(h.trimmedRow(3), "         So like you just got your star craft Operators license.");
+    EXPECT_EQ(h.trimmedRow(5), "         from planet to planet buying and selling drugs.  Hopefully");
+    EXPECT_EQ(h.trimmedRow(23), "         The T key will toggle the speaking of some repeat information");
+    EXPECT_EQ(h.screen.at(3, 10).rendition, Rendition::BrightBlue);
+    EXPECT_EQ(h.trimmedRow(25), "           press any key to continue");
+    EXPECT_EQ(h.trimmedRow(24), "");
+    EXPECT_EQ(h.g.musicOn, 0);  // read in silence
+    EXPECT_EQ(h.g.instructionsWaiting, 1);
+}
+
+TEST_F(Startup, F2RedrawsTheInstructionsAndTheWaitGoesOnToTheNewVoyageQuestion) {
+    class InstructionsReview final : public ReviewScreens {
+    public:
+        explicit InstructionsReview(Console& con) : con_(con) {}
+        void redrawInstructions() override {
+            ++redraws;
+            showInstructions(con_);
+        }
+        int redraws = 0;
+
+    private:
+        Console& con_;
+    } review(h.con);
+    h.con.setReview(review);
+    h.keys.type("y").press(key::f(2)).type("x");
+    runUntilKeysRunOut();
+    EXPECT_EQ(review.redraws, 1);
+    EXPECT_EQ(h.trimmedRow(16), " Captain is this to be the start of a new voyage");
+    EXPECT_EQ(h.g.instructionsWaiting, 0);
+    EXPECT_EQ(h.g.messageAtBottom, 0);
+    EXPECT_EQ(h.g.musicOn, 1);
+    const auto& said = h.speech.utterances;
+    EXPECT_EQ(std::count(said.begin(), said.end(), "           press any key to continue"), 2);
+}
+
+TEST(PlacePlanets, WholeCoordinatesAtLeast20Apart) {
+    for (std::uint64_t seed = 1; seed <= 300; ++seed) {
+        Headless h(seed);
+        placePlanets(h.con);
+        const GameState& g = h.g;
+        for (int i = 1; i <= 15; ++i) {
+            for (float v : {g.planetX[i], g.planetY[i], g.planetZ[i]}) {
+                ASSERT_EQ(v, std::floor(v));
+                ASSERT_GE(v, 1);
+                ASSERT_LE(v, 111);
+            }
+            for (int j = 1; j < i; ++j) {
+                const float dx = g.planetX[i] - g.planetX[j], dy = g.planetY[i] - g.planetY[j],
+                            dz = g.planetZ[i] - g.planetZ[j];
+                ASSERT_GE(std::sqrt(dx * dx + dy * dy + dz * dz), 20) << "seed " << seed;
+            }
+        }
+    }
+}
+
+}  // namespace
+}  // namespace quarnvol::testing
