@@ -66,8 +66,10 @@ void Console::askYesNoExit() {
 
 void Console::readKey() {
     for (;;) {
-        present();
+        // keys typed before the wait are thrown away before the screen shows,
+        // so that a key answering what the captain sees is never lost
         dev_.keyboard.discardTypeAhead();
+        present();
         const platform::KeyPress key = pollForKey();
         dev_.speech.keyPressed();
         g.keyCode = static_cast<unsigned char>(key.text.back());
