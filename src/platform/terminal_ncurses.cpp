@@ -242,8 +242,8 @@ public:
     CursesSession() : screen_(newterm(nullptr, stdout, stdin)) {
         if (screen_ == nullptr) {
             const char* type = std::getenv("TERM");
-            throw NotATerminal(std::string("Quarnvol cannot drive this terminal (TERM=") + (type ? type : "") +
-                               " is unknown).");
+            throw NotATerminal(std::string("cannot drive this terminal (TERM=") + (type ? type : "") +
+                               " is unknown)");
         }
         set_term(screen_);
         raw();
@@ -303,7 +303,9 @@ constexpr Look looks[] = {
     {COLOR_BLUE, A_BOLD, A_BOLD},     {COLOR_WHITE, A_BLINK, A_BOLD | A_BLINK},
 };
 
-short pairOf(Rendition rendition) { return static_cast<short>(static_cast<int>(rendition) + 1); }
+// Direct text is colour pair 0, the colours ncurses returns to after every
+// refresh, so that painting it needs no colour change.
+short pairOf(Rendition rendition) { return static_cast<short>(rendition); }
 
 const Look& lookOf(Rendition rendition) { return looks[static_cast<int>(rendition)]; }
 
@@ -439,17 +441,17 @@ void CursesTerminal::close() {
     stderrSilenced_.reset();
     signals_.reset();
     wakePipe_.reset();
-    if (!colour_) std::fputs("Quarnvol: this terminal shows no colours; highlighted items were shown in bold.\n", stderr);
+    if (!colour_) std::fputs("quarnvol: this terminal shows no colours; highlighted items were shown in bold\n", stderr);
 }
 
 void CursesTerminal::setUpColours() {
     colour_ = has_colors() && start_color() == OK;
     if (!colour_) return;
-    for (int r = 0; r < static_cast<int>(std::size(looks)); ++r) {
+    assume_default_colors(lookOf(Rendition::Direct).colour, COLOR_BLACK);
+    for (int r = 1; r < static_cast<int>(std::size(looks)); ++r) {
         const auto rendition = static_cast<Rendition>(r);
         init_pair(pairOf(rendition), lookOf(rendition).colour, COLOR_BLACK);
     }
-    bkgdset(COLOR_PAIR(pairOf(Rendition::Direct)) | ' ');
 }
 
 // Painting ------------------------------------------------------------------
@@ -619,7 +621,7 @@ bool CursesTerminal::awaitInput(int timeoutMs) {
 
 std::unique_ptr<Terminal> Terminal::open() {
     if (::isatty(STDIN_FILENO) == 0 || ::isatty(STDOUT_FILENO) == 0) {
-        throw NotATerminal("Quarnvol needs a terminal: its input and output must not be redirected.");
+        throw NotATerminal("the game needs a terminal; its input and output must not be redirected");
     }
     std::setlocale(LC_ALL, "");
     return std::make_unique<CursesTerminal>();

@@ -11,7 +11,7 @@
 
 set -euo pipefail
 
-E2E_SOCKET="quarnvol-e2e-$$-$RANDOM"
+E2E_SOCKET="quarnvol-e2e-$$-$RANDOM-0"
 E2E_DIR="$(mktemp -d)"
 E2E_STATUS="$E2E_DIR/status"
 E2E_TARGET="game"
@@ -22,6 +22,13 @@ kill_server() {
     rm -rf "$E2E_DIR"
 }
 trap kill_server EXIT
+
+# Starts over with a server of its own: a killed server takes a moment to
+# give up its socket.
+new_server() {
+    tmux -L "$E2E_SOCKET" kill-server 2>/dev/null || true
+    E2E_SOCKET="${E2E_SOCKET%-*}-$((${E2E_SOCKET##*-} + 1))"
+}
 
 fail() {
     echo "FAIL: $*" >&2
