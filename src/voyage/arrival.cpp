@@ -1,0 +1,125 @@
+// The arrival accounting: the trip's bill, the voyage totals, the calendar
+// and the yearly operator's licence.
+#include "voyage/arrival.h"
+
+#include <cmath>
+#include <string>
+
+#include "console/console.h"
+#include "console/number_text.h"
+#include "console/status_lines.h"
+
+namespace quarnvol {
+
+namespace {
+constexpr float retirementYear = 10;
+constexpr float daysPerYear = 365;
+
+float yearsSquared(const GameState& g) { return std::pow(g.years, 2.0f); }
+float yearsCubed(const GameState& g) { return std::pow(g.years, 3.0f); }
+
+void playArrivalMusic(Console& con) {
+    if (con.g.soundMode != 0) return;
+    con.playJingle();
+    con.playNextPhrase();
+}
+
+// The docking payoff grows with the day of docking; crew pay and fuel were
+// accrued flight by flight since the last docking.
+void chargeTrip(GameState& g) {
+    g.dockingCost = (yearsCubed(g) + 1) * g.day / 75 + 2;
+    g.dockingTotal += g.dockingCost;
+    g.cash -= g.crewCost;
+    g.crewTotal += g.crewCost;
+    g.cash -= g.fuelCost;
+    g.fuelTotal += g.fuelCost;
+    g.cash -= g.dockingCost;
+}
+
+void writeCostLine(Console& con, std::string_view label, float amount, bool lineEnd) {
+    con.writeConsole(label);
+    con.g.moneyAmount = amount;
+    printMoney(con);
+    if (lineEnd) con.writeConsole(" ", true);
+}
+
+// One renewal per docking; the tenth year ends the voyage without a fee.
+Screen renewLicence(Console& con) {
+    GameState& g = con.g;
+    g.years += 1;
+    if (g.years == retirementYear) return Screen::RetirementEnding;
+    g.licenceDueDay += daysPerYear;
+    printCashLine(con);
+    showLicenceNotice(con);
+    g.reviewInfo = 2;
+    g.reviewScreen = 1;
+    g.message = "Captain are we going to pay him";
+    con.speakMessage();
+    con.askYesNoExit();
+    return g.answer == 1 ? Screen::PayLicence : Screen::ConfirmGoStraight;
+}
+}  // namespace
+
+void accrueJumpCosts(Console& con, float days) {
+    GameState& g = con.g;
+    g.fuelCost += days * (g.day / 92 + 1) * (yearsSquared(g) * days + 1);
+    g.crewCost += days * (g.day / 66 + 1) * (yearsCubed(g) * days + 1);
+}
+
+Screen settleArrival(Console& con) {
+    GameState& g = con.g;
+    showDockedHeader(con);
+    playArrivalMusic(con);
+    if (g.tripCancelled == 1) {
+        g.tripCancelled = 0;
+        g.departedBroke = 0;
+        return Screen::DockedLoop;
+    }
+    if (g.firstArrival == 1) {
+        g.firstArrival = 0;
+        g.resumedGame = 0;
+        return Screen::DockedLoop;
+    }
+    chargeTrip(g);
+    showTripCosts(con);
+    g.reviewInfo = 1;
+    if (g.day < g.licenceDueDay) return Screen::DockedLoop;
+    return renewLicence(con);
+}
+
+// The labels are 16 wide, so the amounts line up at column 17.
+void showTripCosts(Console& con) {
+    GameState& g = con.g;
+    g.forceSpeak = 1;
+    con.moveCursor(3, 1);
+    con.writeConsole(" Trip costs", true);
+    con.writeConsole(" ", true);
+    writeCostLine(con, " Crew Dibbs     ", g.crewCost, true);
+    writeCostLine(con, " Docking Payoffs", g.dockingCost, true);
+    writeCostLine(con, " Fuel Costes    ", g.fuelCost, false);
+    g.forceSpeak = 0;
+}
+
+void showLicenceNotice(Console& con) {
+    const GameState& g = con.g;
+    con.moveCursor(9, 1);
+    con.writeConsole(" Well Captain We Been Cruisin For");
+    con.writeConsole(formatNumber(g.years));
+    con.writeConsole("Year");
+    con.writeConsole(g.years > 1 ? "s" : " ", true);
+    con.writeConsole(" Its Time To Renew Are License", true);
+    con.writeConsole(" The S O B At The License Burow Says It Will Cost");
+    con.writeConsole(formatNumber(yearsCubed(g)));
+    con.writeConsole("Million Dollars", true);
+}
+
+// The fee is years cubed millions, charged whether the cash covers it or not.
+Screen payLicence(Console& con) {
+    GameState& g = con.g;
+    g.reviewInfo = 0;
+    g.cash -= yearsCubed(g) * 1000;
+    g.licenceTotal += yearsCubed(g);
+    return Screen::DockedLoop;
+}
+
+}  // namespace quarnvol

@@ -1,0 +1,90 @@
+// The two endings that belong to the voyage: the mutiny of a crew that was
+// taken off in debt, and the retirement after ten licence years with its
+// closing sale of the cargo.
+#include "voyage/endings.h"
+
+#include <string>
+
+#include "console/console.h"
+#include "console/status_lines.h"
+
+namespace quarnvol {
+
+namespace {
+void showMutinyTexts(Console& con) {
+    static constexpr struct {
+        int row;
+        std::string_view text;
+    } lines[] = {
+        {6, " Well Captain you left the last planet without any cash."},
+        {8, " You have no money to pay for docking fees, fuel costs or your crew."},
+        {10, " Your crew has mutinied.  They blew the view port in your cabin."},
+        {12, " It is said that it was an excellant display as you were sucked"},
+        {14, " out of the view port and exploded in outer space."},
+    };
+    for (const auto& line : lines) {
+        con.moveCursor(line.row, 5);
+        con.writeConsole(line.text, true);
+    }
+    con.g.message = "     " + std::string(con.g.pressKeyText);
+    con.speakMessage();
+}
+
+void showRetirementNotice(Console& con) {
+    drawDockedHeader(con);
+    con.moveCursor(3, 1);
+    con.writeConsole(" Well Captain you have Been Cruzin For 10 Years", true);
+    con.moveCursor(5, 1);
+    con.writeConsole(" It Is Time To Retire", true);
+    printStatusLines(con);
+    con.g.message = std::string(con.g.pressKeyText);
+    con.speakMessage();
+}
+}  // namespace
+
+// The tune plays through the last wait unless the game was started silent
+// and the sound is still off.
+Screen mutinyEnding(Console& con) {
+    GameState& g = con.g;
+    g.reviewScreen = 2;
+    g.reviewInfo = 0;
+    con.clearScreen();
+    if (g.commandLine.empty() || g.soundMode == 0) g.musicOn = 1;
+    showMutinyTexts(con);
+    con.readKey();
+    return Screen::EndProgram;
+}
+
+void repeatMutiny(Console& con) {
+    showMutinyTexts(con);
+    con.g.mutinyRepeatPending = 0;
+}
+
+Screen retirementEnding(Console& con) {
+    GameState& g = con.g;
+    con.clearScreen();
+    g.reviewScreen = 1;
+    g.reviewInfo = 5;
+    showRetirementNotice(con);
+    con.readKey();
+    return Screen::ClosingSale;
+}
+
+void repeatRetirement(Console& con) {
+    showRetirementNotice(con);
+    con.g.retireRepeatPending = 0;
+}
+
+// Each lot is credited at its base price times the index it was bought at,
+// taken as a plain factor. The manifest stays as it was, so a game saved
+// from the report keeps its cargo.
+Screen closingSale(Console& con) {
+    GameState& g = con.g;
+    for (int i = 1; i <= tableIndex(g.cargoCount); ++i) {
+        const CargoEntry& entry = g.cargo[i];
+        g.cash += g.goods[tableIndex(entry.goodsNumber)].basePrice * entry.boughtIndex;
+    }
+    return Screen::VoyageReport;
+}
+
+}  // namespace quarnvol

@@ -1,0 +1,182 @@
+// The warp jump: the warp question, the trip's costs and days, the space
+// pigs, the new prices and offers, and the docking question.
+#include "voyage/jump.h"
+
+#include <string>
+
+#include "console/console.h"
+#include "market/offers.h"
+#include "market/selling.h"
+#include "voyage/arrival.h"
+#include "voyage/destination.h"
+
+namespace quarnvol {
+
+namespace {
+constexpr int policeDraw = 3;
+constexpr float smallestPigOdds = 5;
+constexpr float pigOddsStep = 0.2f;
+constexpr int fullHolds = 22;
+constexpr float jailDays = 30;
+
+enum class PoliceOutcome { Fled, LetPass, Busted };
+
+// The engine hums while the warp and docking questions wait for an answer.
+void askWithEngineHum(Console& con) {
+    GameState& g = con.g;
+    if (g.soundMode == 0) g.soundMode = 1;
+    con.askYesNoExit();
+    if (g.soundMode == 1) g.soundMode = 0;
+}
+
+bool engageWarpDrives(Console& con) {
+    GameState& g = con.g;
+    if (g.cash < 0) g.departedBroke = 1;
+    g.message = "Captain can I press the button to Engage the Warp Drives";
+    g.messageAtBottom = 0;
+    con.speakMessage();
+    askWithEngineHum(con);
+    return g.answer == 1;
+}
+
+// In flight the jump cannot be refused; docked, the ship simply stays.
+Screen declineJump(Console& con) {
+    GameState& g = con.g;
+    if (g.inTransit == 1) return Screen::ChooseDestination;
+    g.tripCancelled = 1;
+    con.clearScreen();
+    g.inTransit = 0;
+    return Screen::SettleArrival;
+}
+
+// The trip itself, costed from the planet the ship left.
+void travel(Console& con) {
+    GameState& g = con.g;
+    if (g.soundMode != 2) con.warpSweep();
+    const float days = g.travelDays[tableIndex(g.currentPlanet)];
+    accrueJumpCosts(con, days);
+    g.day += days;
+    computeTravelDays(con);
+}
+
+// The police die grows smaller with every trip with cargo, down to five.
+bool policeOnRadar(Console& con) {
+    GameState& g = con.g;
+    if (g.pigOdds > smallestPigOdds) g.pigOdds -= pigOddsStep;
+    const int r = static_cast<int>(con.rnd() * g.pigOdds) + 1;
+    return r == policeDraw;
+}
+
+void showBustNotice(Console& con) {
+    con.moveCursor(8, 27);
+    con.writeConsole(" YOUR BUSTED ASSHOLE", true);
+    con.moveCursor(10, 24);
+    con.writeConsole(" YOUR STUFF HAS BEEN CONFISCATED", true);
+    con.moveCursor(12, 25);
+    con.writeConsole(" After 30 days in the local jail", true);
+    con.moveCursor(14, 25);
+    con.writeConsole(" YOU HAVE BEEN ASKED TO LEAVE this planet", true);
+    con.g.message = std::string(con.g.pressKeyText);
+    con.speakMessage();
+}
+
+void confiscateCargo(GameState& g) {
+    g.cargoCount = 0;
+    g.emptyHolds = fullHolds;
+    for (int i = 1; i <= fullHolds; ++i) {
+        g.cargo[i].goodsNumber = 0;
+        g.cargo[i].boughtIndex = 0;
+    }
+}
+
+void bustCaptain(Console& con) {
+    GameState& g = con.g;
+    g.reviewScreen = 6;
+    con.clearScreen();
+    showBustNotice(con);
+    con.readKey();
+    confiscateCargo(g);
+    g.day += jailDays;
+}
+
+PoliceOutcome policeEncounter(Console& con) {
+    GameState& g = con.g;
+    con.clearScreen();
+    g.message = "Oh Fuck";
+    con.speakMessage();
+    g.message = "WARNING space PIGS on radar";
+    if (g.soundMode == 2) {
+        con.speakMessage();
+    } else {
+        con.policeSiren();
+    }
+    g.message += " Do you wanna split";
+    con.speakMessage();
+    g.reviewScreen = 0;
+    con.askYesNoExit();
+    if (g.answer == 1) return PoliceOutcome::Fled;
+    if (con.randomWhole(1, 2) == 1) return PoliceOutcome::LetPass;
+    bustCaptain(con);
+    return PoliceOutcome::Busted;
+}
+
+// The police (on a real trip with cargo) and the buyers' new prices. False
+// when the ship is back in flight: fled, or thrown off the planet.
+bool passPoliceAndReprice(Console& con) {
+    const GameState& g = con.g;
+    if (g.cargoCount == 0) return true;
+    if (g.resumedGame != 1) {
+        if (g.firstArrival == 1) return true;
+        if (policeOnRadar(con) && policeEncounter(con) != PoliceOutcome::LetPass) return false;
+    }
+    repriceCargo(con);
+    return true;
+}
+
+void dropOutOfWarp(Console& con) {
+    if (con.g.soundMode == 2) return;
+    con.pauseOneSecond();
+    con.dockingSweep();
+}
+
+bool pullIntoSpaceDock(Console& con) {
+    GameState& g = con.g;
+    g.message = "Captain can I pull the ship into the space dock here at " +
+                std::string(g.planets[tableIndex(g.currentPlanet)].name);
+    con.speakMessage();
+    askWithEngineHum(con);
+    return g.answer == 1;
+}
+
+Screen backInFlight(GameState& g) {
+    g.inTransit = 1;
+    return Screen::ChooseDestination;
+}
+}  // namespace
+
+Screen makeJump(Console& con) {
+    GameState& g = con.g;
+    g.reviewScreen = 0;
+    con.clearScreen();
+    if (g.firstArrival != 1) {
+        if (!engageWarpDrives(con)) return declineJump(con);
+        g.currentPlanet = g.destination;
+    }
+    travel(con);
+    if (g.departedBroke == 1) return Screen::MutinyEnding;
+    con.reseedFromClock();
+    if (!passPoliceAndReprice(con)) return backInFlight(g);
+    dropOutOfWarp(con);
+    generateOffers(con);
+    if (g.firstArrival != 1 && !pullIntoSpaceDock(con)) return backInFlight(g);
+    con.clearScreen();
+    g.inTransit = 0;
+    return Screen::SettleArrival;
+}
+
+void repeatBust(Console& con) {
+    showBustNotice(con);
+    con.g.bustRepeatPending = 0;
+}
+
+}  // namespace quarnvol

@@ -1,0 +1,264 @@
+#include <string>
+
+#include "voyage_fixture.h"
+
+namespace quarnvol::testing {
+namespace {
+
+TEST(TripCosts, AreAccruedBeforeTheDayMovesAndChargedWithTheDockingPayoff) {
+    struct Case {
+        const char* name;
+        float years, day, units;
+        float fuel, crew, dayAfter, docking, tolerance;
+    };
+    const Case cases[] = {
+        {"first trip of a voyage", 0, 1, 123, 12.4337f, 12.4864f, 13.3f, 2.1773f, 0.00005f},
+        {"second year", 1, 400, 100, 588.26f, 776.67f, 410, 12.93f, 0.005f},
+    };
+    for (const Case& c : cases) {
+        JumpShip ship(1, c.units);
+        GameState& g = ship.g;
+        g.years = c.years;
+        g.day = c.day;
+        g.licenceDueDay = 730;
+        ship.h.keys.type("yy");
+        ASSERT_EQ(ship.jump(), Screen::SettleArrival) << c.name;
+        EXPECT_EQ(settleArrival(ship.h.con), Screen::DockedLoop) << c.name;
+
+        EXPECT_NEAR(g.fuelCost, c.fuel, c.tolerance) << c.name;
+        EXPECT_NEAR(g.crewCost, c.crew, c.tolerance) << c.name;
+        EXPECT_NEAR(g.day, c.dayAfter, 0.0001f) << c.name;
+        EXPECT_NEAR(g.dockingCost, c.docking, c.tolerance) << c.name;
+        EXPECT_NEAR(g.cash, 50 - c.fuel - c.crew - c.docking, 3 * c.tolerance) << c.name;
+        EXPECT_EQ(g.fuelTotal, g.fuelCost) << c.name;
+        EXPECT_EQ(g.crewTotal, g.crewCost) << c.name;
+        EXPECT_EQ(g.dockingTotal, g.dockingCost) << c.name;
+        EXPECT_EQ(g.years, c.years) << c.name << ": no licence due";
+    }
+}
+
+TEST(TripCosts, TheBillIsSpokenOnRows3To7WhateverTheSpeechToggleSays) {
+    JumpShip ship;
+    Headless& h = ship.h;
+    ship.g.quietStatus = 1;
+    h.keys.type("yy");
+    ASSERT_EQ(ship.jump(), Screen::SettleArrival);
+    h.takeSpeech();
+    EXPECT_EQ(settleArrival(h.con), Screen::DockedLoop);
+    h.con.present();
+
+    EXPECT_EQ(h.text(1, 1, 50), " Captain We Be Docked orbetting planet Weibbotz  I");
+    EXPECT_EQ(h.text(1, 68, 10), " Day    13");
+    EXPECT_EQ(h.text(3, 1, 12), " Trip costs ");
+    EXPECT_EQ(h.text(4, 1, 2), "  ");
+    EXPECT_EQ(h.text(5, 1, 40), " Crew Dibbs      12.5 Thousand Dollars  ");
+    EXPECT_EQ(h.text(6, 1, 40), " Docking Payoffs  2.2 Thousand Dollars  ");
+    EXPECT_EQ(h.trimmedRow(7), " Fuel Costes     12.4 Thousand Dollars");
+    for (int row = 5; row <= 7; ++row) EXPECT_TRUE(h.consoleCells(row, 1, 38)) << row;
+    EXPECT_TRUE(h.spoke(" Crew Dibbs      12.5 Thousand Dollars "));
+    EXPECT_TRUE(h.spoke(" Docking Payoffs  2.2 Thousand Dollars "));
+    EXPECT_TRUE(h.spoke(" Fuel Costes     12.4 Thousand Dollars"));
+    EXPECT_TRUE(h.spokeSomethingContaining(" Captain We Be Docked orbetting planet Weibbotz  I"));
+    EXPECT_EQ(ship.g.forceSpeak, 0);
+    EXPECT_EQ(ship.g.reviewInfo, 1);
+}
+
+TEST(TripCosts, TwoFlightsWithoutDockingArePaidAtTheNextDocking) {
+    Headless h;
+    GameState& g = h.g;
+    startVoyage(g);
+    g.planetX[2] = g.planetX[1] + 80;  // 8 days
+    g.planetX[3] = g.planetX[2];
+    g.planetY[3] = g.planetY[2] + 110;  // 11 days on from planet 2
+    computeTravelDays(h.con);
+    g.crewCost = 99;  // left from an earlier visit: a docked list clears it
+    // planet 2, warp, stay in orbit; then planet 3, warp, dock
+    h.keys.press(key::down).press(key::enter).type("yn").press(key::down).press(key::enter).type("yy");
+    ASSERT_EQ(chooseDestination(h.con), Screen::SettleArrival);
+    EXPECT_EQ(settleArrival(h.con), Screen::DockedLoop);
+
+    EXPECT_EQ(g.currentPlanet, 3);
+    EXPECT_EQ(g.day, 20);
+    EXPECT_NEAR(g.fuelCost, 8 * (1 + 1 / 92.0) + 11 * (1 + 9 / 92.0), 0.0001);
+    EXPECT_NEAR(g.crewCost, 8 * (1 + 1 / 66.0) + 11 * (1 + 9 / 66.0), 0.0001);
+    EXPECT_NEAR(g.dockingCost, 20 / 75.0 + 2, 0.0001) << "one payoff, from the day of docking";
+    EXPECT_NEAR(g.cash, 50 - 20.16304 - 20.62121 - 2.26667, 0.001);
+}
+
+TEST(Arrival, ChargesNothingAfterACancelledJumpOrAtTheStartUpArrival) {
+    struct Case {
+        const char* name;
+        int tripCancelled, firstArrival, resumedGame, soundMode;
+    };
+    const Case cases[] = {
+        {"cancelled jump", 1, 0, 0, 0},
+        {"start-up arrival", 0, 1, 0, 2},
+        {"start-up arrival of a game loaded past its licence day", 0, 1, 1, 0},
+    };
+    for (const Case& c : cases) {
+        Headless h;
+        GameState& g = h.g;
+        startVoyage(g);
+        g.day = 400;
+        g.crewCost = 5;
+        g.fuelCost = 6;
+        g.departedBroke = c.tripCancelled;
+        g.tripCancelled = c.tripCancelled;
+        g.firstArrival = c.firstArrival;
+        g.resumedGame = c.resumedGame;
+        g.soundMode = c.soundMode;
+
+        EXPECT_EQ(settleArrival(h.con), Screen::DockedLoop) << c.name;
+        EXPECT_EQ(g.cash, 50) << c.name;
+        EXPECT_EQ(g.day, 400) << c.name;
+        EXPECT_EQ(g.years, 0) << c.name;
+        EXPECT_EQ(g.crewTotal + g.fuelTotal + g.dockingTotal, 0) << c.name;
+        EXPECT_EQ(g.tripCancelled + g.departedBroke + g.firstArrival + g.resumedGame, 0) << c.name;
+        EXPECT_EQ(h.trimmedRow(3), "") << c.name << ": no bill";
+        EXPECT_TRUE(h.spokeSomethingContaining(" Captain We Be Docked orbetting planet Marf  A")) << c.name;
+        EXPECT_EQ(h.toneCount() > 0, c.soundMode == 0) << c.name << ": the arrival music";
+    }
+}
+
+TEST(Arrival, TheArrivalMusicIsAJingleAndOneMorePhrase) {
+    Headless h;
+    startVoyage(h.g);
+    h.g.tripCancelled = 1;
+    h.g.soundMode = 0;
+    settleArrival(h.con);
+    const int first = h.g.musicIndex;  // the third phrase played
+
+    Headless again;
+    startVoyage(again.g);
+    again.g.soundMode = 0;
+    again.con.playJingle();
+    again.con.playNextPhrase();
+    EXPECT_EQ(again.g.musicIndex, first);
+    EXPECT_EQ(again.toneCount(), h.toneCount());
+}
+
+// Docked on the given day with nothing accrued; the licence falls due on day 365.
+struct Renewal {
+    explicit Renewal(float years, float day = 365) {
+        startVoyage(g);
+        g.years = years;
+        g.day = day;
+        g.licenceDueDay = 365;
+        h.con.setReview(review);
+    }
+    Headless h;
+    GameState& g = h.g;
+    VoyageReview review{h.con};
+};
+
+TEST(Licence, FallsDueOnTheDueDayItself) {
+    for (const float day : {364.9f, 365.0f}) {
+        Renewal r(0, day);
+        r.h.keys.type("y");
+        const Screen next = settleArrival(r.h.con);
+        if (day < 365) {
+            EXPECT_EQ(next, Screen::DockedLoop);
+            EXPECT_EQ(r.g.years, 0);
+            EXPECT_EQ(r.g.licenceDueDay, 365);
+            EXPECT_EQ(r.h.keys.pending(), 1u) << "nothing asked";
+        } else {
+            EXPECT_EQ(next, Screen::PayLicence);
+            EXPECT_EQ(r.g.years, 1);
+            EXPECT_EQ(r.g.licenceDueDay, 730);
+        }
+    }
+}
+
+TEST(Licence, TheRenewalScreenShowsBillCashNoticeAndQuestion) {
+    Renewal r(0);
+    Headless& h = r.h;
+    h.keys.type("y");
+    ASSERT_EQ(settleArrival(h.con), Screen::PayLicence);
+    // cash after the payoff of day 365 (6.87), before the fee
+    EXPECT_EQ(h.trimmedRow(7), " Fuel Costes      0.0 Thousand Dollars We Got  43.1 Thousand Dollars");
+    EXPECT_EQ(h.text(9, 1, 41), " Well Captain We Been Cruisin For 1 Year ");
+    EXPECT_EQ(h.trimmedRow(9), " Well Captain We Been Cruisin For 1 Year");
+    EXPECT_EQ(h.trimmedRow(10), " Its Time To Renew Are License");
+    EXPECT_EQ(h.trimmedRow(11), " The S O B At The License Burow Says It Will Cost 1 Million Dollars");
+    for (int row = 9; row <= 11; ++row) EXPECT_TRUE(h.consoleCells(row, 1, 25)) << row;
+    EXPECT_EQ(h.trimmedRow(16), " Captain are we going to pay him");
+    EXPECT_EQ(h.trimmedRow(18), " Yes");
+    EXPECT_EQ(h.trimmedRow(20), " Exit");
+    EXPECT_EQ(r.g.reviewInfo, 2);
+    EXPECT_EQ(r.g.reviewScreen, 1);
+
+    EXPECT_EQ(payLicence(h.con), Screen::DockedLoop);
+    EXPECT_NEAR(r.g.cash, 50 - (365 / 75.0 + 2) - 1000, 0.001);
+    EXPECT_EQ(r.g.licenceTotal, 1);
+    EXPECT_EQ(r.g.reviewInfo, 0);
+}
+
+TEST(Licence, TheFeeIsTheCubeOfTheYearsInMillions) {
+    struct Case {
+        float yearsBefore;
+        const char* yearsLine;
+        const char* costLine;
+        float fee;  // thousands
+    };
+    const Case cases[] = {
+        {0, " Well Captain We Been Cruisin For 1 Year ", " The S O B At The License Burow Says It Will Cost 1 Million Dollars",
+         1000},
+        {1, " Well Captain We Been Cruisin For 2 Years", " The S O B At The License Burow Says It Will Cost 8 Million Dollars",
+         8000},
+        {8, " Well Captain We Been Cruisin For 9 Years",
+         " The S O B At The License Burow Says It Will Cost 729 Million Dollars", 729000},
+        // a game saved from the report after retiring goes on
+        {10, " Well Captain We Been Cruisin For 11 Years",
+         " The S O B At The License Burow Says It Will Cost 1331 Million Dollars", 1331000},
+    };
+    for (const Case& c : cases) {
+        Renewal r(c.yearsBefore);
+        r.h.keys.type("y");
+        ASSERT_EQ(settleArrival(r.h.con), Screen::PayLicence) << c.yearsLine;
+        EXPECT_EQ(r.h.text(9, 1, static_cast<int>(std::string_view(c.yearsLine).size())), c.yearsLine);
+        EXPECT_EQ(r.h.trimmedRow(11), c.costLine);
+        const float before = r.g.cash;
+        payLicence(r.h.con);
+        EXPECT_EQ(r.g.cash, before - c.fee) << c.yearsLine;
+        EXPECT_EQ(r.g.licenceTotal, c.fee / 1000) << c.yearsLine;
+    }
+}
+
+TEST(Licence, F4ShowsTheNoticeAgainWhileTheQuestionWaits) {
+    Renewal r(1);
+    r.h.keys.press(key::f(4)).type("y");
+    ASSERT_EQ(settleArrival(r.h.con), Screen::PayLicence);
+    EXPECT_EQ(utterancesEqualTo(r.h, " Its Time To Renew Are License"), 2);
+}
+
+TEST(Licence, RefusingTheFeeLeadsToTheGoStraightQuestionUnpaid) {
+    for (const char* answer : {"n", "e"}) {
+        Renewal r(0);
+        r.h.keys.type(answer);
+        EXPECT_EQ(settleArrival(r.h.con), Screen::ConfirmGoStraight) << answer;
+        EXPECT_EQ(r.g.reviewInfo, 2) << answer << ": the go-straight question charges it on No";
+        EXPECT_EQ(r.g.licenceTotal, 0) << answer;
+        EXPECT_GT(r.g.cash, 0) << answer;
+        EXPECT_EQ(r.g.years, 1) << answer;
+    }
+}
+
+TEST(Licence, TheTenthYearShowsTheBillAndRetiresWithoutAFee) {
+    Renewal r(9, 3650);
+    GameState& g = r.g;
+    g.licenceDueDay = 3650;
+    g.crewCost = 100;
+    g.fuelCost = 50;
+    EXPECT_EQ(settleArrival(r.h.con), Screen::RetirementEnding);
+    EXPECT_EQ(g.years, 10);
+    EXPECT_EQ(g.licenceDueDay, 3650);
+    EXPECT_EQ(g.licenceTotal, 0);
+    EXPECT_NEAR(g.cash, 50 - 100 - 50 - ((729 + 1) * 3650 / 75.0 + 2), 0.01) << "the payoff of year 9";
+    EXPECT_EQ(r.h.trimmedRow(3), " Trip costs");
+    EXPECT_EQ(r.h.trimmedRow(7), " Fuel Costes     50.0 Thousand Dollars");
+    EXPECT_EQ(r.h.trimmedRow(9), "");
+    EXPECT_EQ(r.g.reviewInfo, 1);
+}
+
+}  // namespace
+}  // namespace quarnvol::testing

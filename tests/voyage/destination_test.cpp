@@ -1,0 +1,219 @@
+#include <cstdio>
+#include <cstdlib>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "voyage_fixture.h"
+
+namespace quarnvol::testing {
+namespace {
+
+constexpr std::string_view question = " So Like Where We Cruisin To Captain ";
+constexpr std::string_view orbiting = " Captain We Be Docked Orbitin ";
+
+TEST(TravelDays, AreTheWholeUnitsOfTheDistanceInTenthsOfADay) {
+    struct Case {
+        float dx, dy, dz;
+        float days;
+    };
+    const Case cases[] = {
+        {123, 0, 0, 12.3f},
+        {110, 110, 110, 19.0f},  // 190.5 units
+        {-12, 9, 0, 1.5f},
+        {19, 19, 19, 3.2f},  // 32.9 units are cut to 32, not rounded to 33
+        {20, 0, 0, 2.0f},
+    };
+    Headless h;
+    startVoyage(h.g);
+    for (const Case& c : cases) {
+        h.g.planetX[2] = h.g.planetX[1] + c.dx;
+        h.g.planetY[2] = h.g.planetY[1] + c.dy;
+        h.g.planetZ[2] = h.g.planetZ[1] + c.dz;
+        computeTravelDays(h.con);
+        EXPECT_EQ(h.g.travelDays[2], c.days) << c.dx << "," << c.dy << "," << c.dz;
+        EXPECT_EQ(h.g.travelDays[1], 0.0f);
+    }
+}
+
+TEST(TravelDays, AreMeasuredFromTheCurrentPlanet) {
+    Headless h;
+    startVoyage(h.g);
+    h.g.currentPlanet = 10;
+    computeTravelDays(h.con);
+    EXPECT_EQ(h.g.travelDays[10], 0.0f);
+    EXPECT_EQ(h.g.travelDays[1], 6.3f);
+    EXPECT_EQ(h.g.travelDays[15], 3.5f);
+}
+
+// A ship docked at a planet, looking at the destination list.
+class ListShip {
+public:
+    explicit ListShip(int planet) {
+        startVoyage(g);
+        h.con.setReview(review);
+        g.currentPlanet = static_cast<float>(planet);
+        computeTravelDays(h.con);
+    }
+    // Runs the list until the scripted keys run out.
+    void runUntilKeysRunOut() { EXPECT_THROW(chooseDestination(h.con), platform::InputClosed); }
+
+    [[nodiscard]] bool highlighted(int planet) const {
+        return h.consoleCells(planet + 5, 1, 2) && h.consoleCells(planet + 5, 50, 4);
+    }
+    [[nodiscard]] long questionsSpoken() const { return occurrences(transcript(h), question); }
+
+    Headless h;
+    GameState& g = h.g;
+    VoyageReview review{h.con};
+};
+
+// Planet k sits 7 units per step from planet 3: "##.#" of |k - 3| * 0.7.
+std::string expectedDaysFromPlanet3(int k) {
+    char text[8];
+    std::snprintf(text, sizeof text, "%4.1f", std::abs(k - 3) * 7 / 10.0);
+    return text;
+}
+
+TEST(DestinationList, ShowsEveryPlanetWithTheCurrentOneHighlightedAndAsksOnRow25) {
+    ListShip ship(3);
+    const Headless& h = ship.h;
+    const GameState& g = ship.g;
+    ship.g.reviewInfo = 1;
+    ship.runUntilKeysRunOut();
+
+    EXPECT_EQ(h.text(1, 1, 30), orbiting);
+    EXPECT_TRUE(h.consoleCells(1, 1, 30));
+    EXPECT_EQ(h.trimmedRow(4), g.planetTableHeader);
+    EXPECT_TRUE(h.directCells(4, 1, 80));
+    for (int k = 1; k <= 15; ++k) {
+        const PlanetRecord& planet = g.planets[k];
+        const int row = k + 5;
+        EXPECT_EQ(h.text(row, 1, 1 + static_cast<int>(planet.name.size())), " " + std::string(planet.name)) << k;
+        EXPECT_EQ(h.text(row, 30, static_cast<int>(planet.typeCode.size())), planet.typeCode) << k;
+        EXPECT_EQ(h.text(row, 50, 4), expectedDaysFromPlanet3(k)) << k;
+        EXPECT_EQ(ship.highlighted(k), k == 3) << k;
+    }
+    EXPECT_TRUE(h.consoleCells(8, 29, 2));  // " I", the blank at column 29
+    EXPECT_EQ(h.text(8, 50, 4), " 0.0");
+    EXPECT_EQ(h.text(25, 1, 38), " " + std::string(question));
+    EXPECT_TRUE(h.consoleCells(25, 2, 37));
+
+    EXPECT_TRUE(h.spoke(orbiting));
+    EXPECT_TRUE(h.spokeSomethingContaining(" Weibbotz I 0.0"));
+    EXPECT_FALSE(h.spokeSomethingContaining("Planets"));
+    EXPECT_FALSE(h.spokeSomethingContaining("Marf"));
+    EXPECT_EQ(g.reviewScreen, 3);
+    EXPECT_EQ(g.reviewInfo, 0);
+}
+
+TEST(DestinationList, ClearsTheTripCostsOnlyWhileDocked) {
+    for (int inTransit : {0, 1}) {
+        ListShip ship(1);
+        ship.g.inTransit = inTransit;
+        ship.g.crewCost = 4;
+        ship.g.fuelCost = 5;
+        ship.g.dockingCost = 6;
+        ship.runUntilKeysRunOut();
+        const float kept = inTransit == 1 ? 1.0f : 0.0f;
+        EXPECT_EQ(ship.g.crewCost, 4 * kept) << inTransit;
+        EXPECT_EQ(ship.g.fuelCost, 5 * kept) << inTransit;
+        EXPECT_EQ(ship.g.dockingCost, 6 * kept) << inTransit;
+    }
+}
+
+TEST(DestinationList, TheKeysWalkTheHighlightAndWrapAround) {
+    struct Case {
+        const char* name;
+        int from;
+        std::vector<platform::KeyPress> keys;
+        int to;
+    };
+    const Case cases[] = {
+        {"down from the last", 15, {key::down}, 1},
+        {"up from the first", 1, {key::up}, 15},
+        {"tab", 1, {key::tab}, 2},
+        {"right", 1, {key::right}, 2},
+        {"left", 4, {key::left}, 3},
+        {"the key above tab", 4, {key::ch('`')}, 3},
+        {"upper-case H", 2, {key::ch('H')}, 1},
+        {"there and back", 7, {key::down, key::down, key::up}, 8},
+    };
+    for (const Case& c : cases) {
+        ListShip ship(c.from);
+        for (const auto& k : c.keys) ship.h.keys.press(k);
+        ship.runUntilKeysRunOut();
+        EXPECT_EQ(ship.g.listCursor, c.to) << c.name;
+        for (int k = 1; k <= 15; ++k) EXPECT_EQ(ship.highlighted(k), k == c.to) << c.name << ", planet " << k;
+        EXPECT_EQ(ship.questionsSpoken(), 1) << c.name << ": a move does not ask again";
+    }
+}
+
+TEST(DestinationList, EnterOnTheCurrentPlanetIsRefusedWithTheQuestion) {
+    ListShip ship(5);
+    ship.h.keys.press(key::down).press(key::up).press(key::enter);
+    ship.runUntilKeysRunOut();
+    EXPECT_EQ(ship.g.destination, 5);
+    EXPECT_EQ(ship.questionsSpoken(), 2);
+    EXPECT_TRUE(ship.highlighted(5));
+    EXPECT_FALSE(ship.h.spokeSomethingContaining("Warp"));
+    EXPECT_EQ(ship.g.day, 1);
+}
+
+TEST(DestinationList, AnUnknownKeyDrawsTheListAgainWithTheHeaderSpoken) {
+    ListShip ship(5);
+    ship.h.keys.press(key::down).press(key::down).press(key::ch('x'));
+    ship.runUntilKeysRunOut();
+    EXPECT_EQ(ship.g.listCursor, 5);
+    EXPECT_TRUE(ship.highlighted(5));
+    EXPECT_FALSE(ship.highlighted(7));
+    EXPECT_EQ(utterancesEqualTo(ship.h, ship.g.planetTableHeader), 1);
+    EXPECT_TRUE(ship.h.consoleCells(4, 1, 8));
+    EXPECT_EQ(utterancesEqualTo(ship.h, orbiting), 2);
+    EXPECT_EQ(ship.questionsSpoken(), 2);
+}
+
+TEST(DestinationList, F2PresentsTheListAgainInsideTheWaitAndTheNextKeyCarriesOn) {
+    ListShip ship(5);
+    ship.h.keys.press(key::down).press(key::down).press(key::f(2)).press(key::down).press(key::enter);
+    // the jump's warp question waits for a key that never comes
+    ship.runUntilKeysRunOut();
+    EXPECT_EQ(ship.g.destination, 6);  // the highlight was back on planet 5 after F2
+    EXPECT_EQ(ship.g.listRepeatRequested, 0);
+    EXPECT_EQ(utterancesEqualTo(ship.h, ship.g.planetTableHeader), 1);
+    EXPECT_EQ(utterancesEqualTo(ship.h, orbiting), 2);
+    EXPECT_EQ(ship.questionsSpoken(), 2);
+    EXPECT_TRUE(ship.h.spokeSomethingContaining("Captain can I press the button to Engage the Warp Drives"));
+}
+
+TEST(DestinationList, TheChosenPlanetGoesToTheJumpAndWhatFollowsItIsHandedBack) {
+    struct Case {
+        const char* name;
+        int inTransit;
+        float cash;
+        const char* answer;
+        std::optional<Screen> next;  // nothing: the list came back and waits again
+    };
+    const Case cases[] = {
+        {"stays docked", 0, 50, "n", Screen::SettleArrival},
+        {"leaves in debt", 0, -1, "y", Screen::MutinyEnding},
+        {"declined in flight", 1, 50, "n", std::nullopt},
+    };
+    for (const Case& c : cases) {
+        ListShip ship(5);
+        ship.g.inTransit = c.inTransit;
+        ship.g.cash = c.cash;
+        ship.h.keys.press(key::down).press(key::enter).type(c.answer);
+        std::optional<Screen> next;
+        try {
+            next = chooseDestination(ship.h.con);
+        } catch (const platform::InputClosed&) {
+            EXPECT_EQ(ship.g.reviewScreen, 3) << c.name;
+            EXPECT_EQ(ship.questionsSpoken(), 2) << c.name;
+        }
+        EXPECT_EQ(next, c.next) << c.name;
+    }
+}
+
+}  // namespace
+}  // namespace quarnvol::testing

@@ -1,0 +1,174 @@
+#include <string>
+
+#include "voyage_fixture.h"
+
+namespace quarnvol::testing {
+namespace {
+
+struct Line {
+    int row, column;
+    std::string_view text;
+};
+
+constexpr Line mutinyLines[] = {
+    {6, 5, " Well Captain you left the last planet without any cash."},
+    {8, 5, " You have no money to pay for docking fees, fuel costs or your crew."},
+    {10, 5, " Your crew has mutinied.  They blew the view port in your cabin."},
+    {12, 5, " It is said that it was an excellant display as you were sucked"},
+    {14, 5, " out of the view port and exploded in outer space."},
+};
+
+// A voyage at its end, with the review keys wired; text written on a row
+// when a given key is taken shows whether the screen was cleared after it.
+class EndingTest : public ::testing::Test {
+protected:
+    EndingTest() {
+        startVoyage(g);
+        h.con.setReview(review);
+    }
+    void markRowWhenTaken(const platform::KeyPress& marked, int row) {
+        h.keys.beforeKey = [this, marked, row](const platform::KeyPress& taken) {
+            if (taken != marked) return;
+            h.con.moveCursor(row, 1);
+            h.con.writeDirect("MARK");
+        };
+    }
+    void expectLines(const Line* first, const Line* last, long timesSpoken) {
+        const std::string said = transcript(h);
+        for (const Line* line = first; line != last; ++line) {
+            const int length = static_cast<int>(line->text.size());
+            EXPECT_EQ(h.text(line->row, line->column, length), line->text);
+            EXPECT_TRUE(h.consoleCells(line->row, line->column, length)) << line->text;
+            EXPECT_EQ(occurrences(said, line->text), timesSpoken) << line->text;
+        }
+    }
+
+    Headless h;
+    GameState& g = h.g;
+    VoyageReview review{h.con};
+};
+
+TEST_F(EndingTest, TheMutinyShowsItsTextsOnACleanScreenAndTheNextKeyEndsTheProgram) {
+    h.con.moveCursor(3, 1);
+    h.con.writeDirect("left over");
+    g.reviewInfo = 1;
+    h.keys.type("x");
+    EXPECT_EQ(mutinyEnding(h.con), Screen::EndProgram);
+    EXPECT_EQ(h.trimmedRow(3), "");
+    expectLines(std::begin(mutinyLines), std::end(mutinyLines), 1);
+    EXPECT_EQ(h.trimmedRow(16), "      press any key to continue");
+    EXPECT_EQ(g.reviewScreen, 2);
+    EXPECT_EQ(g.reviewInfo, 0);
+}
+
+TEST_F(EndingTest, TheMutinyPlaysTheTuneUnlessTheGameWasStartedSilentAndStillIs) {
+    struct Case {
+        const char* commandLine;
+        int soundMode;
+        int musicOn;
+    };
+    const Case cases[] = {
+        {"", 0, 1},
+        {"", 2, 1},  // the captain switched the sound off with M
+        {"/M", 2, 0},
+        {"/M", 0, 1},  // started silent, switched on with M
+    };
+    for (const Case& c : cases) {
+        Headless fresh;
+        startVoyage(fresh.g);
+        fresh.g.commandLine = c.commandLine;
+        fresh.g.soundMode = c.soundMode;
+        fresh.keys.type("x");
+        mutinyEnding(fresh.con);
+        EXPECT_EQ(fresh.g.musicOn, c.musicOn) << '"' << c.commandLine << "\", sound " << c.soundMode;
+        EXPECT_EQ(fresh.toneCount() > 0, c.musicOn == 1) << '"' << c.commandLine << "\", sound " << c.soundMode;
+    }
+}
+
+TEST_F(EndingTest, F2PresentsTheMutinyAgainWithoutClearingAndTheWaitGoesOn) {
+    markRowWhenTaken(key::f(2), 22);
+    h.keys.press(key::f(2)).type("x");
+    EXPECT_EQ(mutinyEnding(h.con), Screen::EndProgram);
+    EXPECT_EQ(h.text(22, 1, 4), "MARK");
+    expectLines(std::begin(mutinyLines), std::end(mutinyLines), 2);
+    EXPECT_EQ(occurrences(transcript(h), "     press any key to continue"), 2);
+    EXPECT_EQ(g.mutinyRepeatPending, 0);
+}
+
+constexpr Line retirementLines[] = {
+    {3, 1, " Well Captain you have Been Cruzin For 10 Years"},
+    {5, 1, " It Is Time To Retire"},
+};
+
+TEST_F(EndingTest, TheTenthYearRetiresWithTheCashBeforeTheClosingSaleAndGoesToTheReport) {
+    g.years = 9;
+    g.day = 3650;
+    g.licenceDueDay = 3650;
+    g.cash = 35600;
+    addCargo(g, 1, 18);  // base price 5: 90 thousand at the closing sale
+    h.con.moveCursor(20, 1);
+    h.con.writeDirect("left over");
+    ASSERT_EQ(settleArrival(h.con), Screen::RetirementEnding);
+    const float afterTheTrip = g.cash;  // 35600 - 35528.67 payoff of year 9
+    h.keys.type("x");
+    EXPECT_EQ(retirementEnding(h.con), Screen::ClosingSale);
+
+    EXPECT_EQ(h.trimmedRow(20), "");
+    EXPECT_EQ(h.text(1, 1, 10), " Captain W");
+    EXPECT_TRUE(h.directCells(1, 1, 50));
+    expectLines(std::begin(retirementLines), std::end(retirementLines), 1);
+    EXPECT_EQ(h.trimmedRow(12), " There Be 21 Empty Cargo Holds");
+    EXPECT_EQ(h.trimmedRow(14), " We Got  71.3 Thousand Dollars");
+    EXPECT_EQ(h.trimmedRow(16), " press any key to continue");
+    EXPECT_EQ(g.reviewScreen, 1);
+    EXPECT_EQ(g.reviewInfo, 5);
+
+    EXPECT_EQ(closingSale(h.con), Screen::VoyageReport);
+    EXPECT_EQ(g.cash, afterTheTrip + 90);
+}
+
+TEST_F(EndingTest, F4PresentsTheRetirementAgainWithTheStatusLinesWithoutClearing) {
+    g.years = 10;
+    markRowWhenTaken(key::f(4), 22);
+    h.keys.press(key::f(4)).type("x");
+    EXPECT_EQ(retirementEnding(h.con), Screen::ClosingSale);
+    EXPECT_EQ(h.text(22, 1, 4), "MARK");
+    expectLines(std::begin(retirementLines), std::end(retirementLines), 2);
+    const std::string said = transcript(h);
+    EXPECT_EQ(occurrences(said, " There Be 22 Empty Cargo Holds "), 2);
+    EXPECT_EQ(occurrences(said, " We Got  50.0 Thousand Dollars"), 2);
+    EXPECT_EQ(occurrences(said, " press any key to continue"), 2);
+    EXPECT_EQ(g.retireRepeatPending, 0);
+}
+
+TEST(ClosingSale, CreditsEachLotAtBasePriceTimesItsBoughtIndexAndKeepsTheManifest) {
+    struct Lot {
+        int goods, boughtIndex;
+    };
+    struct Case {
+        const char* name;
+        std::vector<Lot> lots;
+        float credit;
+    };
+    const Case cases[] = {
+        {"empty hold", {}, 0},
+        {"base prices 5 and 20 bought at 18 and 7", {{1, 18}, {5, 7}}, 230},
+    };
+    for (const Case& c : cases) {
+        Headless h;
+        startVoyage(h.g);
+        for (const Lot& lot : c.lots) addCargo(h.g, lot.goods, lot.boughtIndex);
+        const float holds = h.g.emptyHolds;
+        EXPECT_EQ(closingSale(h.con), Screen::VoyageReport) << c.name;
+        EXPECT_EQ(h.g.cash, 50 + c.credit) << c.name;
+        EXPECT_EQ(h.g.cargoCount, static_cast<float>(c.lots.size())) << c.name;
+        EXPECT_EQ(h.g.emptyHolds, holds) << c.name;
+        for (std::size_t i = 0; i < c.lots.size(); ++i) {
+            EXPECT_EQ(h.g.cargo[i + 1].goodsNumber, c.lots[i].goods) << c.name;
+            EXPECT_EQ(h.g.cargo[i + 1].boughtIndex, c.lots[i].boughtIndex) << c.name;
+        }
+    }
+}
+
+}  // namespace
+}  // namespace quarnvol::testing

@@ -1,0 +1,354 @@
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "voyage_fixture.h"
+
+namespace quarnvol::testing {
+namespace {
+
+constexpr float tripDays = 12.3f;  // planet 1 to planet 3
+constexpr std::string_view warning = " WARNING space PIGS on radar";
+
+enum class Police { Absent, Present, LetPass, Bust };
+
+// What the police do on a trip with cargo from this seed, seen by staying.
+Police policeOnTripWithCargo(std::uint64_t seed) {
+    JumpShip ship(seed);
+    ship.loadCargo();
+    ship.h.keys.type("yn");
+    ship.jump();
+    if (!ship.h.spokeSomethingContaining("Oh Fuck")) return Police::Absent;
+    return ship.g.reviewScreen == 6 ? Police::Bust : Police::LetPass;
+}
+
+std::uint64_t seedWhere(Police wanted) {
+    for (std::uint64_t seed = 1; seed < 5000; ++seed) {
+        const Police met = policeOnTripWithCargo(seed);
+        if (met == wanted || (wanted == Police::Present && met != Police::Absent)) return seed;
+    }
+    ADD_FAILURE() << "no seed found";
+    return 0;
+}
+
+struct Outcome {
+    const char* name;
+    // the ship before the jump, and the keys the captain presses
+    int inTransit = 0;
+    float cash = 50;
+    bool cargo = false;
+    int firstArrival = 0;
+    int resumedGame = 0;
+    Police police = Police::Absent;  // Absent: any seed will do
+    const char* keys = "";
+    // what the jump leaves
+    std::optional<Screen> next;
+    bool moved = false;  // to the destination, the costs accrued and the days gone by
+    float jailDays = 0;
+    int inTransitAfter = 0;
+    int tripCancelled = 0;
+    bool cargoAboard = false;
+    bool policeChecked = false;
+    bool offersDrawn = false;
+};
+
+TEST(MakeJump, EveryWayAJumpCanEnd) {
+    using enum Screen;
+    const Outcome cases[] = {
+        {.name = "declined while docked", .keys = "n", .next = SettleArrival, .tripCancelled = 1},
+        {.name = "declined in flight", .inTransit = 1, .keys = "e", .next = ChooseDestination,
+         .inTransitAfter = 1},
+        {.name = "broke at departure", .cash = -0.1f, .cargo = true, .keys = "y", .next = MutinyEnding,
+         .moved = true, .cargoAboard = true},
+        {.name = "cash exactly 0", .cash = 0, .keys = "yy", .next = SettleArrival, .moved = true,
+         .offersDrawn = true},
+        {.name = "fled from police", .cargo = true, .police = Police::Present, .keys = "yy",
+         .next = ChooseDestination, .moved = true, .inTransitAfter = 1, .cargoAboard = true,
+         .policeChecked = true},
+        {.name = "let pass by police", .cargo = true, .police = Police::LetPass, .keys = "yny",
+         .next = SettleArrival, .moved = true, .cargoAboard = true, .policeChecked = true, .offersDrawn = true},
+        {.name = "bust", .cargo = true, .police = Police::Bust, .keys = "ynx", .next = ChooseDestination,
+         .moved = true, .jailDays = 30, .inTransitAfter = 1, .policeChecked = true},
+        {.name = "refused to dock", .keys = "yn", .next = ChooseDestination, .moved = true, .inTransitAfter = 1,
+         .offersDrawn = true},
+        {.name = "docked", .keys = "yy", .next = SettleArrival, .moved = true, .offersDrawn = true},
+        {.name = "start-up arrival", .firstArrival = 1, .next = SettleArrival, .offersDrawn = true},
+        {.name = "start-up arrival of a loaded game", .cargo = true, .firstArrival = 1, .resumedGame = 1,
+         .next = SettleArrival, .cargoAboard = true, .offersDrawn = true},
+    };
+    for (const Outcome& c : cases) {
+        JumpShip ship(c.police == Police::Absent ? 1 : seedWhere(c.police));
+        GameState& g = ship.g;
+        g.inTransit = c.inTransit;
+        g.cash = c.cash;
+        g.firstArrival = c.firstArrival;
+        g.resumedGame = c.resumedGame;
+        if (c.cargo) ship.loadCargo();
+        if (c.firstArrival == 1) g.travelDays = {};  // a fresh program has measured nothing yet
+        ship.h.keys.type(c.keys);
+
+        EXPECT_EQ(ship.jump(), c.next) << c.name;
+        EXPECT_EQ(g.currentPlanet, c.moved ? 3 : 1) << c.name;
+        EXPECT_EQ(g.day, (c.moved ? 1 + tripDays : 1) + c.jailDays) << c.name;
+        EXPECT_EQ(g.crewCost > 0, c.moved) << c.name;
+        EXPECT_EQ(g.fuelCost > 0, c.moved) << c.name;
+        EXPECT_EQ(g.inTransit, c.inTransitAfter) << c.name;
+        EXPECT_EQ(g.tripCancelled, c.tripCancelled) << c.name;
+        EXPECT_EQ(g.cargoCount, c.cargoAboard ? 1 : 0) << c.name;
+        EXPECT_EQ(g.cash, c.cash) << c.name;
+        EXPECT_EQ(g.pigOdds, c.policeChecked ? 19.8f : 20.0f) << c.name;
+        EXPECT_EQ(g.offers[1].goodsNumber != 0, c.offersDrawn) << c.name;
+        if (c.cargoAboard) {
+            EXPECT_EQ(g.cargo[1].offeredIndex != 0, c.offersDrawn) << c.name << ": re-priced";
+        }
+        const int here = tableIndex(g.currentPlanet);
+        EXPECT_EQ(g.travelDays[here], 0.0f) << c.name << ": measured from where the ship is";
+        EXPECT_EQ(g.travelDays[here == 3 ? 1 : 3], tripDays) << c.name;
+        EXPECT_TRUE(ship.h.speaker.sounds.empty()) << c.name << ": the sound is off";
+        EXPECT_EQ(ship.h.spokeSomethingContaining("Engage the Warp Drives"), c.firstArrival == 0) << c.name;
+    }
+}
+
+TEST(MakeJump, TheDockingQuestionNamesThePlanetOnRow16) {
+    JumpShip ship;
+    ship.h.keys.type("y");
+    EXPECT_EQ(ship.jump(), std::nullopt);
+    EXPECT_EQ(ship.h.trimmedRow(16), " Captain can I pull the ship into the space dock here at Weibbotz");
+    EXPECT_TRUE(ship.h.consoleCells(16, 1, 60));
+}
+
+std::vector<double> pitches(const Headless& h) {
+    std::vector<double> heard;
+    for (const auto& s : h.speaker.sounds) heard.push_back(s.hertz);
+    return heard;
+}
+
+std::vector<double> engineHum() { return {38, 58}; }
+std::vector<double> warpIn() {
+    std::vector<double> sweep{88};
+    for (int f = 38; f <= 2238; f += 25) sweep.insert(sweep.end(), {double(f), double(f + 500)});
+    return sweep;
+}
+std::vector<double> warpOut() {
+    std::vector<double> sweep;
+    for (int f = 2238; f >= 38; f -= 50) sweep.insert(sweep.end(), {double(f), double(f + 500)});
+    return sweep;
+}
+std::vector<double> joined(std::initializer_list<std::vector<double>> parts) {
+    std::vector<double> all;
+    for (const auto& part : parts) all.insert(all.end(), part.begin(), part.end());
+    return all;
+}
+
+TEST(MakeJump, WithTheSoundOnTheQuestionsHumAndTheWarpSoundsPlay) {
+    struct Case {
+        const char* name;
+        float cash;
+        const char* keys;
+        Screen next;
+        std::vector<double> heard;
+    };
+    const Case cases[] = {
+        {"docked", 50, "yy", Screen::SettleArrival, joined({engineHum(), warpIn(), warpOut(), engineHum()})},
+        {"left in debt", -0.1f, "y", Screen::MutinyEnding, joined({engineHum(), warpIn()})},
+    };
+    for (const Case& c : cases) {
+        JumpShip ship;
+        ship.g.soundMode = 0;
+        ship.g.cash = c.cash;
+        ship.h.keys.type(c.keys);
+        const double start = ship.h.clock.now();
+        EXPECT_EQ(ship.jump(), c.next) << c.name;
+        EXPECT_EQ(pitches(ship.h), c.heard) << c.name;
+        EXPECT_EQ(ship.g.soundMode, 0) << c.name << ": the hum is off again";
+        EXPECT_EQ(ship.g.day, 1 + tripDays) << c.name;
+        if (c.next == Screen::SettleArrival) {
+            EXPECT_GE(ship.h.clock.now() - start, 1.0) << "the pause out of warp";
+        }
+    }
+}
+
+TEST(MakeJump, DecliningWhileDockedClearsTheMarkOfLeavingInDebt) {
+    JumpShip ship;
+    GameState& g = ship.g;
+    g.cash = -1;
+    ship.h.keys.type("n");
+    EXPECT_EQ(ship.jump(), Screen::SettleArrival);
+    EXPECT_EQ(g.departedBroke, 1);
+    EXPECT_EQ(settleArrival(ship.h.con), Screen::DockedLoop);
+    EXPECT_EQ(g.departedBroke, 0);
+    EXPECT_EQ(g.tripCancelled, 0);
+    EXPECT_EQ(g.cash, -1) << "nothing charged";
+
+    g.cash = 5;  // paid off meanwhile
+    ship.h.keys.type("yy");
+    EXPECT_EQ(ship.jump(), Screen::SettleArrival);
+}
+
+TEST(MakeJump, LeavingInDebtStaysMarkedWhenTheJumpIsDeclinedInFlight) {
+    JumpShip ship;
+    ship.g.cash = -1;
+    ship.g.inTransit = 1;
+    ship.h.keys.type("ny");
+    EXPECT_EQ(ship.jump(), Screen::ChooseDestination);
+    EXPECT_EQ(ship.jump(), Screen::MutinyEnding);
+}
+
+TEST(MakeJump, TheGeneratorIsSeededAfreshOnArrival) {
+    const auto offersAfterJump = [](int drawsBefore) {
+        JumpShip ship(7);
+        for (int i = 0; i < drawsBefore; ++i) ship.h.con.rnd();
+        ship.h.keys.type("yy");
+        EXPECT_EQ(ship.jump(), Screen::SettleArrival);
+        std::vector<float> drawn;
+        for (int m = 1; m <= 5; ++m) drawn.insert(drawn.end(), {ship.g.offers[m].goodsNumber, ship.g.offers[m].priceIndex});
+        return drawn;
+    };
+    EXPECT_EQ(offersAfterJump(0), offersAfterJump(3));
+}
+
+TEST(PoliceOdds, ShrinkWithEveryTripWithCargoAndSettleJustBelowFive) {
+    JumpShip ship;
+    ship.loadCargo();
+    for (int trip = 1; trip <= 76; ++trip) {
+        ship.h.keys.type("yy");  // engage, then flee the police or dock
+        ASSERT_TRUE(ship.jump().has_value()) << trip;
+        ship.g.destination = ship.g.currentPlanet == 3 ? 1 : 3;
+        if (trip == 74) {
+            EXPECT_GT(ship.g.pigOdds, 5.0f);
+        }
+        if (trip == 75) {
+            EXPECT_EQ(ship.g.pigOdds, 4.999996f);
+        }
+    }
+    EXPECT_EQ(ship.g.pigOdds, 4.999996f);
+}
+
+TEST(PoliceOdds, ThePolicePatrolOneTripWithCargoInPigOdds) {
+    JumpShip ship;
+    ship.loadCargo();
+    ship.g.pigOdds = 5;  // not above 5: it shrinks no more
+    const int trips = 1000;
+    int patrols = 0;
+    for (int trip = 1; trip <= trips; ++trip) {
+        ship.h.keys.type("yy");
+        ASSERT_TRUE(ship.jump().has_value()) << trip;
+        ship.g.destination = ship.g.currentPlanet == 3 ? 1 : 3;
+        if (ship.h.spokeSomethingContaining("Oh Fuck")) ++patrols;
+        ship.h.takeSpeech();
+    }
+    EXPECT_EQ(ship.g.pigOdds, 5.0f);
+    EXPECT_NEAR(patrols, trips / 5, 40);
+}
+
+// Records, for each tone, how many utterances had been spoken before it.
+class WitnessSpeaker final : public platform::Speaker {
+public:
+    WitnessSpeaker(platform::Speaker& inner, const platform::SpeechRecorder& speech)
+        : inner_(inner), speech_(speech) {}
+    void tone(double hertz, double seconds) override {
+        spokenBefore.push_back(speech_.utterances.size());
+        inner_.tone(hertz, seconds);
+    }
+    void rest(double seconds) override { inner_.rest(seconds); }
+    std::vector<std::size_t> spokenBefore;
+
+private:
+    platform::Speaker& inner_;
+    const platform::SpeechRecorder& speech_;
+};
+
+TEST(PoliceEncounter, WithTheSoundOnTheSirenSpeaksTheWarningOnceInItsFirstCycle) {
+    const std::uint64_t seed = seedWhere(Police::Present);
+    JumpShip ship(seed);
+    Headless& h = ship.h;
+    WitnessSpeaker witness(h.speaker, h.speech);
+    Console con(h.g, Devices{h.screen, h.display, h.keys, h.speech, witness, h.clock, h.random, h.files});
+    con.fixSeed(seed);
+    ship.loadCargo();
+    ship.g.soundMode = 0;
+    h.keys.type("yy");
+    EXPECT_EQ(makeJump(con), Screen::ChooseDestination);
+
+    const auto& u = h.speech.utterances;
+    const auto alone = std::find(u.begin(), u.end(), warning);
+    ASSERT_NE(alone, u.end());
+    const auto warningIndex = static_cast<std::size_t>(alone - u.begin());
+    const std::size_t sirenStart = 2 + warpIn().size();  // after the hum and the warp sweep
+    ASSERT_EQ(witness.spokenBefore.size(), sirenStart + 5 * 4 * 27) << "no hum at the police question";
+    std::size_t tonesBeforeWarning = 0;
+    for (std::size_t i = sirenStart; i < witness.spokenBefore.size(); ++i) {
+        if (witness.spokenBefore[i] <= warningIndex) ++tonesBeforeWarning;
+    }
+    EXPECT_EQ(tonesBeforeWarning, 2 * 27u) << "one rise and one fall";
+    EXPECT_EQ(occurrences(transcript(h), warning), 2);
+    EXPECT_EQ(occurrences(transcript(h), " WARNING space PIGS on radar Do you wanna split"), 1);
+    EXPECT_TRUE(h.spoke(" Oh Fuck"));
+    EXPECT_EQ(h.trimmedRow(16), " WARNING space PIGS on radar Do you wanna split");
+}
+
+TEST(PoliceEncounter, WithTheSoundOffTheWarningIsSpokenAloneAndThenWithTheQuestion) {
+    JumpShip ship(seedWhere(Police::Present));
+    ship.loadCargo();
+    ship.h.keys.type("yy");
+    EXPECT_EQ(ship.jump(), Screen::ChooseDestination);
+    const std::string said = transcript(ship.h);
+    EXPECT_NE(said.find(" Oh Fuck WARNING space PIGS on radar WARNING space PIGS on radar Do you wanna split"),
+              std::string::npos)
+        << said;
+    EXPECT_EQ(occurrences(said, warning), 2);
+    EXPECT_TRUE(ship.h.speaker.sounds.empty());
+}
+
+TEST(PoliceEncounter, StayingIsAFiftyFiftyChanceOfABust) {
+    int busts = 0;
+    int passes = 0;
+    for (std::uint64_t seed = 1; seed <= 10000; ++seed) {
+        const Police met = policeOnTripWithCargo(seed);
+        busts += met == Police::Bust;
+        passes += met == Police::LetPass;
+    }
+    ASSERT_GT(busts + passes, 300);
+    EXPECT_NEAR(static_cast<double>(busts) / (busts + passes), 0.5, 0.08) << busts << " busts, " << passes << " passes";
+}
+
+TEST(BustCaptain, TakesTheCargoAndThirtyDaysOnceHoweverOftenF2ShowsTheNotice) {
+    JumpShip ship(seedWhere(Police::Bust));
+    GameState& g = ship.g;
+    ship.loadCargo();
+    addCargo(g, 5, 12);
+    ship.h.keys.type("yn").press(key::f(2)).press(key::f(2)).type("x");
+    EXPECT_EQ(ship.jump(), Screen::ChooseDestination);
+
+    EXPECT_EQ(g.day, 1 + tripDays + 30);
+    EXPECT_EQ(g.cash, 50);
+    EXPECT_EQ(g.cargoCount, 0);
+    EXPECT_EQ(g.emptyHolds, 22);
+    EXPECT_EQ(g.cargo[1].goodsNumber, 0);
+    EXPECT_EQ(g.cargo[2].boughtIndex, 0);
+    EXPECT_EQ(g.inTransit, 1);
+    EXPECT_EQ(g.reviewScreen, 6);
+    EXPECT_EQ(g.bustRepeatPending, 0);
+
+    struct Line {
+        int row, column;
+        std::string_view text;
+    };
+    const Line lines[] = {
+        {8, 27, " YOUR BUSTED ASSHOLE"},
+        {10, 24, " YOUR STUFF HAS BEEN CONFISCATED"},
+        {12, 25, " After 30 days in the local jail"},
+        {14, 25, " YOU HAVE BEEN ASKED TO LEAVE this planet"},
+    };
+    for (const Line& line : lines) {
+        const int length = static_cast<int>(line.text.size());
+        EXPECT_EQ(ship.h.text(line.row, line.column, length), line.text);
+        EXPECT_TRUE(ship.h.consoleCells(line.row, line.column, length));
+        EXPECT_EQ(utterancesEqualTo(ship.h, line.text), 3) << line.text;
+    }
+    EXPECT_EQ(occurrences(transcript(ship.h), "press any key to continue"), 3);
+    EXPECT_EQ(ship.h.trimmedRow(16), " press any key to continue");
+}
+
+}  // namespace
+}  // namespace quarnvol::testing

@@ -1,0 +1,107 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "console/review.h"
+#include "support/headless.h"
+#include "voyage/arrival.h"
+#include "voyage/destination.h"
+#include "voyage/endings.h"
+#include "voyage/jump.h"
+
+namespace quarnvol::testing {
+
+// The review keys of the voyage's screens, wired as the game wires them.
+class VoyageReview final : public ReviewScreens {
+public:
+    explicit VoyageReview(Console& con) : con_(con) {}
+    void repeatMutiny() override { quarnvol::repeatMutiny(con_); }
+    void repeatDestinationList() override { quarnvol::repeatDestinationList(con_); }
+    void repeatBust() override { quarnvol::repeatBust(con_); }
+    void showTripCosts() override { quarnvol::showTripCosts(con_); }
+    void showLicenceNotice() override { quarnvol::showLicenceNotice(con_); }
+    void repeatRetirement() override { quarnvol::repeatRetirement(con_); }
+
+private:
+    Console& con_;
+};
+
+// A new voyage docked at planet 1 (Marf), the sound off. The planets stand
+// on a line, planet k at x = 7k, so planet 1 is 0.7 days from planet 2.
+inline void startVoyage(GameState& g) {
+    g.cash = 50;
+    g.emptyHolds = 22;
+    g.day = 1;
+    g.years = 0;
+    g.licenceDueDay = 365;
+    g.pigOdds = 20;
+    g.offerSpan = 12;
+    g.offerStart = 1;
+    g.trillionMark = 1e9f;
+    g.soundMode = 2;
+    g.currentPlanet = 1;
+    for (int k = 1; k <= 15; ++k) {
+        g.planetX[k] = static_cast<float>(7 * k);
+        g.planetY[k] = 1;
+        g.planetZ[k] = 1;
+    }
+}
+
+// A lot aboard, its holds taken.
+inline void addCargo(GameState& g, int goods, int boughtIndex) {
+    g.cargoCount += 1;
+    g.cargo[tableIndex(g.cargoCount)] = {static_cast<float>(goods), static_cast<float>(boughtIndex), 0};
+    g.emptyHolds -= g.goods[goods].quantity;
+}
+
+// Docked at Marf (planet 1) with Weibbotz (planet 3) chosen, by default
+// 123 units away.
+class JumpShip {
+public:
+    explicit JumpShip(std::uint64_t seed = 1, float units = 123) : h(seed) {
+        startVoyage(g);
+        h.con.setReview(review);
+        g.planetX[3] = g.planetX[1] + units;
+        computeTravelDays(h.con);
+        g.destination = 3;
+    }
+    void loadCargo() { addCargo(g, 1, 10); }
+    // The jump, or nothing when it was still waiting for a key at the end of the script.
+    std::optional<Screen> jump() {
+        try {
+            return makeJump(h.con);
+        } catch (const platform::InputClosed&) {
+            return std::nullopt;
+        }
+    }
+
+    Headless h;
+    GameState& g = h.g;
+    VoyageReview review{h.con};
+};
+
+// Everything said so far, as one text.
+inline std::string transcript(const Headless& h) {
+    std::string all;
+    for (const auto& u : h.speech.utterances) all += u + "\n";
+    return all;
+}
+
+inline long occurrences(std::string_view text, std::string_view part) {
+    long count = 0;
+    for (auto at = text.find(part); at != std::string_view::npos; at = text.find(part, at + part.size())) ++count;
+    return count;
+}
+
+inline long utterancesEqualTo(const Headless& h, std::string_view utterance) {
+    return std::count(h.speech.utterances.begin(), h.speech.utterances.end(), utterance);
+}
+
+}  // namespace quarnvol::testing
