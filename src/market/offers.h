@@ -6,6 +6,9 @@ namespace quarnvol {
 
 class Console;
 
+// Merchants at every planet, each with one offer.
+inline constexpr int merchantCount = 5;
+
 // The five merchants' offers at the current planet, from the moving window
 // of goods records; the window widens at every arrival.
 void generateOffers(Console& con);

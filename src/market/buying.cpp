@@ -1,0 +1,112 @@
+// The Buy visit: the five merchants of the planet, one at a time.
+#include <string>
+
+#include "console/console.h"
+#include "console/status_lines.h"
+#include "market/lots.h"
+#include "market/offers.h"
+
+namespace quarnvol {
+
+namespace {
+
+// A visit ends after this many meetings with merchants already served.
+constexpr int servedSkipLimit = 33;
+
+void nextMerchant(GameState& g) { g.dealIndex = g.dealIndex == merchantCount ? 1 : g.dealIndex + 1; }
+
+Screen leaveBuying(Console& con) {
+    con.clearScreen();
+    showDockedHeader(con);
+    con.g.reviewInfo = 0;
+    return Screen::DockedLoop;
+}
+
+void askToBuy(Console& con) {
+    GameState& g = con.g;
+    g.buyPromptPick = con.randomWhole(1, 7);
+    g.message = std::string(g.buyPrompts[static_cast<std::size_t>(g.buyPromptPick)]);
+    con.showMessage();
+    con.askYesNoExit();
+}
+
+// The lot becomes the newest manifest entry, offered at the price paid
+// until the next arrival.
+void stowLot(GameState& g, const MerchantOffer& offer) {
+    g.cargoCount += 1;
+    CargoEntry& entry = g.cargo[static_cast<std::size_t>(tableIndex(g.cargoCount))];
+    entry.goodsNumber = offer.goodsNumber;
+    entry.boughtIndex = offer.priceIndex;
+    entry.offeredIndex = offer.priceIndex;
+}
+
+void completePurchase(Console& con, MerchantOffer& offer, const GoodsRecord& lot, float price) {
+    GameState& g = con.g;
+    g.reviewInfo = 0;
+    offer.served = true;
+    stowLot(g, offer);
+    g.cash -= price;
+    g.emptyHolds -= lot.quantity;
+    g.dealDays = static_cast<float>(con.randomWhole(2, 4));
+    g.day += g.dealDays;
+    nextMerchant(g);
+    printStatusLines(con);
+}
+
+// A manifest without a free entry counts as a full ship.
+bool shipFull(const GameState& g) {
+    return g.emptyHolds == 0 || tableIndex(g.cargoCount) >= static_cast<int>(g.cargo.size()) - 1;
+}
+
+// Buys the current merchant's lot unless a check refuses it (the first that
+// fails decides); hands back what the crew says about it.
+std::string buyCurrentLot(Console& con) {
+    GameState& g = con.g;
+    MerchantOffer& offer = g.offers[static_cast<std::size_t>(g.dealIndex)];
+    const GoodsRecord& lot = goodsRecord(g, offer.goodsNumber);
+    const float price = lotPrice(lot, offer.priceIndex);
+    const std::string pressKey(g.pressKeyText);
+    g.dealDone = 0;
+    if (shipFull(g)) return "Hey Captain The Ship Is Full Mon " + pressKey;
+    if (price > g.cash) return "Hey Captain We Cant Afford That Shit " + pressKey;
+    if (lot.quantity > g.emptyHolds) return "Hey Captain We Aint Got The Room For That Shit";
+    completePurchase(con, offer, lot, price);
+    g.dealDone = 1;
+    return "I got the stuff stashed Captain " + pressKey;
+}
+
+void attemptPurchase(Console& con) {
+    GameState& g = con.g;
+    g.message = buyCurrentLot(con);
+    con.speakMessage();
+    if (g.soundMode == 0 && g.dealDone == 1) con.playJingle();
+    con.readKey();
+}
+
+}  // namespace
+
+Screen runBuying(Console& con) {
+    GameState& g = con.g;
+    g.servedSkips = 1;
+    g.dealIndex = 1;
+    for (;;) {
+        con.clearScreen();
+        drawDockedHeader(con);
+        if (g.offers[static_cast<std::size_t>(g.dealIndex)].served) {
+            g.servedSkips += 1;
+            if (g.servedSkips > servedSkipLimit) return leaveBuying(con);
+            nextMerchant(g);
+            continue;
+        }
+        showOffer(con);
+        askToBuy(con);
+        if (g.answer == 3) return leaveBuying(con);
+        if (g.answer == 2) {
+            nextMerchant(g);
+        } else {
+            attemptPurchase(con);
+        }
+    }
+}
+
+}  // namespace quarnvol

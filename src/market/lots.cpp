@@ -1,0 +1,45 @@
+#include "market/lots.h"
+
+#include <string>
+
+#include "console/console.h"
+#include "console/number_text.h"
+#include "console/status_lines.h"
+
+namespace quarnvol {
+
+const GoodsRecord& goodsRecord(const GameState& g, float goodsNumber) {
+    return g.goods[static_cast<std::size_t>(tableIndex(goodsNumber))];
+}
+
+const PlanetRecord& currentPlanetRecord(const GameState& g) {
+    return g.planets[static_cast<std::size_t>(tableIndex(g.currentPlanet))];
+}
+
+bool planetHasType(const PlanetRecord& planet, int type) {
+    const std::string_view digits = planet.typeDigits;
+    if (digits.empty()) return false;
+    const char wanted = static_cast<char>('0' + type);
+    return digits.front() == wanted || digits.back() == wanted;
+}
+
+float lotPrice(const GoodsRecord& lot, float priceIndex) {
+    return lot.basePrice * (priceIndex / 100.0f + 1.0f);
+}
+
+void writeLotSize(Console& con, const GoodsRecord& lot) {
+    con.writeConsole(formatNumber(lot.quantity));
+    std::string unit(con.g.unitNames[static_cast<std::size_t>(lot.unit)]);
+    if (lot.quantity > 1) unit += 's';
+    con.writeConsole(unit);
+}
+
+void writeSpokenPrice(Console& con, float price) {
+    GameState& g = con.g;
+    g.moneyAmount = price;
+    g.forceSpeak = 1;
+    printMoney(con);
+    g.forceSpeak = 0;
+}
+
+}  // namespace quarnvol

@@ -1,0 +1,29 @@
+#pragma once
+
+// What offers and the cargo manifest have in common: a lot of goods, its
+// price at a price index, and the planet types that decide the index.
+
+#include "state/game_state.h"
+
+namespace quarnvol {
+
+class Console;
+
+// The goods record a lot stands for, and the planet the ship is at.
+const GoodsRecord& goodsRecord(const GameState& g, float goodsNumber);
+const PlanetRecord& currentPlanetRecord(const GameState& g);
+
+// Whether the planet is of the given type: its first or last type digit.
+bool planetHasType(const PlanetRecord& planet, int type);
+
+// basePrice x (index / 100 + 1), thousands of dollars, single precision.
+float lotPrice(const GoodsRecord& lot, float priceIndex);
+
+// The quantity and the unit word, "s" added above 1, through the console
+// channel: " 5 cartons".
+void writeLotSize(Console& con, const GoodsRecord& lot);
+
+// The price in the money display, spoken whatever quietStatus says.
+void writeSpokenPrice(Console& con, float price);
+
+}  // namespace quarnvol

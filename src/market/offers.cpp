@@ -1,0 +1,76 @@
+#include "market/offers.h"
+
+#include <string>
+
+#include "console/console.h"
+#include "console/number_text.h"
+#include "console/status_lines.h"
+#include "market/lots.h"
+#include "market/profit_hint.h"
+
+namespace quarnvol {
+
+namespace {
+
+constexpr float widestSpan = 50;
+constexpr float lastWindowStart = 53;
+
+// Early voyages see the cheap records at the top of the table; the window
+// widens by two records an arrival, then slides down towards the dear end.
+void moveOfferWindow(GameState& g) {
+    if (g.offerSpan < widestSpan) g.offerSpan += 2;
+    if (g.offerSpan == widestSpan && g.offerStart < lastWindowStart) g.offerStart += 1;
+}
+
+// 5 to 16 percent where the goods are bought cheaply, 18 to 29 elsewhere.
+int drawPriceIndex(Console& con, const GoodsRecord& lot) {
+    const int base = planetHasType(currentPlanetRecord(con.g), lot.buyType) ? 5 : 18;
+    return con.randomWhole(base, base + 11);
+}
+
+}  // namespace
+
+void generateOffers(Console& con) {
+    GameState& g = con.g;
+    moveOfferWindow(g);
+    const int first = tableIndex(g.offerStart);
+    const int last = tableIndex(g.offerStart + g.offerSpan) - 1;
+    for (int m = 1; m <= merchantCount; ++m) {
+        MerchantOffer& offer = g.offers[m];
+        offer.goodsNumber = static_cast<float>(con.randomWhole(first, last));
+        offer.priceIndex = static_cast<float>(drawPriceIndex(con, goodsRecord(g, offer.goodsNumber)));
+        offer.served = false;
+    }
+}
+
+void showOffer(Console& con) {
+    GameState& g = con.g;
+    const MerchantOffer& offer = g.offers[static_cast<std::size_t>(g.dealIndex)];
+    const GoodsRecord& lot = goodsRecord(g, offer.goodsNumber);
+    g.reviewInfo = 3;
+
+    con.moveCursor(3, 1);
+    con.writeConsole(" merchant #");
+    con.writeConsole(formatNumber(static_cast<float>(g.dealIndex)));
+    con.writeConsole(" is offering", true);
+
+    con.moveCursor(5, 1);
+    writeLotSize(con, lot);
+    con.writeConsole(" of " + std::string(lot.name) + " for ");
+    writeSpokenPrice(con, lotPrice(lot, offer.priceIndex));
+
+    con.moveCursor(7, 1);
+    con.writeConsole(" price index =");
+    con.writeConsole(formatNumber(offer.priceIndex));
+    con.writeConsole(" percent");
+
+    if (g.offerRedisplay == 1) {
+        g.offerRedisplay = 0;
+        return;
+    }
+    g.hintGoods = tableIndex(offer.goodsNumber);
+    showProfitHint(con);
+    printStatusLines(con);
+}
+
+}  // namespace quarnvol

@@ -1,0 +1,150 @@
+#include "market/selling.h"
+
+#include <algorithm>
+#include <string>
+
+#include "console/console.h"
+#include "console/number_text.h"
+#include "console/status_lines.h"
+#include "market/lots.h"
+#include "market/profit_hint.h"
+
+namespace quarnvol {
+
+namespace {
+
+CargoEntry& currentEntry(GameState& g) { return g.cargo[static_cast<std::size_t>(g.dealIndex)]; }
+
+// 49 to 97 percent where the goods sell dearest, 22 to 43 elsewhere.
+int drawOfferedIndex(Console& con, const GoodsRecord& lot) {
+    const int base = planetHasType(currentPlanetRecord(con.g), lot.sellType) ? 49 : 22;
+    return con.randomWhole(base, 2 * base - 1);
+}
+
+void wrapDealIndex(GameState& g) {
+    if (g.dealIndex > tableIndex(g.cargoCount)) g.dealIndex = 1;
+}
+
+Screen reportSoldOut(Console& con) {
+    GameState& g = con.g;
+    g.message = "Like Wow Captain We sold all of our stash " + std::string(g.pressKeyText);
+    g.reviewInfo = 0;
+    con.speakMessage();
+    con.readKey();
+    con.clearScreen();
+    drawDockedHeader(con);
+    return Screen::DockedLoop;
+}
+
+Screen leaveSelling(Console& con) {
+    con.clearScreen();
+    showDockedHeader(con);
+    con.g.reviewInfo = 0;
+    return Screen::DockedLoop;
+}
+
+void askToSell(Console& con) {
+    GameState& g = con.g;
+    g.sellPromptPick = con.randomWhole(1, 7);
+    g.message = std::string(g.sellPrompts[static_cast<std::size_t>(g.sellPromptPick)]);
+    con.showMessage();
+    con.askYesNoExit();
+}
+
+// The later entries move down one place, keeping the purchase order; the
+// place left free at the end is emptied.
+void removeCurrentEntry(GameState& g) {
+    const auto first = g.cargo.begin() + g.dealIndex;
+    const auto end = g.cargo.begin() + tableIndex(g.cargoCount) + 1;
+    std::move(first + 1, end, first);
+    *(end - 1) = CargoEntry{};
+    g.cargoCount -= 1;
+}
+
+// Sells the whole lot of the current entry; true when the cash has reached
+// the trillion mark and the voyage is won.
+bool sellCurrentEntry(Console& con) {
+    GameState& g = con.g;
+    const CargoEntry& entry = currentEntry(g);
+    const GoodsRecord& lot = goodsRecord(g, entry.goodsNumber);
+    g.cash += lotPrice(lot, entry.offeredIndex);
+    g.emptyHolds += lot.quantity;
+    removeCurrentEntry(g);
+    g.dealDays = static_cast<float>(con.randomWhole(1, 4));
+    g.day += g.dealDays;
+    return g.cash >= g.trillionMark;
+}
+
+void closeTheDeal(Console& con) {
+    GameState& g = con.g;
+    printStatusLines(con);
+    g.message = "Captain its a done deal " + std::string(g.pressKeyText);
+    con.speakMessage();
+    if (g.soundMode == 0) con.playJingle();
+    g.reviewInfo = 0;
+    con.readKey();
+}
+
+}  // namespace
+
+void repriceCargo(Console& con) {
+    GameState& g = con.g;
+    for (int j = 1; j <= tableIndex(g.cargoCount); ++j) {
+        CargoEntry& entry = g.cargo[static_cast<std::size_t>(j)];
+        entry.offeredIndex = static_cast<float>(drawOfferedIndex(con, goodsRecord(g, entry.goodsNumber)));
+    }
+}
+
+void showManifestEntry(Console& con) {
+    GameState& g = con.g;
+    const CargoEntry& entry = currentEntry(g);
+    const GoodsRecord& lot = goodsRecord(g, entry.goodsNumber);
+
+    con.moveCursor(3, 1);
+    con.writeConsole(" CARGO manifest #");
+    con.writeConsole(formatNumber(static_cast<float>(g.dealIndex)));
+    con.writeConsole(" is", true);
+    g.hintGoods = tableIndex(entry.goodsNumber);
+
+    con.moveCursor(5, 1);
+    writeLotSize(con, lot);
+    con.writeConsole(" of " + std::string(lot.name) + " We are being offerd ");
+    writeSpokenPrice(con, lotPrice(lot, entry.offeredIndex));
+
+    con.moveCursor(7, 1);
+    con.writeConsole(" price index =");
+    con.writeConsole(formatNumber(entry.offeredIndex));
+    con.writeConsole("percent we bought it at");
+    con.writeConsole(formatNumber(entry.boughtIndex));
+    con.writeConsole("percent", true);
+
+    if (g.manifestRedisplay == 1) return;
+    showProfitHint(con);
+}
+
+Screen runSelling(Console& con) {
+    GameState& g = con.g;
+    g.dealIndex = 1;
+    for (;;) {
+        g.reviewInfo = 4;
+        if (g.cargoCount == 0) return reportSoldOut(con);
+        con.clearScreen();
+        drawDockedHeader(con);
+        showManifestEntry(con);
+        askToSell(con);
+        if (g.answer == 3) return leaveSelling(con);
+        if (g.answer == 2) {
+            g.dealIndex += 1;
+        } else {
+            if (sellCurrentEntry(con)) {
+                // the entry on show is gone: F4 and F5 have nothing to repeat
+                g.reviewInfo = 0;
+                return Screen::TrillionRecord;
+            }
+            closeTheDeal(con);
+        }
+        wrapDealIndex(g);
+    }
+}
+
+}  // namespace quarnvol

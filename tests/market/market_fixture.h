@@ -1,0 +1,97 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "console/review.h"
+#include "market/offers.h"
+#include "market/profit_hint.h"
+#include "market/selling.h"
+#include "support/headless.h"
+
+namespace quarnvol::testing {
+
+// The review keys of the market screens, wired as the game wires them.
+class MarketReview final : public ReviewScreens {
+public:
+    explicit MarketReview(Console& con) : con_(con) {}
+    void repeatOffer() override { showOffer(con_); }
+    void repeatManifestEntry() override { showManifestEntry(con_); }
+    void speakProfitHint() override { quarnvol::speakProfitHint(con_); }
+
+private:
+    Console& con_;
+};
+
+// What the captain saw and the state when the game took a key.
+struct KeyMoment {
+    std::vector<std::string> rows;  // rows 1..25, trailing blanks removed, rows[0] unused
+    float cash = 0;
+    float emptyHolds = 0;
+    float day = 0;
+    int reviewInfo = 0;
+};
+
+// A ship docked at Marf (type A) with 50 thousand dollars, 22 empty holds,
+// on day 1, the sound off; every key the game takes is recorded with the
+// screen and the state of that moment.
+class DockedShip {
+public:
+    DockedShip() {
+        g.currentPlanet = 1;
+        g.cash = 50;
+        g.emptyHolds = 22;
+        g.day = 1;
+        g.soundMode = 2;
+        g.offerSpan = 12;
+        g.offerStart = 1;
+        g.trillionMark = 1e9f;
+        h.con.setReview(review);
+        h.keys.beforeKey = [this](const platform::KeyPress&) { moments.push_back(moment()); };
+    }
+
+    void setOffer(int merchant, int goods, int index, bool served = false) {
+        g.offers[static_cast<std::size_t>(merchant)] = {static_cast<float>(goods), static_cast<float>(index), served};
+    }
+    void serveAllBut(int merchant) {
+        for (int m = 1; m <= 5; ++m) setOffer(m, 14, 25, m != merchant);
+    }
+    // A lot aboard, its holds taken.
+    void addCargo(int goods, int bought, int offered) {
+        g.cargoCount += 1;
+        g.cargo[static_cast<std::size_t>(g.cargoCount)] = {static_cast<float>(goods), static_cast<float>(bought),
+                                                           static_cast<float>(offered)};
+        g.emptyHolds -= g.goods[static_cast<std::size_t>(goods)].quantity;
+    }
+
+    [[nodiscard]] KeyMoment moment() const {
+        KeyMoment m{{""}, g.cash, g.emptyHolds, g.day, g.reviewInfo};
+        for (int r = 1; r <= 25; ++r) m.rows.push_back(h.trimmedRow(r));
+        return m;
+    }
+    [[nodiscard]] long countSpoken(std::string_view part) const {
+        const auto& u = h.speech.utterances;
+        return std::count_if(u.begin(), u.end(), [&](const std::string& s) { return s.find(part) != std::string::npos; });
+    }
+    // Index of the first utterance from `from` on that contains `part`, or -1.
+    [[nodiscard]] long spokenAt(std::string_view part, long from = 0) const {
+        const auto& u = h.speech.utterances;
+        for (auto i = static_cast<std::size_t>(from); i < u.size(); ++i) {
+            if (u[i].find(part) != std::string::npos) return static_cast<long>(i);
+        }
+        return -1;
+    }
+
+    Headless h;
+    GameState& g = h.g;
+    MarketReview review{h.con};
+    std::vector<KeyMoment> moments;
+};
+
+class MarketTest : public ::testing::Test, public DockedShip {};
+
+}  // namespace quarnvol::testing

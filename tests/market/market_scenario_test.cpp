@@ -1,0 +1,115 @@
+// A trading stop and the next one: two lots bought at Marf, one of them
+// sold at Fluyl, as the captain sees, hears and keeps it.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "console/number_text.h"
+#include "market/market_fixture.h"
+
+namespace quarnvol::testing {
+namespace {
+
+class MarketScenario : public MarketTest {
+protected:
+    // Each utterance containing one of `parts` comes after the one before.
+    void expectSpokenInOrder(const std::vector<std::string>& parts) const {
+        long at = -1;
+        for (const std::string& part : parts) {
+            const long next = spokenAt(part, at + 1);
+            EXPECT_GT(next, at) << part;
+            if (next > at) at = next;
+        }
+    }
+    bool isBuyPrompt(const std::string& row) const {
+        for (std::size_t n = 1; n <= 7; ++n) {
+            if (row == " " + std::string(g.buyPrompts[n])) return true;
+        }
+        return false;
+    }
+};
+
+TEST_F(MarketScenario, BuyTwoLotsThenSellOneAtTheNextPlanet) {
+    g.cash = 200;
+    g.soundMode = 0;
+    setOffer(1, 2, 20);   // 1 ounce of Cocaine for 30
+    setOffer(2, 29, 20);  // 3 pounds of Poppy for 135.6
+    for (int m = 3; m <= 5; ++m) setOffer(m, 14, 25);
+
+    h.keys.type("y").press(key::enter).type("y").press(key::enter).type("e");
+    ASSERT_EQ(runBuying(h.con), Screen::DockedLoop);
+
+    ASSERT_EQ(moments.size(), 5u);
+    const KeyMoment& firstOffer = moments[0];
+    EXPECT_EQ(firstOffer.rows[3], " merchant # 1  is offering");
+    EXPECT_EQ(firstOffer.rows[5], " 1 ounce of Cocaine for  30.0 Thousand Dollars");
+    EXPECT_EQ(firstOffer.rows[7], " price index = 20  percent");
+    EXPECT_EQ(firstOffer.rows[9], " To make the best profit with Cocaine");
+    EXPECT_EQ(firstOffer.rows[10], " Buy it at An Industrial Planet Sell it at A Cultural Planet");
+    EXPECT_EQ(firstOffer.rows[12], " There Be 22 Empty Cargo Holds");
+    EXPECT_EQ(firstOffer.rows[14], " We Got 200.0 Thousand Dollars");
+    EXPECT_TRUE(isBuyPrompt(firstOffer.rows[16])) << firstOffer.rows[16];
+    EXPECT_EQ(firstOffer.rows[18], " Yes");
+    EXPECT_EQ(firstOffer.rows[20], " Exit");
+    EXPECT_EQ(moments[2].rows[5], " 3 pounds of Poppy for 135.6 Thousand Dollars");
+    EXPECT_EQ(moments[3].rows[12], " There Be 18 Empty Cargo Holds");
+    EXPECT_EQ(moments[3].rows[14], " We Got  34.4 Thousand Dollars");
+    EXPECT_EQ(moments[4].rows[3], " merchant # 3  is offering");
+
+    const float dayAfterBuying = g.day;
+    EXPECT_GE(moments[1].day - 1, 2);
+    EXPECT_LE(moments[1].day - 1, 4);
+    EXPECT_GE(dayAfterBuying - moments[1].day, 2);
+    EXPECT_LE(dayAfterBuying - moments[1].day, 4);
+    ASSERT_EQ(g.cargoCount, 2);
+    EXPECT_EQ(g.emptyHolds, 18);
+    const float cashAfterBuying = g.cash;
+    EXPECT_FLOAT_EQ(cashAfterBuying, 34.4f);
+
+    // On to Fluyl (C-M): Cocaine sells dearest on a Cultural planet.
+    g.currentPlanet = 2;
+    repriceCargo(h.con);
+    const float cocaineIndex = g.cargo[1].offeredIndex;
+    EXPECT_GE(cocaineIndex, 49);
+    EXPECT_LE(cocaineIndex, 97);
+    EXPECT_GE(g.cargo[2].offeredIndex, 22);
+    EXPECT_LE(g.cargo[2].offeredIndex, 43);
+
+    h.keys.type("y").press(key::enter).type("e");
+    ASSERT_EQ(runSelling(h.con), Screen::DockedLoop);
+    h.con.present();
+
+    ASSERT_EQ(moments.size(), 8u);
+    const KeyMoment& entry = moments[5];
+    EXPECT_EQ(entry.rows[1].substr(0, 49), " Captain We Be Docked orbetting planet Fluyl  C-M");
+    EXPECT_EQ(entry.rows[3], " CARGO manifest # 1  is");
+    EXPECT_EQ(entry.rows[5].substr(0, 40), " 1 ounce of Cocaine We are being offerd ");
+    EXPECT_EQ(entry.rows[7], " price index =" + formatNumber(cocaineIndex) + "percent we bought it at 20 percent");
+    EXPECT_EQ(entry.rows[12], "");
+    const KeyMoment& sold = moments[6];
+    EXPECT_EQ(sold.rows[12], " There Be 19 Empty Cargo Holds");
+    EXPECT_EQ(sold.rows[16], " Captain its a done deal press any key to continue");
+    EXPECT_EQ(moments[7].rows[3], " CARGO manifest # 1  is");
+    EXPECT_EQ(moments[7].rows[5].substr(0, 39), " 3 pounds of Poppy We are being offerd ");
+
+    ASSERT_EQ(g.cargoCount, 1);
+    EXPECT_EQ(g.cargo[1].goodsNumber, 29);
+    EXPECT_EQ(g.cargo[1].boughtIndex, 20);
+    EXPECT_EQ(g.emptyHolds, 19);
+    EXPECT_FLOAT_EQ(g.cash, cashAfterBuying + 25.0f * (cocaineIndex / 100.0f + 1.0f));
+    EXPECT_GE(g.day - dayAfterBuying, 1);
+    EXPECT_LE(g.day - dayAfterBuying, 4);
+    EXPECT_EQ(g.reviewInfo, 0);
+
+    expectSpokenInOrder({" merchant # 1  is offering", "I got the stuff stashed Captain", " merchant # 2  is offering",
+                         "I got the stuff stashed Captain", " merchant # 3  is offering",
+                         " Captain We Be Docked orbetting planet Marf  A", " CARGO manifest # 1  is",
+                         "Captain its a done deal", " CARGO manifest # 1  is",
+                         " Captain We Be Docked orbetting planet Fluyl  C-M"});
+    EXPECT_FALSE(h.spokeSomethingContaining("To make the best profit"));
+    EXPECT_GT(h.toneCount(), 0u);
+}
+
+}  // namespace
+}  // namespace quarnvol::testing

@@ -1,0 +1,54 @@
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "market/market_fixture.h"
+
+namespace quarnvol::testing {
+namespace {
+
+using ProfitHintTest = MarketTest;
+
+TEST_F(ProfitHintTest, ShownSilentlyOnRowsNineAndTen) {
+    g.hintGoods = 1;
+    showProfitHint(h.con);
+    h.con.present();
+
+    EXPECT_EQ(h.trimmedRow(9), " To make the best profit with Brown Pot");
+    EXPECT_EQ(h.trimmedRow(10), " Buy it at An Agricultural Planet Sell it at A Cultural Planet");
+    EXPECT_TRUE(h.directCells(9, 1, 39));
+    EXPECT_TRUE(h.directCells(10, 1, 62));
+    EXPECT_TRUE(h.speech.utterances.empty());
+}
+
+TEST_F(ProfitHintTest, SpokenFormPutsTheSameTextThroughTheConsole) {
+    g.hintGoods = 1;
+    speakProfitHint(h.con);
+    h.con.present();
+
+    EXPECT_EQ(h.trimmedRow(9), " To make the best profit with Brown Pot");
+    EXPECT_EQ(h.trimmedRow(10), " Buy it at An Agricultural Planet Sell it at A Cultural Planet");
+    EXPECT_TRUE(h.consoleCells(9, 1, 39));
+    EXPECT_TRUE(h.consoleCells(10, 1, 62));
+    EXPECT_EQ(h.speech.utterances,
+              (std::vector<std::string>{" To make the best profit with Brown Pot",
+                                        " Buy it at An Agricultural Planet Sell it at A Cultural Planet"}));
+    EXPECT_EQ(g.hintGoods, 1);
+}
+
+// Before any offer has been shown the hint names nothing.
+TEST_F(ProfitHintTest, GoodsZeroGivesEmptyNames) {
+    g.hintGoods = 0;
+    speakProfitHint(h.con);
+    h.con.present();
+    EXPECT_EQ(h.trimmedRow(9), " To make the best profit with");
+    EXPECT_EQ(h.trimmedRow(10), " Buy it at  Planet Sell it at  Planet");
+    EXPECT_TRUE(h.spoke(" Buy it at  Planet Sell it at  Planet"));
+
+    showProfitHint(h.con);
+    EXPECT_EQ(h.trimmedRow(10), " Buy it at  Planet Sell it at  Planet");
+    EXPECT_TRUE(h.directCells(10, 1, 37));
+}
+
+}  // namespace
+}  // namespace quarnvol::testing
