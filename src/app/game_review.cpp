@@ -1,9 +1,25 @@
 #include "app/game_review.h"
 
 #include "app/startup.h"
+#include "market/offers.h"
+#include "market/profit_hint.h"
+#include "market/selling.h"
+#include "voyage/arrival.h"
+#include "voyage/destination.h"
+#include "voyage/endings.h"
+#include "voyage/jump.h"
 
 namespace quarnvol {
 
 void GameReview::redrawInstructions() { showInstructions(con_); }
+void GameReview::repeatMutiny() { quarnvol::repeatMutiny(con_); }
+void GameReview::repeatDestinationList() { quarnvol::repeatDestinationList(con_); }
+void GameReview::repeatBust() { quarnvol::repeatBust(con_); }
+void GameReview::showTripCosts() { quarnvol::showTripCosts(con_); }
+void GameReview::showLicenceNotice() { quarnvol::showLicenceNotice(con_); }
+void GameReview::repeatOffer() { showOffer(con_); }
+void GameReview::repeatManifestEntry() { showManifestEntry(con_); }
+void GameReview::repeatRetirement() { quarnvol::repeatRetirement(con_); }
+void GameReview::speakProfitHint() { quarnvol::speakProfitHint(con_); }
 
 }  // namespace quarnvol

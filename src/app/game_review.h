@@ -11,6 +11,15 @@ class GameReview final : public ReviewScreens {
 public:
     explicit GameReview(Console& con) : con_(con) {}
     void redrawInstructions() override;
+    void repeatMutiny() override;
+    void repeatDestinationList() override;
+    void repeatBust() override;
+    void showTripCosts() override;
+    void showLicenceNotice() override;
+    void repeatOffer() override;
+    void repeatManifestEntry() override;
+    void repeatRetirement() override;
+    void speakProfitHint() override;
 
 private:
     Console& con_;

@@ -4,6 +4,7 @@
 
 #include "console/console.h"
 #include "market/tables.h"
+#include "voyage/jump.h"
 
 namespace quarnvol {
 
@@ -136,7 +137,7 @@ Screen startProgram(Console& con) {
     g.musicOn = 0;
     if (g.answer == 3) return Screen::EndProgram;
     g.firstArrival = 1;
-    return Screen::EndProgram;
+    return makeJump(con);
 }
 
 }  // namespace quarnvol

@@ -18,6 +18,9 @@ ScriptedKeyboard& ScriptedKeyboard::typeAhead(const KeyPress& key) {
 }
 
 std::optional<KeyPress> ScriptedKeyboard::poll() {
+    if (keys_.empty() && nextKey) {
+        if (std::optional<KeyPress> key = nextKey()) press(*key);
+    }
     if (keys_.empty()) throw InputClosed();
     if (keys_.front().early) return std::nullopt;
     KeyPress key = keys_.front().key;
@@ -31,7 +34,7 @@ void ScriptedKeyboard::discardTypeAhead() {
 }
 
 void ScriptedKeyboard::waitForKey() {
-    if (keys_.empty()) throw InputClosed();
+    if (keys_.empty() && !nextKey) throw InputClosed();
 }
 
 bool ScriptedKeyboard::waitForKey(double seconds) {

@@ -22,6 +22,8 @@ public:
     ScriptedKeyboard& typeAhead(const KeyPress& key);
     // Called with each key just before the game takes it.
     std::function<void(const KeyPress&)> beforeKey;
+    // Asked for a key when the script has run out; nothing closes the input.
+    std::function<std::optional<KeyPress>()> nextKey;
 
     std::optional<KeyPress> poll() override;
     void discardTypeAhead() override;

@@ -1,0 +1,64 @@
+// Whole voyages, played headless by a bot from the title to their end, with
+// the game's invariants checked at every key the game takes.
+#include <gtest/gtest.h>
+
+#include <numeric>
+
+#include "app/program.h"
+#include "support/captain_bot.h"
+#include "support/invariants.h"
+
+namespace quarnvol::testing {
+namespace {
+
+struct Voyage {
+    // `stake`: the cash the captain finds aboard at the first docked menu (a
+    // rich backer), so that the bot's plain trading survives the rising fees.
+    explicit Voyage(std::uint64_t seed, std::string commandLine = "", float stake = 0)
+        : h(seed), bot(h, seed, 5e8f), invariants(h.g) {
+        h.g.commandLine = std::move(commandLine);
+        letBotPlay(h, bot);
+        h.keys.beforeKey = [this, stake](const platform::KeyPress&) {
+            if (stake > 0 && h.g.reviewScreen == 1 && h.g.day == 1) h.g.cash = stake;
+            invariants.check();
+        };
+    }
+    void play() { runProgram(h.con); }
+
+    Headless h;
+    CaptainBot bot;
+    Invariants invariants;
+};
+
+TEST(Voyage, SeededVoyagesTradeForTenYearsAndRetire) {
+    int retired = 0;
+    for (std::uint64_t seed = 1; seed <= 6; ++seed) {
+        Voyage voyage(seed, "/M", 1e7f);
+        voyage.play();
+        ASSERT_FALSE(::testing::Test::HasFatalFailure()) << "seed " << seed;
+        const GameState& g = voyage.h.g;
+        if (g.years != 10) continue;
+        ++retired;
+        EXPECT_GE(g.day, 3650);
+        EXPECT_GT(voyage.invariants.checks, 1000);
+        // nine fees paid, the tenth year retires without one
+        EXPECT_EQ(g.licenceTotal, 1 + 8 + 27 + 64 + 125 + 216 + 343 + 512 + 729);
+        EXPECT_EQ(g.licenceDueDay, 365 * 10);
+    }
+    EXPECT_GE(retired, 2);
+}
+
+TEST(Voyage, ManySeededVoyagesKeepTheInvariantsToTheirEnd) {
+    for (std::uint64_t seed = 1; seed <= 12; ++seed) {
+        Voyage voyage(seed, seed % 2 ? "" : "/M");
+        voyage.play();
+        if (::testing::Test::HasFatalFailure()) FAIL() << "seed " << seed;
+        const GameState& g = voyage.h.g;
+        const bool ended = g.years == 10 || g.departedBroke == 1 || g.cash >= g.trillionMark;
+        EXPECT_TRUE(ended) << "seed " << seed << " stopped at day " << g.day;
+        EXPECT_EQ(voyage.h.keys.pending(), 0u);
+    }
+}
+
+}  // namespace
+}  // namespace quarnvol::testing
