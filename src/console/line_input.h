@@ -1,0 +1,22 @@
+#pragma once
+
+#include <string>
+
+namespace quarnvol {
+
+class Console;
+
+// Reads one line typed at the cursor, up to Enter, for the answers that are
+// words rather than keys (a file name, the record holder's name). Printable
+// characters are echoed straight to the screen, silently: the dialogue that
+// asked says what it made of the line. Backspace takes back the last
+// character, Escape clears the line, every other key is ignored. The line
+// stops growing at column 79, so it never runs off its row. The key
+// routine's global keys do not work here: M, T and P are letters of a name.
+std::string readTypedLine(Console& con);
+
+// The console's input field: "? " at the cursor, then a typed line with its
+// leading and trailing blanks dropped.
+std::string readInputField(Console& con);
+
+}  // namespace quarnvol

@@ -1,0 +1,195 @@
+#include "records/saved_games.h"
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "console/console.h"
+#include "console/line_input.h"
+#include "platform/disk_directory.h"
+#include "records/saved_game_file.h"
+
+namespace quarnvol {
+
+namespace {
+
+constexpr std::string_view savedGameSuffix = ".zpk";
+constexpr std::size_t nameLimit = 8;
+
+std::string lowerAtoZ(std::string text) {
+    for (char& c : text) {
+        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+    }
+    return text;
+}
+
+// At most 8 characters, A to Z lower-cased, cut at the last dot when it is
+// not the first character, and the extension behind.
+std::string saveFileNameFor(std::string_view typed) {
+    std::string name = lowerAtoZ(std::string(typed.substr(0, nameLimit)));
+    const std::size_t dot = name.rfind('.');
+    if (dot != std::string::npos && dot > 0) name.erase(dot);
+    return name + std::string(savedGameSuffix);
+}
+
+// Why the file of a typed name would not stay a plain file in the game
+// directory, or nothing when it would.
+std::optional<std::string_view> nameFault(std::string_view typed, std::string_view fileName) {
+    if (typed.find('/') != std::string_view::npos) return "it holds a slash";
+    if (typed.find('\\') != std::string_view::npos) return "it holds a backslash";
+    const std::string_view stem = fileName.substr(0, fileName.size() - savedGameSuffix.size());
+    if (stem == "." || stem == "..") return "it is only dots";
+    if (!platform::isPlainFileName(fileName)) return "it holds a control character";
+    return std::nullopt;
+}
+
+// The saved game listed under this name, the letter case aside.
+std::optional<std::string> listedFileNamed(Console& con, const std::string& fileName) {
+    for (const std::string& listed : con.files().list(savedGameSuffix)) {
+        if (lowerAtoZ(listed) == fileName) return listed;
+    }
+    return std::nullopt;
+}
+
+// Where an answer of the saving dialogue leads.
+enum class Choice { Go, NameAgain, BackToReport };
+
+Choice ask(Console& con, std::string question) {
+    GameState& g = con.g;
+    g.message = std::move(question);
+    con.speakMessage();
+    con.askYesNoExit();
+    if (g.answer == 1) return Choice::Go;
+    return g.answer == 2 ? Choice::NameAgain : Choice::BackToReport;
+}
+
+// The name entry and its questions. What went wrong with the last name is
+// said on the message line of the next name entry.
+class SaveDialogue {
+public:
+    explicit SaveDialogue(Console& con) : con_(con), g_(con.g) {}
+
+    Screen run() {
+        for (;;) {
+            if (!takeFileName()) continue;
+            g_.reviewScreen = 0;
+            g_.reviewInfo = 0;
+            const Choice name = ask(con_, "Captain is " + g_.saveFileName + " O K for the file name");
+            if (name == Choice::BackToReport) return Screen::VoyageReport;
+            if (name == Choice::NameAgain) continue;
+            const Choice replace = askToReplace();
+            if (replace == Choice::BackToReport) return Screen::VoyageReport;
+            if (replace == Choice::Go && writeGame()) return Screen::EndProgram;
+        }
+    }
+
+private:
+    // True when the captain typed a name the game can use; it is then in
+    // saveFileName.
+    bool takeFileName() {
+        con_.clearScreen();
+        if (!notice_.empty()) {
+            g_.message = std::move(notice_);
+            notice_.clear();
+            con_.speakMessage();
+        }
+        con_.moveCursor(12, 1);
+        con_.writeConsole(" Enter Game File Name ");
+        con_.moveCursor(12, 23);
+        g_.typedName = readTypedLine(con_);
+        con_.clearScreen();
+        if (g_.typedName.empty()) {
+            con_.beep();
+            return false;
+        }
+        g_.saveFileName = saveFileNameFor(g_.typedName);
+        if (const std::optional<std::string_view> fault = nameFault(g_.typedName, g_.saveFileName)) {
+            con_.beep();
+            notice_ = "Captain that name will not do " + std::string(*fault);
+            return false;
+        }
+        return true;
+    }
+
+    // A saved game of that name, the letter case aside, is replaced only
+    // after a Yes; it keeps the name it is listed under.
+    Choice askToReplace() {
+        existing_ = listedFileNamed(con_, g_.saveFileName);
+        g_.fileExists = existing_ ? 1 : 0;
+        if (!existing_) return Choice::Go;
+        con_.clearScreen();
+        return ask(con_, "Captain a file named " + g_.saveFileName + " already exists over write");
+    }
+
+    bool writeGame() {
+        con_.clearScreen();
+        g_.message = "Saving file " + g_.saveFileName;
+        con_.speakMessage();
+        try {
+            con_.files().write(existing_.value_or(g_.saveFileName), formatSavedGame(savedGameOf(g_)));
+        } catch (const platform::FileError& failure) {
+            con_.beep();
+            notice_ = "Captain the game was not saved " + std::string(failure.what());
+            return false;
+        }
+        con_.writeConsole(" done", true);
+        return true;
+    }
+
+    Console& con_;
+    GameState& g_;
+    std::string notice_;
+    std::optional<std::string> existing_;
+};
+
+// Said and shown until the captain presses a key, so that the new voyage
+// does not sweep it away unheard.
+void tellOfDamage(Console& con) {
+    GameState& g = con.g;
+    g.message = "Captain that saved game is damaged a new voyage begins";
+    con.speakMessage();
+    g.messageAtBottom = 1;
+    g.message = std::string(g.pressKeyText);
+    con.speakMessage();
+    con.readKey();
+    g.messageAtBottom = 0;
+}
+
+// The saved game chosen is taken whole or not at all.
+void loadChosenGame(Console& con) {
+    GameState& g = con.g;
+    const std::optional<std::string> text = con.files().read(g.listedFile);
+    const std::optional<SavedGame> saved = text ? parseSavedGame(*text, g.goods) : std::nullopt;
+    if (!saved) {
+        tellOfDamage(con);
+        return;
+    }
+    restoreSavedGame(g, *saved);
+    g.resumedGame = 1;
+}
+
+}  // namespace
+
+Screen saveGame(Console& con) { return SaveDialogue(con).run(); }
+
+void resumeGame(Console& con) {
+    GameState& g = con.g;
+    con.clearScreen();
+    g.message = "Captain is this the game that you wish to resume";
+    g.gameChosen = 0;
+    for (const std::string& listed : con.files().list(savedGameSuffix)) {
+        g.listedFile = listed;
+        g.shownGameName = listed.substr(0, listed.size() - savedGameSuffix.size());
+        con.moveCursor(14, 1);
+        con.writeConsole(" " + g.shownGameName + "        ", true);
+        con.speakMessage();
+        con.askYesNoExit();
+        if (g.answer == 1) {
+            g.gameChosen = 1;
+            break;
+        }
+    }
+    if (g.gameChosen == 1) loadChosenGame(con);
+}
+
+}  // namespace quarnvol

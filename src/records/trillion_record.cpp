@@ -1,0 +1,103 @@
+#include "records/trillion_record.h"
+
+#include <optional>
+#include <string>
+
+#include "console/console.h"
+#include "console/line_input.h"
+#include "console/number_text.h"
+#include "console/status_lines.h"
+#include "records/trillion_record_file.h"
+
+namespace quarnvol {
+
+namespace {
+
+void writeLine(Console& con, int row, const std::string& text) {
+    con.moveCursor(row, 1);
+    con.writeConsole(text, true);
+}
+
+std::string dayCount(float days) { return formatWithTemplate(days, "#,###.#"); }
+
+void showCongratulations(Console& con) {
+    writeLine(con, 3, " So Captain you made Over A Trillion Dollars");
+    writeLine(con, 5, " You Are A Greedy Mother Fucker");
+    writeLine(con, 7, " Why dont You Go Pay Off The National Debt Or Some thing");
+    writeLine(con, 9, " It Took You" + dayCount(con.g.day) + " days");
+}
+
+// The stored record, shown; true when the captain has beaten or matched it.
+bool showStoredRecord(Console& con, const TrillionRecord& stored) {
+    GameState& g = con.g;
+    g.recordDays = stored.days;
+    g.recordName = stored.name;
+    g.recordDate = stored.date;
+    writeLine(con, 11, " " + g.recordName + " Made A Trillion Dollars");
+    writeLine(con, 13, " In " + dayCount(g.recordDays) + " Days");
+    writeLine(con, 15, " Date " + g.recordDate);
+    if (g.day > g.recordDays) return false;
+    writeLine(con, 17, " Your Greed Is A New Record");
+    return true;
+}
+
+// The name as the record file can keep it; a name it could not read back
+// the same is asked for again.
+std::string askForName(Console& con) {
+    for (;;) {
+        con.moveCursor(20, 1);
+        con.writeConsole(" Enter Your Name ");
+        con.moveCursor(20, 18);
+        std::string name = readInputField(con);
+        const std::optional<std::string_view> fault = recordNameFault(name);
+        if (!fault) return name;
+        con.moveCursor(20, 18);
+        con.writeDirect(std::string(platform::Screen::columnCount - 18, ' '));
+        con.beep();
+        con.g.message = "Captain that name will not do " + std::string(*fault);
+        con.speakMessage();
+    }
+}
+
+void writeNewRecord(Console& con) {
+    GameState& g = con.g;
+    con.moveCursor(20, 3);
+    con.writeDirect(std::string(18, ' '));
+    const TrillionRecord record{g.day, g.recordName, con.clock().dateText()};
+    try {
+        con.files().write(g.recordFileName, formatTrillionRecord(record));
+    } catch (const platform::FileError& failure) {
+        con.beep();
+        g.message = "Captain the record was not written " + std::string(failure.what());
+        con.speakMessage();
+    }
+}
+
+}  // namespace
+
+Screen enterTrillionRecord(Console& con) {
+    GameState& g = con.g;
+    con.clearScreen();
+    drawDockedHeader(con);
+    showCongratulations(con);
+    g.recordFileName = "tril.zq";
+    const std::optional<std::string> text = con.files().read(g.recordFileName);
+    const std::optional<TrillionRecord> stored = text ? parseTrillionRecord(*text) : std::nullopt;
+    bool newRecord = true;
+    if (stored) {
+        newRecord = showStoredRecord(con, *stored);
+    } else {
+        writeLine(con, 17, " You Are The First To Make A Trillion Dollars");
+    }
+    if (newRecord) {
+        g.recordName = askForName(con);
+        writeNewRecord(con);
+    }
+    g.messageAtBottom = 1;
+    g.message = std::string(g.pressKeyText);
+    con.speakMessage();
+    con.readKey();
+    return Screen::ClosingSale;
+}
+
+}  // namespace quarnvol

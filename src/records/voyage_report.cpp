@@ -1,0 +1,88 @@
+#include "records/voyage_report.h"
+
+#include <array>
+#include <string_view>
+
+#include "console/console.h"
+#include "console/number_text.h"
+#include "console/status_lines.h"
+
+namespace quarnvol {
+
+namespace {
+
+constexpr int reviewReport = 5;
+// Every voyage starts with the same cash, in thousands of dollars.
+constexpr double startingCash = 50;
+
+// Every amount is worked out in double precision and rounded to single
+// precision once, as it is stored.
+float dollars(double amount) { return static_cast<float>(amount); }
+
+struct ReportLine {
+    int row;
+    std::string_view label;
+    float (*amount)(const GameState&);
+};
+
+constexpr std::array<ReportLine, 10> reportLines{{
+    {3, " Your Crew Made", [](const GameState& g) { return dollars(g.crewTotal * 1000.0); }},
+    {5, " Total Docking Payoffs Were", [](const GameState& g) { return dollars(g.dockingTotal * 1000.0); }},
+    {7, " Total Fuel Costs Were", [](const GameState& g) { return dollars(g.fuelTotal * 1000.0); }},
+    {9, " Total Paid For Licenses", [](const GameState& g) { return dollars(g.licenceTotal * 1000000.0); }},
+    {11, " You Now Have", [](const GameState& g) { return dollars(g.cash * 1000.0); }},
+    {13, " You Started With", [](const GameState&) { return dollars(startingCash * 1000); }},
+    {15, " Your Total Profit Is", [](const GameState& g) { return g.totalProfit; }},
+    {17, " Profit Per Year Is", [](const GameState& g) { return dollars(double{g.totalProfit} / g.day * 365); }},
+    {19, " Profit Per Week Is", [](const GameState& g) { return dollars(double{g.totalProfit} / g.day * 7); }},
+    {21, " Profit Per Day Is", [](const GameState& g) { return dollars(double{g.totalProfit} / g.day); }},
+}};
+
+void drawReport(Console& con) {
+    GameState& g = con.g;
+    con.moveCursor(1, 1);
+    con.writeConsole(" O K Captain After Dealing For ");
+    con.writeConsole(formatWithTemplate(g.day, "#,###.#"));
+    con.writeConsole(" Days", true);
+    g.totalProfit = dollars((g.cash - startingCash) * 1000);
+    g.lineIndex = 1;
+    for (const ReportLine& line : reportLines) {
+        con.moveCursor(line.row, 2);
+        con.writeConsole(line.label, true);
+        g.moneyAmount = line.amount(g);
+        printReportAmount(con);
+    }
+}
+
+void sayTheSaveQuestion(Console& con) {
+    GameState& g = con.g;
+    g.message = " Captain do you want to save this game to finish later ( Yes or No )";
+    g.messageAtBottom = 1;
+    g.reviewScreen = reviewReport;
+    g.reviewInfo = 0;
+    con.speakMessage();
+}
+
+}  // namespace
+
+Screen showVoyageReport(Console& con) {
+    GameState& g = con.g;
+    con.clearScreen();
+    g.reportRedisplay = 0;
+    drawReport(con);
+    for (;;) {
+        sayTheSaveQuestion(con);
+        con.readKey();
+        g.messageAtBottom = 0;
+        if (g.keyText == "n") return Screen::EndProgram;
+        if (g.keyText == "y") return Screen::SaveGame;
+    }
+}
+
+void redrawVoyageReport(Console& con) {
+    drawReport(con);
+    sayTheSaveQuestion(con);
+    con.g.reportRedisplay = 0;
+}
+
+}  // namespace quarnvol

@@ -1,0 +1,67 @@
+#pragma once
+
+#include <algorithm>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "state/game_state.h"
+
+namespace quarnvol::testing {
+
+// The values start-up gives a new voyage, with the ship at planet 7 and the
+// planets at coordinates that tell them apart.
+inline void setNewVoyage(GameState& g) {
+    g.cash = 50;
+    g.emptyHolds = 22;
+    g.cargoCount = 0;
+    g.years = 0;
+    g.day = 1;
+    g.licenceDueDay = 365;
+    g.pigOdds = 20;
+    g.offerSpan = 12;
+    g.offerStart = 1;
+    g.currentPlanet = 7;
+    for (int i = 1; i <= 15; ++i) {
+        g.planetX[i] = static_cast<float>(i);
+        g.planetY[i] = static_cast<float>(20 + i);
+        g.planetZ[i] = static_cast<float>(111 - i);
+    }
+}
+
+// A voyage well under way, every saved field away from its start value,
+// with three lots aboard (1, 5 and 7 holds).
+inline void setVoyageUnderWay(GameState& g) {
+    setNewVoyage(g);
+    g.cash = 1234.567f;
+    g.crewTotal = 310.5f;
+    g.dockingTotal = 42;
+    g.fuelTotal = 77.25f;
+    g.licenceTotal = 9;
+    g.pigOdds = 4.999996f;
+    g.day = 800.5f;
+    g.years = 2;
+    g.licenceDueDay = 1095;
+    g.offerSpan = 50;
+    g.offerStart = 20;
+    g.currentPlanet = 12;
+    for (int i = 1; i <= 15; ++i) g.planetX[i] = static_cast<float>(100 - i);
+    const float lots[][2] = {{1, 5}, {23, 18}, {38, 29}};
+    for (int j = 1; j <= 3; ++j) g.cargo[j] = {lots[j - 1][0], lots[j - 1][1], 12};
+    g.cargoCount = 3;
+    g.emptyHolds = 22 - 1 - 5 - 7;
+}
+
+// The numbers of a saved-game file as they stand between the blanks.
+inline std::vector<std::string> numbersIn(std::string_view text) {
+    std::vector<std::string> numbers;
+    std::size_t pos = 0;
+    while ((pos = text.find_first_not_of(' ', pos)) != std::string_view::npos) {
+        const std::size_t end = std::min(text.find(' ', pos), text.size());
+        numbers.emplace_back(text.substr(pos, end - pos));
+        pos = end;
+    }
+    return numbers;
+}
+
+}  // namespace quarnvol::testing
