@@ -4,6 +4,9 @@
 #include "app/quitting.h"
 #include "market/offers.h"
 #include "market/selling.h"
+#include "records/saved_games.h"
+#include "records/trillion_record.h"
+#include "records/voyage_report.h"
 #include "voyage/arrival.h"
 #include "voyage/destination.h"
 #include "voyage/endings.h"
@@ -22,9 +25,9 @@ Screen enterScreen(Console& con, Screen screen) {
         case Screen::MutinyEnding: return mutinyEnding(con);
         case Screen::RetirementEnding: return retirementEnding(con);
         case Screen::ClosingSale: return closingSale(con);
-        case Screen::VoyageReport:
-        case Screen::SaveGame:
-        case Screen::TrillionRecord:
+        case Screen::VoyageReport: return showVoyageReport(con);
+        case Screen::SaveGame: return saveGame(con);
+        case Screen::TrillionRecord: return enterTrillionRecord(con);
         case Screen::EndProgram: return endProgram(con);
         case Screen::End: break;
     }

@@ -4,6 +4,7 @@
 #include "market/offers.h"
 #include "market/profit_hint.h"
 #include "market/selling.h"
+#include "records/voyage_report.h"
 #include "voyage/arrival.h"
 #include "voyage/destination.h"
 #include "voyage/endings.h"
@@ -14,6 +15,7 @@ namespace quarnvol {
 void GameReview::redrawInstructions() { showInstructions(con_); }
 void GameReview::repeatMutiny() { quarnvol::repeatMutiny(con_); }
 void GameReview::repeatDestinationList() { quarnvol::repeatDestinationList(con_); }
+void GameReview::redrawVoyageReport() { quarnvol::redrawVoyageReport(con_); }
 void GameReview::repeatBust() { quarnvol::repeatBust(con_); }
 void GameReview::showTripCosts() { quarnvol::showTripCosts(con_); }
 void GameReview::showLicenceNotice() { quarnvol::showLicenceNotice(con_); }

@@ -13,6 +13,7 @@ public:
     void redrawInstructions() override;
     void repeatMutiny() override;
     void repeatDestinationList() override;
+    void redrawVoyageReport() override;
     void repeatBust() override;
     void showTripCosts() override;
     void showLicenceNotice() override;

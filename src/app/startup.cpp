@@ -4,6 +4,7 @@
 
 #include "console/console.h"
 #include "market/tables.h"
+#include "records/saved_games.h"
 #include "voyage/jump.h"
 
 namespace quarnvol {
@@ -136,6 +137,7 @@ Screen startProgram(Console& con) {
     con.askYesNoExit();
     g.musicOn = 0;
     if (g.answer == 3) return Screen::EndProgram;
+    if (g.answer == 2) resumeGame(con);
     g.firstArrival = 1;
     return makeJump(con);
 }

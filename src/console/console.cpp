@@ -27,7 +27,10 @@ void Console::setUpScreen() {
 
 void Console::clearScreen() { dev_.screen.clear(); }
 
+// A move to another row ends the utterance, so that what is spoken (and the
+// stream mode's lines) follows the rows of the screen.
 void Console::moveCursor(int row, int column, bool showCursor) {
+    if (row != dev_.screen.cursorRow()) endUtterance();
     dev_.screen.moveCursor(row, column);
     if (showCursor) dev_.screen.showCursor(true);
 }

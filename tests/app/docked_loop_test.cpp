@@ -57,8 +57,8 @@ TEST_F(DockedLoop, TheScreenRowsAndWhatIsSpoken) {
     EXPECT_TRUE(h.directCells(19, 1, 5));
     EXPECT_EQ(h.g.reviewScreen, 1);
     EXPECT_EQ(h.speech.utterances,
-              (std::vector<std::string>{" There Be 22 Empty Cargo Holds ",
-                                        " We Got  50.0 Thousand Dollars " + question + " Buy"}));
+              (std::vector<std::string>{" There Be 22 Empty Cargo Holds ", " We Got  50.0 Thousand Dollars",
+                                        " " + question, " Buy"}));
 }
 
 TEST_F(DockedLoop, WithRepeatInformationQuietOnlyTheHighlightIsSpokenUntilAnUnrelatedKey) {
@@ -67,7 +67,7 @@ TEST_F(DockedLoop, WithRepeatInformationQuietOnlyTheHighlightIsSpokenUntilAnUnre
     EXPECT_THROW(run(), InputClosed);
     const std::string question(h.g.dockedPrompts[h.g.dockedPromptPick]);
     EXPECT_EQ(h.speech.utterances,
-              (std::vector<std::string>{" Buy", " " + question + " Buy"}));
+              (std::vector<std::string>{" Buy", " " + question, " Buy"}));
 }
 
 TEST_F(DockedLoop, TheCrewQuestionIsPickedOncePerEntry) {

@@ -169,7 +169,7 @@ TEST_F(Keys, TheSoundToggleSaysItsWordAndShowsTheMessageAgain) {
     pressThenX(key::ch('m'));
     EXPECT_EQ(h.g.soundMode, 0);
     EXPECT_EQ(h.g.musicOn, 0);  // the music does not come back
-    // the toggle's word and the message run on as one utterance
+    // the toggle's word and the message on the same row run on as one utterance
     const std::vector<std::string> expected{" No Sound Make a decision Captain",
                                             " Sound On Make a decision Captain"};
     EXPECT_EQ(h.speech.utterances, expected);
@@ -272,7 +272,7 @@ TEST_F(Prompt, TheItemsAreDrawnSilentlyAndOnlyTheHighlightIsSpoken) {
 TEST_F(Prompt, AnUnrelatedKeyRepeatsTheQuestion) {
     h.keys.type("5").press(key::enter);
     ask();
-    EXPECT_EQ(h.speech.utterances, (std::vector<std::string>{" Yes", " Buy it Yes"}));
+    EXPECT_EQ(h.speech.utterances, (std::vector<std::string>{" Yes", " Buy it", " Yes"}));
 }
 
 }  // namespace

@@ -215,11 +215,12 @@ TEST_F(BuyingTest, ReviewKeysDuringARefusalRepeatTheOfferAndSpeakTheHint) {
     const long refusal = spokenAt(cantAfford);
     ASSERT_GE(refusal, 0);
     const auto& said = h.speech.utterances;
-    ASSERT_EQ(said.size(), static_cast<std::size_t>(refusal) + 5);
+    ASSERT_EQ(said.size(), static_cast<std::size_t>(refusal) + 6);
     EXPECT_EQ(said[refusal + 1], " merchant # 1  is offering");
-    EXPECT_EQ(said[refusal + 2], " 5 grams of T H C for 125.0 Thousand Dollars price index = 25  percent");
-    EXPECT_EQ(said[refusal + 3], " To make the best profit with T H C");
-    EXPECT_EQ(said[refusal + 4], " Buy it at A Mining Planet Sell it at An Agricultural Planet");
+    EXPECT_EQ(said[refusal + 2], " 5 grams of T H C for 125.0 Thousand Dollars");
+    EXPECT_EQ(said[refusal + 3], " price index = 25  percent");
+    EXPECT_EQ(said[refusal + 4], " To make the best profit with T H C");
+    EXPECT_EQ(said[refusal + 5], " Buy it at A Mining Planet Sell it at An Agricultural Planet");
     EXPECT_EQ(g.offerRedisplay, 0);
     EXPECT_EQ(g.reviewInfo, 3);
 }

@@ -63,8 +63,8 @@ TEST_F(SellingTest, ShowManifestEntryWritesTheLotTheOfferAndTheHint) {
     EXPECT_TRUE(h.consoleCells(7, 1, 52));
     EXPECT_TRUE(h.directCells(10, 1, 60));
     EXPECT_TRUE(h.spoke(" CARGO manifest # 2  is"));
-    EXPECT_TRUE(h.spoke(" 5 grams of T H C We are being offerd 150.0 Thousand Dollars price index = 50 percent "
-                        "we bought it at 25 percent"));
+    EXPECT_TRUE(h.spoke(" 5 grams of T H C We are being offerd 150.0 Thousand Dollars"));
+    EXPECT_TRUE(h.spoke(" price index = 50 percent we bought it at 25 percent"));
     EXPECT_EQ(g.hintGoods, 25);
 }
 
@@ -237,12 +237,11 @@ TEST_F(SellingTest, ReviewKeysAtTheQuestionRepeatTheEntryAndSpeakTheHint) {
     const long repeat = spokenAt(" CARGO manifest # 1  is", spokenAt(" CARGO manifest # 1  is") + 1);
     ASSERT_GT(repeat, 0);
     const auto& said = h.speech.utterances;
-    ASSERT_EQ(said.size(), static_cast<std::size_t>(repeat) + 4);
-    EXPECT_EQ(said[repeat + 1],
-              " 1 carton of Brown & Clears We are being offerd  30.0 Thousand Dollars price index = 50 percent we "
-              "bought it at 20 percent");
-    EXPECT_EQ(said[repeat + 2], " To make the best profit with Brown & Clears");
-    EXPECT_EQ(said[repeat + 3], " Buy it at An Industrial Planet Sell it at A Mining Planet");
+    ASSERT_EQ(said.size(), static_cast<std::size_t>(repeat) + 5);
+    EXPECT_EQ(said[repeat + 1], " 1 carton of Brown & Clears We are being offerd  30.0 Thousand Dollars");
+    EXPECT_EQ(said[repeat + 2], " price index = 50 percent we bought it at 20 percent");
+    EXPECT_EQ(said[repeat + 3], " To make the best profit with Brown & Clears");
+    EXPECT_EQ(said[repeat + 4], " Buy it at An Industrial Planet Sell it at A Mining Planet");
     EXPECT_EQ(g.manifestRedisplay, 0);
 }
 
