@@ -4,29 +4,18 @@
 
 #include <numeric>
 
-#include "app/program.h"
 #include "support/captain_bot.h"
 #include "support/invariants.h"
 
 namespace quarnvol::testing {
 namespace {
 
-struct Voyage {
-    // `stake`: the cash the captain finds aboard at the first docked menu (a
-    // rich backer), so that the bot's plain trading survives the rising fees.
+// A bot's voyage with the invariants checked at every key.
+struct Voyage : BotVoyage {
     explicit Voyage(std::uint64_t seed, std::string commandLine = "", float stake = 0)
-        : h(seed), bot(h, seed, 5e8f), invariants(h.g) {
-        h.g.commandLine = std::move(commandLine);
-        letBotPlay(h, bot);
-        h.keys.beforeKey = [this, stake](const platform::KeyPress&) {
-            if (stake > 0 && h.g.reviewScreen == 1 && h.g.day == 1) h.g.cash = stake;
-            invariants.check();
-        };
+        : BotVoyage(seed, std::move(commandLine), stake), invariants(h.g) {
+        atEveryKey = [this] { invariants.check(); };
     }
-    void play() { runProgram(h.con); }
-
-    Headless h;
-    CaptainBot bot;
     Invariants invariants;
 };
 

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "app/program.h"
+
 namespace quarnvol::testing {
 
 namespace {
@@ -125,5 +127,17 @@ platform::KeyPress CaptainBot::typeLine(std::string_view text) {
 void letBotPlay(Headless& h, CaptainBot& bot) {
     h.keys.nextKey = [&bot] { return bot.next(); };
 }
+
+BotVoyage::BotVoyage(std::uint64_t seed, std::string commandLine, float stake, float enough)
+    : h(seed), bot(h, seed, enough), stake_(stake) {
+    h.g.commandLine = std::move(commandLine);
+    letBotPlay(h, bot);
+    h.keys.beforeKey = [this](const platform::KeyPress&) {
+        if (stake_ > 0 && h.g.reviewScreen == 1 && h.g.day == 1) h.g.cash = stake_;
+        if (atEveryKey) atEveryKey();
+    };
+}
+
+void BotVoyage::play() { runProgram(h.con); }
 
 }  // namespace quarnvol::testing

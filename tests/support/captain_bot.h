@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <random>
 #include <string>
@@ -45,5 +46,23 @@ private:
 
 // Hands the game's keys to the bot.
 void letBotPlay(Headless& h, CaptainBot& bot);
+
+// A seeded voyage played headless by the bot from the title to its end. A
+// rich backer may put `stake` (thousands of dollars) aboard at the first
+// docked menu, so that the bot's plain trading survives the rising fees.
+class BotVoyage {
+public:
+    BotVoyage(std::uint64_t seed, std::string commandLine, float stake = 0, float enough = 5e8f);
+    // Runs the program until the voyage ends.
+    void play();
+    // Called whenever the game takes a key.
+    std::function<void()> atEveryKey;
+
+    Headless h;
+    CaptainBot bot;
+
+private:
+    float stake_;
+};
 
 }  // namespace quarnvol::testing
