@@ -15,21 +15,6 @@ constexpr int servedSkipLimit = 33;
 
 void nextMerchant(GameState& g) { g.dealIndex = g.dealIndex == merchantCount ? 1 : g.dealIndex + 1; }
 
-Screen leaveBuying(Console& con) {
-    con.clearScreen();
-    showDockedHeader(con);
-    con.g.reviewInfo = 0;
-    return Screen::DockedLoop;
-}
-
-void askToBuy(Console& con) {
-    GameState& g = con.g;
-    g.buyPromptPick = con.randomWhole(1, 7);
-    g.message = std::string(g.buyPrompts[static_cast<std::size_t>(g.buyPromptPick)]);
-    con.showMessage();
-    con.askYesNoExit();
-}
-
 // The lot becomes the newest manifest entry, offered at the price paid
 // until the next arrival.
 void stowLot(GameState& g, const MerchantOffer& offer) {
@@ -94,13 +79,13 @@ Screen runBuying(Console& con) {
         drawDockedHeader(con);
         if (g.offers[static_cast<std::size_t>(g.dealIndex)].served) {
             g.servedSkips += 1;
-            if (g.servedSkips > servedSkipLimit) return leaveBuying(con);
+            if (g.servedSkips > servedSkipLimit) return leaveMarket(con);
             nextMerchant(g);
             continue;
         }
         showOffer(con);
-        askToBuy(con);
-        if (g.answer == 3) return leaveBuying(con);
+        g.buyPromptPick = askAboutDeal(con, g.buyPrompts);
+        if (g.answer == 3) return leaveMarket(con);
         if (g.answer == 2) {
             nextMerchant(g);
         } else {

@@ -42,4 +42,20 @@ void writeSpokenPrice(Console& con, float price) {
     g.forceSpeak = 0;
 }
 
+int askAboutDeal(Console& con, std::span<const std::string_view> prompts) {
+    GameState& g = con.g;
+    const int pick = con.randomWhole(1, 7);
+    g.message = std::string(prompts[static_cast<std::size_t>(pick)]);
+    con.showMessage();
+    con.askYesNoExit();
+    return pick;
+}
+
+Screen leaveMarket(Console& con) {
+    con.clearScreen();
+    showDockedHeader(con);
+    con.g.reviewInfo = 0;
+    return Screen::DockedLoop;
+}
+
 }  // namespace quarnvol

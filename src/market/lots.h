@@ -3,7 +3,11 @@
 // What offers and the cargo manifest have in common: a lot of goods, its
 // price at a price index, and the planet types that decide the index.
 
+#include <span>
+#include <string_view>
+
 #include "state/game_state.h"
+#include "state/screen_flow.h"
 
 namespace quarnvol {
 
@@ -25,5 +29,12 @@ void writeLotSize(Console& con, const GoodsRecord& lot);
 
 // The price in the money display, spoken whatever quietStatus says.
 void writeSpokenPrice(Console& con, float price);
+
+// One of the crew's seven questions about a deal, then Yes/No/Exit; hands
+// back the question picked.
+int askAboutDeal(Console& con, std::span<const std::string_view> prompts);
+
+// The end of a Buy or Sell visit: the spoken header on a cleared screen.
+Screen leaveMarket(Console& con);
 
 }  // namespace quarnvol

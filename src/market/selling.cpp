@@ -36,21 +36,6 @@ Screen reportSoldOut(Console& con) {
     return Screen::DockedLoop;
 }
 
-Screen leaveSelling(Console& con) {
-    con.clearScreen();
-    showDockedHeader(con);
-    con.g.reviewInfo = 0;
-    return Screen::DockedLoop;
-}
-
-void askToSell(Console& con) {
-    GameState& g = con.g;
-    g.sellPromptPick = con.randomWhole(1, 7);
-    g.message = std::string(g.sellPrompts[static_cast<std::size_t>(g.sellPromptPick)]);
-    con.showMessage();
-    con.askYesNoExit();
-}
-
 // The later entries move down one place, keeping the purchase order; the
 // place left free at the end is emptied.
 void removeCurrentEntry(GameState& g) {
@@ -131,8 +116,8 @@ Screen runSelling(Console& con) {
         con.clearScreen();
         drawDockedHeader(con);
         showManifestEntry(con);
-        askToSell(con);
-        if (g.answer == 3) return leaveSelling(con);
+        g.sellPromptPick = askAboutDeal(con, g.sellPrompts);
+        if (g.answer == 3) return leaveMarket(con);
         if (g.answer == 2) {
             g.dealIndex += 1;
         } else {
