@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "console/console.h"
+#include "console/letters.h"
 #include "market/tables.h"
 #include "records/saved_games.h"
 #include "voyage/jump.h"
@@ -13,10 +14,7 @@ namespace {
 
 std::string normalisedCommandLine(std::string text) {
     text.erase(0, text.find_first_not_of(' '));
-    for (char& c : text) {
-        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-    }
-    return text;
+    return upperAtoZ(std::move(text));
 }
 
 void setNewVoyageValues(GameState& g) {

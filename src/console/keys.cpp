@@ -3,6 +3,7 @@
 #include <string>
 
 #include "console/console.h"
+#include "console/letters.h"
 #include "console/status_lines.h"
 
 namespace quarnvol {
@@ -13,13 +14,6 @@ constexpr int keyF1 = 59, keyF2 = 60, keyF3 = 61, keyF4 = 62, keyF5 = 63;
 
 bool movesDown(int code) { return code == 9 || code == 77 || code == 80; }
 bool movesUp(int code) { return code == 72 || code == 75 || code == 96; }
-
-std::string lowerAtoZ(std::string text) {
-    for (char& c : text) {
-        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-    }
-    return text;
-}
 
 int messageRow(const GameState& g) { return g.messageAtBottom == 1 ? 25 : 16; }
 }  // namespace

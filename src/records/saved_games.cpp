@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "console/console.h"
+#include "console/letters.h"
 #include "console/line_input.h"
 #include "platform/disk_directory.h"
 #include "records/saved_game_file.h"
@@ -15,13 +16,6 @@ namespace {
 
 constexpr std::string_view savedGameSuffix = ".zpk";
 constexpr std::size_t nameLimit = 8;
-
-std::string lowerAtoZ(std::string text) {
-    for (char& c : text) {
-        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-    }
-    return text;
-}
 
 // At most 8 characters, A to Z lower-cased, cut at the last dot when it is
 // not the first character, and the extension behind.
