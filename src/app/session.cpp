@@ -10,6 +10,8 @@
 #include "platform/audio.h"
 #include "platform/disk_directory.h"
 #include "platform/speech_log.h"
+#include "platform/speech_speechd.h"
+#include "platform/stream_terminal.h"
 #include "platform/terminal.h"
 
 namespace quarnvol {
@@ -22,20 +24,53 @@ public:
     explicit SpeechOutputs(const Options& options) {
         for (const std::string& mode : options.speech) {
             if (mode.starts_with("log:")) add(std::make_unique<platform::SpeechLog>(mode.substr(4)));
+            if (mode == "speechd" && !voice_) addVoice(options.speechInterrupt);
         }
     }
     platform::SpeechSink& sink() { return fanOut_; }
+    // The stream terminal, which shows what is spoken.
+    void alsoTo(platform::SpeechSink& sink) { fanOut_.add(sink); }
+    void addNoticesTo(std::vector<std::string>& notices) const {
+        if (voice_ && !voice_->notice().empty()) notices.push_back(voice_->notice());
+    }
 
 private:
+    void addVoice(bool interruptOnKey) {
+        auto voice = std::make_unique<platform::SpeechdVoice>(
+            platform::SpeechdVoice::Settings{.interruptOnKey = interruptOnKey});
+        voice_ = voice.get();
+        add(std::move(voice));
+    }
     void add(std::unique_ptr<platform::SpeechSink> sink) {
         fanOut_.add(*sink);
         owned_.push_back(std::move(sink));
     }
     std::vector<std::unique_ptr<platform::SpeechSink>> owned_;
+    platform::SpeechdVoice* voice_ = nullptr;
     platform::SpeechFanOut fanOut_;
 };
 
-int play(const Options& options, platform::Terminal& terminal, SpeechOutputs& speech,
+// The captain's terminal: the full screen, or the stream of spoken lines.
+struct CaptainsTerminal {
+    std::unique_ptr<platform::Terminal> full;
+    std::unique_ptr<platform::StreamTerminal> stream;
+
+    platform::Display& display() { return stream ? static_cast<platform::Display&>(*stream) : *full; }
+    platform::Keyboard& keyboard() { return stream ? static_cast<platform::Keyboard&>(*stream) : *full; }
+};
+
+CaptainsTerminal openTerminal(const Options& options, SpeechOutputs& speech) {
+    CaptainsTerminal terminal;
+    if (options.streamScreen) {
+        terminal.stream = platform::StreamTerminal::open();
+        speech.alsoTo(*terminal.stream);
+    } else {
+        terminal.full = platform::Terminal::open();
+    }
+    return terminal;
+}
+
+int play(const Options& options, CaptainsTerminal& terminal, SpeechOutputs& speech,
          std::vector<std::string>& notices) {
     platform::SystemClock clock;
     platform::AudioOutput audio = platform::openAudio(options.audio, clock);
@@ -46,7 +81,8 @@ int play(const Options& options, platform::Terminal& terminal, SpeechOutputs& sp
     platform::DiskDirectory files(options.directory);
     GameState g;
     g.commandLine = options.commandLine;
-    Console con(g, Devices{screen, terminal, terminal, speech.sink(), speaker, clock, random, files});
+    Console con(g, Devices{screen, terminal.display(), terminal.keyboard(), speech.sink(), speaker, clock, random,
+                           files});
     if (options.seed) con.fixSeed(*options.seed);
     try {
         runProgram(con);
@@ -66,9 +102,9 @@ int runSession(const Options& options) {
         std::fprintf(stderr, "quarnvol: %s\n", error.what());
         return 2;
     }
-    std::unique_ptr<platform::Terminal> terminal;
+    CaptainsTerminal terminal;
     try {
-        terminal = platform::Terminal::open();
+        terminal = openTerminal(options, *speech);
     } catch (const platform::NotATerminal& error) {
         std::fprintf(stderr, "quarnvol: %s\n", error.what());
         return 2;
@@ -76,8 +112,9 @@ int runSession(const Options& options) {
     // Notices wait for the terminal to be given back, so that they are read
     // in the captain's own screen rather than lost under the game's.
     std::vector<std::string> notices;
-    const int status = play(options, *terminal, *speech, notices);
-    terminal.reset();
+    const int status = play(options, terminal, *speech, notices);
+    terminal = CaptainsTerminal{};
+    speech->addNoticesTo(notices);
     for (const std::string& notice : notices) std::fprintf(stderr, "quarnvol: %s\n", notice.c_str());
     return status;
 }

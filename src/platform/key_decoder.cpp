@@ -1,0 +1,101 @@
+#include "platform/key_decoder.h"
+
+#include "platform/terminal_keys.h"
+
+namespace quarnvol::platform {
+
+namespace {
+
+constexpr char escape = '\x1b';
+
+const KeySequence* longestMatch(std::string_view bytes, std::span<const KeySequence> sequences) {
+    const KeySequence* longest = nullptr;
+    for (const KeySequence& sequence : sequences) {
+        if (!bytes.starts_with(sequence.bytes)) continue;
+        if (longest == nullptr || sequence.bytes.size() > longest->bytes.size()) longest = &sequence;
+    }
+    return longest;
+}
+
+bool beginsLongerSequence(std::string_view bytes, std::span<const KeySequence> sequences) {
+    for (const KeySequence& sequence : sequences) {
+        if (sequence.bytes.size() > bytes.size() && std::string_view(sequence.bytes).starts_with(bytes)) return true;
+    }
+    return false;
+}
+
+// CSI (Esc [ parameters... final byte) and SS3 (Esc O one byte): the length
+// of the whole sequence, or nothing while it is unfinished.
+std::optional<std::size_t> controlSequenceLength(std::string_view bytes) {
+    if (bytes[1] == 'O') return bytes.size() >= 3 ? std::optional<std::size_t>(3) : std::nullopt;
+    for (std::size_t i = 2; i < bytes.size(); ++i) {
+        const auto byte = static_cast<unsigned char>(bytes[i]);
+        if (byte >= 0x40 && byte <= 0x7E) return i + 1;
+        if (byte < 0x20 || byte > 0x3F) return i;  // broken off: drop what came
+    }
+    return std::nullopt;
+}
+
+DecodedKey decodeEscape(std::string_view bytes, std::span<const KeySequence> sequences, bool moreMayCome) {
+    if (moreMayCome && beginsLongerSequence(bytes, sequences)) return {};
+    if (const KeySequence* match = longestMatch(bytes, sequences)) return {match->bytes.size(), match->key};
+    const bool controlSequence = bytes.size() >= 2 && (bytes[1] == '[' || bytes[1] == 'O');
+    if (!controlSequence) return {1, KeyPress::character(escape)};
+    if (const auto length = controlSequenceLength(bytes)) return {*length, std::nullopt};
+    if (moreMayCome) return {};
+    return {bytes.size(), std::nullopt};
+}
+
+std::size_t utf8Length(unsigned char lead) {
+    if (lead < 0x80) return 1;
+    if (lead >= 0xC2 && lead <= 0xDF) return 2;
+    if (lead >= 0xE0 && lead <= 0xEF) return 3;
+    if (lead >= 0xF0 && lead <= 0xF4) return 4;
+    return 0;
+}
+
+DecodedKey decodeCharacter(std::string_view bytes, bool moreMayCome) {
+    const auto lead = static_cast<unsigned char>(bytes[0]);
+    const std::size_t length = utf8Length(lead);
+    if (length == 0) return {1, std::nullopt};
+    char32_t character = length == 1 ? lead : lead & (0x7F >> length);
+    for (std::size_t i = 1; i < length; ++i) {
+        if (i == bytes.size()) return moreMayCome ? DecodedKey{} : DecodedKey{i, std::nullopt};
+        const auto next = static_cast<unsigned char>(bytes[i]);
+        if ((next & 0xC0) != 0x80) return {i, std::nullopt};
+        character = (character << 6) | (next & 0x3F);
+    }
+    return {length, translateCharacter(character)};
+}
+
+KeySequence extended(std::string bytes, int scanCode) { return {std::move(bytes), KeyPress::extended(scanCode)}; }
+
+}  // namespace
+
+DecodedKey decodeKey(std::string_view bytes, std::span<const KeySequence> sequences, bool moreMayCome) {
+    if (bytes.empty()) return {};
+    if (bytes[0] == escape) return decodeEscape(bytes, sequences, moreMayCome);
+    return decodeCharacter(bytes, moreMayCome);
+}
+
+const std::vector<KeySequence>& commonKeySequences() {
+    static const std::vector<KeySequence> sequences = {
+        // F1..F4: xterm (SS3), VT220 and rxvt (CSI n ~), the Linux console (CSI [ A..E).
+        extended("\x1bOP", 59), extended("\x1bOQ", 60), extended("\x1bOR", 61), extended("\x1bOS", 62),
+        extended("\x1b[11~", 59), extended("\x1b[12~", 60), extended("\x1b[13~", 61), extended("\x1b[14~", 62),
+        extended("\x1b[[A", 59), extended("\x1b[[B", 60), extended("\x1b[[C", 61), extended("\x1b[[D", 62),
+        extended("\x1b[[E", 63), extended("\x1b[15~", 63), extended("\x1b[17~", 64), extended("\x1b[18~", 65),
+        extended("\x1b[19~", 66), extended("\x1b[20~", 67), extended("\x1b[21~", 68),
+        // Cursor keys, normal and application mode.
+        extended("\x1b[A", 72), extended("\x1b[B", 80), extended("\x1b[C", 77), extended("\x1b[D", 75),
+        extended("\x1bOA", 72), extended("\x1bOB", 80), extended("\x1bOC", 77), extended("\x1bOD", 75),
+        // Home and End as xterm, VT220 and rxvt send them.
+        extended("\x1b[H", 71), extended("\x1bOH", 71), extended("\x1b[1~", 71), extended("\x1b[7~", 71),
+        extended("\x1b[F", 79), extended("\x1bOF", 79), extended("\x1b[4~", 79), extended("\x1b[8~", 79),
+        extended("\x1b[2~", 82), extended("\x1b[3~", 83), extended("\x1b[5~", 73), extended("\x1b[6~", 81),
+        extended("\x1b[Z", 15), {"\x1bOM", KeyPress::character(13)},
+    };
+    return sequences;
+}
+
+}  // namespace quarnvol::platform

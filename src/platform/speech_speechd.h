@@ -1,0 +1,51 @@
+#pragma once
+
+#include <chrono>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "platform/speech.h"
+
+namespace quarnvol::platform {
+
+// Self-voicing: the console channel spoken through speech-dispatcher, with
+// the captain's own voice, rate and language. Utterances queue in order; a
+// key press cuts short what is still being said, unless interrupting is off.
+//
+// The server is talked to from a thread of its own, so that a slow, hung or
+// lost server never holds up the game: it then goes on silent and says why
+// in notice().
+class SpeechdVoice final : public SpeechSink {
+public:
+    struct Settings {
+        bool interruptOnKey = true;
+        // How long the server may take to answer: to the connection (it may
+        // first have to be started) and to each request.
+        std::chrono::milliseconds answerTimeout{5000};
+        // How long closing waits for the last words to reach the server.
+        std::chrono::milliseconds closeTimeout{2000};
+    };
+
+    // Connects before it returns (or gives up); never throws for a missing
+    // or silent server.
+    explicit SpeechdVoice(const Settings& settings);
+    ~SpeechdVoice() override;
+    SpeechdVoice(const SpeechdVoice&) = delete;
+    SpeechdVoice& operator=(const SpeechdVoice&) = delete;
+
+    void speak(std::string_view utterance) override;
+    void keyPressed() override;
+
+    // One line for the captain when the voice fell silent (no server, no
+    // speech-dispatcher in this build, the connection lost, a server that
+    // stopped answering); empty while it works.
+    [[nodiscard]] std::string notice() const;
+
+private:
+    class Link;
+    std::shared_ptr<Link> link_;
+    Settings settings_;
+};
+
+}  // namespace quarnvol::platform
