@@ -60,6 +60,7 @@ void Console::writeConsoleText(std::string_view text) {
         std::size_t end = text.find('m', esc);
         std::string_view sequence = text.substr(esc + 1, end == std::string_view::npos ? end : end - esc);
         consoleRendition_ = renditionOf(sequence);
+        endUtterance();  // what came before keeps the colour it was written in
         dev_.speech.colour(sequence);
         text = end == std::string_view::npos ? std::string_view{} : text.substr(end + 1);
     }

@@ -68,6 +68,20 @@ TEST_F(Channels, ColourSequencesColourWhatFollowsAndAreNeitherDrawnNorSpoken) {
     }
 }
 
+TEST_F(Channels, WhatWasSaidBeforeAColourChangeReachesTheSpeechBeforeIt) {
+    // a sink that keeps the order of words and colours, as the stream mode shows them
+    struct OrderedSink final : platform::SpeechSink {
+        void speak(std::string_view utterance) override { events.push_back("say " + std::string(utterance)); }
+        void colour(std::string_view sequence) override { events.push_back("colour " + std::string(sequence)); }
+        std::vector<std::string> events;
+    } sink;
+    Console con(h.g, Devices{h.screen, h.display, h.keys, sink, h.speaker, h.clock, h.random, h.files});
+    con.writeConsole(" Captain are you sure");
+    con.setConsoleColour(colour::normalWhite);
+    con.writeConsole(" Yes", true);
+    EXPECT_EQ(sink.events, (std::vector<std::string>{"say  Captain are you sure", "colour [0;37;40m", "say  Yes"}));
+}
+
 TEST_F(Channels, RepeatInformationFollowsTheSpeechToggleUnlessForced) {
     struct Case {
         int quietStatus, forceSpeak;

@@ -147,3 +147,16 @@ capture_output() {
 stop_capture() {
     tmux -L "$E2E_SOCKET" pipe-pane -t "$E2E_TARGET"
 }
+
+# Takes the terminal away from the game PID (the tmux server goes, so its
+# input hangs up) and fails unless the game ends within 5 s.
+expect_end_when_terminal_goes() {
+    local pid="$1"
+    tmux -L "$E2E_SOCKET" kill-server
+    for _ in $(seq 50); do
+        [[ -e "/proc/$pid" ]] || return 0
+        sleep 0.1
+    done
+    kill -9 "$pid"
+    fail "the game went on after its terminal had gone"
+}

@@ -75,14 +75,6 @@ new_server
 start_session sh -c "trap '' HUP; $quoted_binary --seed=1; echo \$? > $E2E_STATUS"
 wait_for_text ' Exit'
 pid="$(game_pid)"
-tmux -L "$E2E_SOCKET" kill-server
-for _ in $(seq 50); do
-    [[ -e "/proc/$pid" ]] || break
-    sleep 0.1
-done
-if [[ -e "/proc/$pid" ]]; then
-    kill -9 "$pid"
-    fail "the game went on after its terminal had gone"
-fi
+expect_end_when_terminal_goes "$pid"
 [[ "$(wait_for_exit)" == 0 ]] || fail "a closed input did not end the game with status 0"
 echo "terminal faults: all handled"
