@@ -1,6 +1,7 @@
 #include "app/session.h"
 
 #include <cstdio>
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -95,6 +96,11 @@ int play(const Options& options, CaptainsTerminal& terminal, SpeechOutputs& spee
 }  // namespace
 
 int runSession(const Options& options) {
+    std::error_code error;
+    if (!std::filesystem::is_directory(options.directory, error)) {
+        std::fprintf(stderr, "quarnvol: the game folder %s does not exist\n", options.directory.c_str());
+        return 2;
+    }
     std::unique_ptr<SpeechOutputs> speech;
     try {
         speech = std::make_unique<SpeechOutputs>(options);
