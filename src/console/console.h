@@ -82,7 +82,6 @@ public:
     void dockingSweep();
     // The siren speaks the message set by the caller in its first cycle.
     void policeSiren();
-    [[nodiscard]] const MusicPlayer& music() const { return music_; }
 
     // --- random numbers ---
     float rnd();

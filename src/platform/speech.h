@@ -19,11 +19,6 @@ public:
     virtual void keyPressed() {}
 };
 
-class SilentSpeech final : public SpeechSink {
-public:
-    void speak(std::string_view) override {}
-};
-
 // Keeps every utterance, for tests.
 class SpeechRecorder final : public SpeechSink {
 public:
