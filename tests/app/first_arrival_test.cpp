@@ -1,0 +1,38 @@
+// The first arrival of a new voyage: no questions and no costs, the header
+// spoken, the arrival music, the first offers, the docked menu.
+#include <gtest/gtest.h>
+
+#include "app/program.h"
+#include "support/headless.h"
+
+namespace quarnvol::testing {
+namespace {
+
+TEST(FirstArrival, DocksAtTheStartingPlanetWithNothingCharged) {
+    Headless h(8);
+    h.keys.type("ny");
+    EXPECT_THROW(runProgram(h.con), platform::InputClosed);  // at the docked menu
+    const GameState& g = h.g;
+    EXPECT_EQ(g.cash, 50);
+    EXPECT_EQ(g.day, 1);
+    EXPECT_EQ(g.firstArrival, 0);
+    EXPECT_EQ(g.inTransit, 0);
+    EXPECT_EQ(g.reviewScreen, 1);
+    const std::string planet(g.planets[tableIndex(g.currentPlanet)].name);
+    EXPECT_TRUE(h.spoke(" Captain We Be Docked orbetting planet " + planet + "  " +
+                        std::string(g.planets[tableIndex(g.currentPlanet)].typeCode)));
+    EXPECT_EQ(h.trimmedRow(21), " Quit");
+    EXPECT_EQ(h.trimmedRow(3), "");  // no bill on the first arrival
+    // the window widened once: records 1 to 14
+    EXPECT_EQ(g.offerSpan, 14);
+    for (int m = 1; m <= 5; ++m) {
+        EXPECT_GE(g.offers[m].goodsNumber, 1);
+        EXPECT_LE(g.offers[m].goodsNumber, 14);
+    }
+    // the arrival music: three phrases of the tune in a row
+    EXPECT_GE(g.musicIndex, 1);
+    EXPECT_GT(h.toneCount(), 179u + 90u);
+}
+
+}  // namespace
+}  // namespace quarnvol::testing
