@@ -6,6 +6,7 @@ binary="$PWD/build/quarnvol"
 python3 bench/first_paint.py "$binary"
 bash bench/idle_cpu.sh "$binary"
 bash bench/repaint_bytes.sh "$binary"
+bash bench/screen_change_bytes.sh "$binary"
 bash bench/peak_memory.sh "$binary"
 bash bench/instructions.sh build/bench/headless_voyage
 for bench in build/bench/*_bench; do "$bench" --benchmark_min_time=0.2 2>/dev/null | grep -vE '^-|^Benchmark|^Run on|^CPU|^Load|^ *L[0-9]'; done
