@@ -80,6 +80,9 @@ bool showTitle(Console& con) {
 
 void drawInstructionsPage(Console& con) {
     GameState& g = con.g;
+    // The colour sequence ends its own line: written where F2 finds the
+    // cursor, after the message on row 25, it would scroll the page.
+    con.moveCursor(1, 1);
     con.setConsoleColour(colour::brightGreen);
     con.moveCursor(1, 35);
     con.writeConsole("Quarnvol", true);
