@@ -28,9 +28,14 @@ void Console::setUpScreen() {
 void Console::clearScreen() { dev_.screen.clear(); }
 
 // A move to another row ends the utterance, so that what is spoken (and the
-// stream mode's lines) follows the rows of the screen.
+// stream mode's lines) follows the rows of the screen; pieces of one row that
+// stand apart on the screen are heard apart too.
 void Console::moveCursor(int row, int column, bool showCursor) {
-    if (row != dev_.screen.cursorRow()) endUtterance();
+    if (row != dev_.screen.cursorRow()) {
+        endUtterance();
+    } else if (column != dev_.screen.cursorColumn()) {
+        pieceApart_ = true;
+    }
     dev_.screen.moveCursor(row, column);
     if (showCursor) dev_.screen.showCursor(true);
 }
@@ -55,6 +60,10 @@ void Console::writeConsoleText(std::string_view text) {
         std::size_t esc = text.find(escape);
         std::string_view plain = text.substr(0, esc);
         dev_.screen.write(plain, consoleRendition_);
+        if (pieceApart_ && !plain.empty()) {
+            if (!utterance_.empty() && utterance_.back() != ' ' && plain.front() != ' ') utterance_ += ' ';
+            pieceApart_ = false;
+        }
         utterance_ += plain;
         if (esc == std::string_view::npos) return;
         std::size_t end = text.find('m', esc);
@@ -79,6 +88,7 @@ void Console::setConsoleColour(std::string_view sequence) {
 }
 
 void Console::endUtterance() {
+    pieceApart_ = false;
     if (utterance_.empty()) return;
     dev_.speech.speak(utterance_);
     utterance_.clear();

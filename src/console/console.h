@@ -114,6 +114,7 @@ private:
     ReviewScreens* review_ = &defaultReview_;
     platform::Rendition consoleRendition_ = platform::Rendition::White;
     std::string utterance_;
+    bool pieceApart_ = false;  // the cursor jumped along the row since the last piece
     MusicPlayer music_;
     std::optional<std::uint64_t> fixedSeed_;
     std::uint64_t reseedCount_ = 0;

@@ -18,7 +18,9 @@ bool movesUp(int code) { return code == 72 || code == 75 || code == 96; }
 int messageRow(const GameState& g) { return g.messageAtBottom == 1 ? 25 : 16; }
 }  // namespace
 
+// Each message the crew says is an utterance of its own.
 void Console::speakMessage() {
+    endUtterance();
     const int row = messageRow(g);
     moveCursor(row, 1);
     writeDirect(std::string(78, ' '));
@@ -27,6 +29,7 @@ void Console::speakMessage() {
 }
 
 void Console::showMessage() {
+    endUtterance();
     const int row = messageRow(g);
     moveCursor(row, 1);
     writeDirect(std::string(78, ' '));

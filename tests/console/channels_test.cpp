@@ -37,6 +37,27 @@ TEST_F(Channels, PiecesOfOneLineAreOneUtteranceEndedByTheLineEnd) {
     EXPECT_TRUE(h.consoleCells(12, 1, 31));
 }
 
+TEST_F(Channels, PiecesOfARowThatStandApartAreHeardApart) {
+    // a highlighted destination: name, type and days in their columns
+    h.con.moveCursor(9, 1);
+    h.con.writeConsole(" Orchem");
+    h.con.moveCursor(9, 29);
+    h.con.writeConsole(" M-I");
+    h.con.moveCursor(9, 50);
+    h.con.writeConsole("12.2");
+    h.con.present();
+    EXPECT_EQ(h.speech.utterances, std::vector<std::string>{" Orchem M-I 12.2"});
+}
+
+TEST_F(Channels, EveryMessageIsAnUtteranceOfItsOwn) {
+    for (const char* message : {"Oh Fuck", "WARNING space PIGS on radar"}) {
+        h.g.message = message;
+        h.con.speakMessage();
+    }
+    h.con.present();
+    EXPECT_EQ(h.speech.utterances, (std::vector<std::string>{" Oh Fuck", " WARNING space PIGS on radar"}));
+}
+
 TEST_F(Channels, AWriteWithoutLineEndLeavesTheCursorForTheOtherChannel) {
     h.con.moveCursor(3, 1);
     h.con.writeConsole("abc");

@@ -169,9 +169,8 @@ TEST_F(Keys, TheSoundToggleSaysItsWordAndShowsTheMessageAgain) {
     pressThenX(key::ch('m'));
     EXPECT_EQ(h.g.soundMode, 0);
     EXPECT_EQ(h.g.musicOn, 0);  // the music does not come back
-    // the toggle's word and the message on the same row run on as one utterance
-    const std::vector<std::string> expected{" No Sound Make a decision Captain",
-                                            " Sound On Make a decision Captain"};
+    const std::vector<std::string> expected{" No Sound", " Make a decision Captain", " Sound On",
+                                            " Make a decision Captain"};
     EXPECT_EQ(h.speech.utterances, expected);
 }
 
@@ -183,7 +182,7 @@ TEST_F(Keys, TheSpeechToggleRepeatsTheMessageOnlyWhenRepeatInformationIsNowSpoke
     EXPECT_EQ(h.text(16, 1, 7), " Buy it");
     pressThenX(key::ch('T'));
     EXPECT_EQ(h.g.quietStatus, 0);
-    EXPECT_EQ(h.takeSpeech(), std::vector<std::string>{" speech toggled Buy it"});
+    EXPECT_EQ(h.takeSpeech(), (std::vector<std::string>{" speech toggled", " Buy it"}));
 }
 
 TEST_F(Keys, TheMusicToggleWorksWhateverTheSoundAndRestartsTheTune) {

@@ -293,7 +293,7 @@ TEST(PoliceEncounter, WithTheSoundOffTheWarningIsSpokenAloneAndThenWithTheQuesti
     ship.h.keys.type("yy");
     EXPECT_EQ(ship.jump(), Screen::ChooseDestination);
     const std::string said = transcript(ship.h);
-    EXPECT_NE(said.find(" Oh Fuck WARNING space PIGS on radar WARNING space PIGS on radar Do you wanna split"),
+    EXPECT_NE(said.find(" Oh Fuck\n WARNING space PIGS on radar\n WARNING space PIGS on radar Do you wanna split"),
               std::string::npos)
         << said;
     EXPECT_EQ(occurrences(said, warning), 2);
