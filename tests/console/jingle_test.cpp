@@ -6,6 +6,7 @@
 #include "console/console.h"
 #include "platform/keyboard_scripted.h"
 #include "support/memory_directory.h"
+#include "support/witness_speaker.h"
 
 namespace quarnvol {
 namespace {
@@ -13,24 +14,6 @@ namespace {
 using Sound = platform::SpeakerRecorder::Sound;
 
 constexpr double ticksPerSecond = 18.2;
-
-// Records every sound and, for each tone, how many utterances had been
-// spoken before it sounded.
-class WitnessSpeaker final : public platform::Speaker {
-public:
-    WitnessSpeaker(platform::SpeakerRecorder& recorder, const platform::SpeechRecorder& speech)
-        : recorder_(recorder), speech_(speech) {}
-    void tone(double hertz, double seconds) override {
-        spokenBeforeTone.push_back(speech_.utterances.size());
-        recorder_.tone(hertz, seconds);
-    }
-    void rest(double seconds) override { recorder_.rest(seconds); }
-    std::vector<std::size_t> spokenBeforeTone;
-
-private:
-    platform::SpeakerRecorder& recorder_;
-    const platform::SpeechRecorder& speech_;
-};
 
 // A console on the fakes of the platform.
 class SoundTest : public ::testing::Test {
@@ -49,7 +32,7 @@ protected:
     platform::ScriptedKeyboard keyboard{clock};
     platform::SpeechRecorder speech;
     platform::SpeakerRecorder recorder{clock};
-    WitnessSpeaker speaker{recorder, speech};
+    testing::WitnessSpeaker speaker{recorder, speech};
     platform::Random random;
     testing::MemoryDirectory files;
     GameState g;
@@ -123,11 +106,11 @@ TEST_F(SoundTest, TheSirenSpeaksItsWarningOnceAfterTheFirstRiseAndFall) {
     console.policeSiren();
     ASSERT_EQ(speech.utterances.size(), 1u);
     EXPECT_NE(speech.utterances[0].find(g.message), std::string::npos);
-    ASSERT_EQ(speaker.spokenBeforeTone.size(), 540u);
+    ASSERT_EQ(speaker.spokenBefore.size(), 540u);
     // 27 rising and 27 falling tones sound before the warning, 486 after it.
     std::vector<std::size_t> expected(54, 0);
     expected.resize(540, 1);
-    EXPECT_EQ(speaker.spokenBeforeTone, expected);
+    EXPECT_EQ(speaker.spokenBefore, expected);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "voyage_fixture.h"
+#include "support/witness_speaker.h"
 
 namespace quarnvol::testing {
 namespace {
@@ -240,23 +241,6 @@ TEST(PoliceOdds, ThePolicePatrolOneTripWithCargoInPigOdds) {
     EXPECT_EQ(ship.g.pigOdds, 5.0f);
     EXPECT_NEAR(patrols, trips / 5, 40);
 }
-
-// Records, for each tone, how many utterances had been spoken before it.
-class WitnessSpeaker final : public platform::Speaker {
-public:
-    WitnessSpeaker(platform::Speaker& inner, const platform::SpeechRecorder& speech)
-        : inner_(inner), speech_(speech) {}
-    void tone(double hertz, double seconds) override {
-        spokenBefore.push_back(speech_.utterances.size());
-        inner_.tone(hertz, seconds);
-    }
-    void rest(double seconds) override { inner_.rest(seconds); }
-    std::vector<std::size_t> spokenBefore;
-
-private:
-    platform::Speaker& inner_;
-    const platform::SpeechRecorder& speech_;
-};
 
 TEST(PoliceEncounter, WithTheSoundOnTheSirenSpeaksTheWarningOnceInItsFirstCycle) {
     const std::uint64_t seed = seedWhere(Police::Present);
