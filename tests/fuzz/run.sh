@@ -11,6 +11,9 @@ root=$(cd "$here/../.." && pwd)
 cxx=${1:-clang++}
 work=${2:-$(mktemp -d)}
 seconds=${3:-20}
+# a fixed seed by default, so that a run can be repeated; FUZZ_SEED=0 lets
+# libFuzzer choose
+seed=${FUZZ_SEED:-1}
 mkdir -p "$work"
 
 # The readers and what they stand on.
@@ -26,7 +29,7 @@ for target in "$here"/*_fuzz.cpp; do
   "$cxx" -std=c++20 -O1 -g -fsanitize=fuzzer,address,undefined -fno-sanitize-recover=undefined \
     -I "$root/src" "$target" "${sources[@]}" -o "$work/$name"
   mkdir -p "$work/$name.corpus"
-  "$work/$name" -max_total_time="$seconds" -print_final_stats=1 -artifact_prefix="$work/$name-" \
+  "$work/$name" -seed="$seed" -max_total_time="$seconds" -print_final_stats=1 -artifact_prefix="$work/$name-" \
     "$work/$name.corpus" "$here/seeds/$name"
 done
 echo "no crash in $seconds seconds per target"
