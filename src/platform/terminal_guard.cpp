@@ -21,13 +21,14 @@ constexpr int crashSignals[] = {SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT};
 // handler can do it.
 struct GiveBack {
     termios modes{};
-    std::array<char, 32> farewell{};
+    std::array<char, 256> farewell{};
     std::size_t farewellLength = 0;
     int stderrCopy = -1;
     volatile std::sig_atomic_t armed = 0;
 };
 GiveBack giveBack;
 volatile std::sig_atomic_t stopSignalSeen = 0;
+volatile std::sig_atomic_t windowChangeSeen = 0;
 volatile std::sig_atomic_t wakeWriteFd = -1;
 
 void giveTerminalBack() {
@@ -38,14 +39,24 @@ void giveTerminalBack() {
     if (giveBack.stderrCopy >= 0) ::dup2(giveBack.stderrCopy, STDERR_FILENO);
 }
 
-extern "C" void stopSignalArrived(int signal) {
+// Wakes whoever waits on wakeFd(), leaving errno as the interrupted code had it.
+void wakeWaiter() {
     const int savedErrno = errno;
-    stopSignalSeen = signal;
     const char byte = 0;
     if (wakeWriteFd >= 0) {
         [[maybe_unused]] const auto written = ::write(wakeWriteFd, &byte, 1);
     }
     errno = savedErrno;
+}
+
+extern "C" void stopSignalArrived(int signal) {
+    stopSignalSeen = signal;
+    wakeWaiter();
+}
+
+extern "C" void windowChangeArrived(int) {
+    windowChangeSeen = 1;
+    wakeWaiter();
 }
 
 // SA_RESETHAND has put the default action back: raising the signal again
@@ -69,9 +80,14 @@ termios rawModes(termios modes) {
     return modes;
 }
 
-// A copy of stderr to put back, or -1 when it was left alone.
-int silenceStderrOnTheTerminal() {
-    if (::isatty(STDERR_FILENO) == 0) return -1;
+// Chatter on a stderr that is the terminal reaches the screen; some callers
+// silence it wherever it leads.
+bool stderrToSilence(const TerminalKeeping& keeping) {
+    return keeping.stderrAlwaysSilenced || ::isatty(STDERR_FILENO) != 0;
+}
+
+// A copy of stderr to put back.
+int silenceStderr() {
     const int copy = ::fcntl(STDERR_FILENO, F_DUPFD_CLOEXEC, 0);
     const int null = ::open("/dev/null", O_WRONLY | O_CLOEXEC);
     if (copy >= 0 && null >= 0) ::dup2(null, STDERR_FILENO);
@@ -86,22 +102,19 @@ void giveBackAtExit() {
 
 }  // namespace
 
-TerminalGuard::TerminalGuard(std::string_view farewell) {
+TerminalGuard::TerminalGuard(std::string_view farewell, TerminalKeeping keeping) {
     termios original{};
     if (::tcgetattr(STDIN_FILENO, &original) != 0) throw NotATerminal("the game's input is not a terminal");
     giveBack.modes = original;
-    giveBack.farewellLength = farewell.copy(giveBack.farewell.data(), giveBack.farewell.size());
-    if (::pipe2(wakePipe_, O_NONBLOCK | O_CLOEXEC) != 0) wakePipe_[0] = wakePipe_[1] = -1;
-    wakeWriteFd = wakePipe_[1];
-    stopSignalSeen = 0;
-    for (int signal : stopSignals) {
-        if (!ignored(signal)) install(signal, stopSignalArrived, 0);
-    }
-    for (int signal : crashSignals) install(signal, crashSignalArrived, SA_RESETHAND);
+    setFarewell(farewell);
+    openWakePipe();
+    installHandlers(keeping.windowChangesWatched);
     giveBackAtExit();
-    giveBack.stderrCopy = silenceStderrOnTheTerminal();
-    const termios raw = rawModes(original);
-    ::tcsetattr(STDIN_FILENO, TCSANOW, &raw);
+    giveBack.stderrCopy = stderrToSilence(keeping) ? silenceStderr() : -1;
+    if (keeping.rawInput) {
+        const termios raw = rawModes(original);
+        ::tcsetattr(STDIN_FILENO, TCSANOW, &raw);
+    }
     giveBack.armed = 1;
 }
 
@@ -116,12 +129,37 @@ TerminalGuard::~TerminalGuard() {
     }
 }
 
+void TerminalGuard::setFarewell(std::string_view farewell) {
+    giveBack.farewellLength = farewell.copy(giveBack.farewell.data(), giveBack.farewell.size());
+}
+
 int TerminalGuard::stopSignal() const { return stopSignalSeen; }
+
+bool TerminalGuard::takeWindowChange() {
+    if (!windowChangeSeen) return false;
+    windowChangeSeen = 0;
+    return true;
+}
 
 void TerminalGuard::drainWake() const {
     char bytes[64];
     while (wakePipe_[0] >= 0 && ::read(wakePipe_[0], bytes, sizeof bytes) > 0) {
     }
+}
+
+void TerminalGuard::openWakePipe() {
+    if (::pipe2(wakePipe_, O_NONBLOCK | O_CLOEXEC) != 0) wakePipe_[0] = wakePipe_[1] = -1;
+    wakeWriteFd = wakePipe_[1];
+}
+
+void TerminalGuard::installHandlers(bool windowChangesWatched) {
+    stopSignalSeen = 0;
+    windowChangeSeen = 0;
+    for (int signal : stopSignals) {
+        if (!ignored(signal)) install(signal, stopSignalArrived, 0);
+    }
+    if (windowChangesWatched) install(SIGWINCH, windowChangeArrived, 0);
+    for (int signal : crashSignals) install(signal, crashSignalArrived, SA_RESETHAND);
 }
 
 void TerminalGuard::install(int signal, void (*handler)(int), int flags) {

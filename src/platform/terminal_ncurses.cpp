@@ -1,15 +1,14 @@
 // The captain's terminal through ncursesw: paints the screen model, reads the
 // keyboard, and gives the terminal back as it was however the game ends.
 #include "platform/terminal.h"
+#include "platform/terminal_guard.h"
 #include "platform/terminal_keys.h"
 
 #define NCURSES_WIDECHAR 1
 #define NCURSES_NOMACROS 1
-#include <fcntl.h>
 #include <ncursesw/curses.h>
 #include <poll.h>
 #include <sys/ioctl.h>
-#include <termios.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -17,7 +16,6 @@
 #include <cerrno>
 #include <chrono>
 #include <clocale>
-#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <cwchar>
@@ -90,150 +88,9 @@ std::optional<KeyPress> translateFunctionKey(int ncursesKey) {
 }
 
 // ---------------------------------------------------------------------------
-// Signals
+// ncurses
 
 namespace {
-
-constexpr int stopSignals[] = {SIGINT, SIGTERM, SIGHUP};
-constexpr int crashSignals[] = {SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT};
-
-volatile std::sig_atomic_t stopSignal = 0;
-volatile std::sig_atomic_t windowChanged = 0;
-// Written by the handlers so that a wait on the keyboard wakes up whichever
-// thread the signal was delivered to.
-int wakeFd = -1;
-
-// What a crash handler needs to give the terminal back with async-signal-safe
-// calls only, prepared while the terminal opens.
-struct CrashRestore {
-    std::array<char, 256> bytes{};
-    std::size_t length = 0;
-    termios modes{};
-    int stderrCopy = -1;
-    volatile std::sig_atomic_t armed = 0;
-};
-CrashRestore crashRestore;
-
-void wake() {
-    if (wakeFd < 0) return;
-    const char byte = 0;
-    [[maybe_unused]] const auto written = ::write(wakeFd, &byte, 1);
-}
-
-extern "C" void onStopSignal(int signal) {
-    stopSignal = signal;
-    wake();
-}
-
-extern "C" void onWindowChange(int) {
-    windowChanged = 1;
-    wake();
-}
-
-extern "C" void onCrash(int signal) {
-    if (crashRestore.armed) {
-        [[maybe_unused]] const auto written = ::write(STDOUT_FILENO, crashRestore.bytes.data(), crashRestore.length);
-        ::tcsetattr(STDIN_FILENO, TCSANOW, &crashRestore.modes);
-        if (crashRestore.stderrCopy >= 0) ::dup2(crashRestore.stderrCopy, STDERR_FILENO);
-    }
-    // SA_RESETHAND has put back the default action; it is taken as the
-    // handler returns.
-    ::raise(signal);
-}
-
-// The handlers of the game while the terminal is open, the earlier ones put
-// back afterwards. A stop signal that was ignored when the game started (as
-// under nohup) stays ignored. Installed before ncurses starts, so that it
-// keeps its own handlers out.
-class SignalHandlers {
-public:
-    SignalHandlers() {
-        stopSignal = 0;
-        windowChanged = 0;
-        for (int signal : stopSignals) {
-            if (!ignored(signal)) install(signal, onStopSignal, 0);
-        }
-        install(SIGWINCH, onWindowChange, 0);
-        for (int signal : crashSignals) install(signal, onCrash, SA_RESETHAND);
-    }
-    ~SignalHandlers() {
-        for (const auto& [signal, action] : saved_) ::sigaction(signal, &action, nullptr);
-    }
-    SignalHandlers(const SignalHandlers&) = delete;
-    SignalHandlers& operator=(const SignalHandlers&) = delete;
-
-private:
-    static bool ignored(int signal) {
-        struct sigaction current {};
-        ::sigaction(signal, nullptr, &current);
-        return current.sa_handler == SIG_IGN;
-    }
-    void install(int signal, void (*handler)(int), int flags) {
-        struct sigaction action {};
-        action.sa_handler = handler;
-        action.sa_flags = flags;
-        sigemptyset(&action.sa_mask);
-        struct sigaction previous {};
-        ::sigaction(signal, &action, &previous);
-        saved_.emplace_back(signal, previous);
-    }
-
-    std::vector<std::pair<int, struct sigaction>> saved_;
-};
-
-// A pipe the signal handlers write to; a wait polls it beside the keyboard.
-class WakePipe {
-public:
-    WakePipe() {
-        if (::pipe2(fds_, O_NONBLOCK | O_CLOEXEC) != 0) fds_[0] = fds_[1] = -1;
-        wakeFd = fds_[1];
-    }
-    ~WakePipe() {
-        wakeFd = -1;
-        for (int fd : fds_) {
-            if (fd >= 0) ::close(fd);
-        }
-    }
-    WakePipe(const WakePipe&) = delete;
-    WakePipe& operator=(const WakePipe&) = delete;
-
-    [[nodiscard]] int readEnd() const { return fds_[0]; }
-    void drain() const {
-        char bytes[64];
-        while (::read(fds_[0], bytes, sizeof bytes) > 0) {
-        }
-    }
-
-private:
-    int fds_[2];
-};
-
-// Library chatter on stderr (audio libraries without a device print there)
-// would land on the game screen: while the game runs it goes to /dev/null.
-class StderrSilenced {
-public:
-    StderrSilenced() : copy_(::dup(STDERR_FILENO)) {
-        const int null = ::open("/dev/null", O_WRONLY | O_CLOEXEC);
-        if (null < 0) return;
-        ::dup2(null, STDERR_FILENO);
-        ::close(null);
-    }
-    ~StderrSilenced() {
-        if (copy_ < 0) return;
-        ::dup2(copy_, STDERR_FILENO);
-        ::close(copy_);
-    }
-    StderrSilenced(const StderrSilenced&) = delete;
-    StderrSilenced& operator=(const StderrSilenced&) = delete;
-
-    [[nodiscard]] int original() const { return copy_; }
-
-private:
-    int copy_;
-};
-
-// ---------------------------------------------------------------------------
-// ncurses
 
 // The ncurses screen on the terminal: the alternate screen, raw keys (so that
 // Ctrl-C arrives as a key), no echo, function keys decoded.
@@ -280,13 +137,12 @@ void appendCapability(std::string& out, const char* name) {
     }
 }
 
-void armCrashRestore(const termios& modes, int stderrCopy) {
+// What ncurses sends on the way out: plain attributes, the cursor shown, the
+// keypad and the main screen back.
+std::string exitSequences() {
     std::string bytes;
     for (const char* name : {"sgr0", "cnorm", "rmkx", "rmcup"}) appendCapability(bytes, name);
-    crashRestore.length = bytes.copy(crashRestore.bytes.data(), crashRestore.bytes.size());
-    crashRestore.modes = modes;
-    crashRestore.stderrCopy = stderrCopy;
-    crashRestore.armed = 1;
+    return bytes;
 }
 
 struct Look {
@@ -350,14 +206,15 @@ using Cells = std::array<std::array<Cell, Screen::columnCount>, Screen::rowCount
 // ---------------------------------------------------------------------------
 // The terminal
 
-class CursesTerminal;
-CursesTerminal* openTerminal = nullptr;
-void closeAtExit();
+// ncurses sets the input modes. stderr would land on the game screen, so
+// while the game runs it goes to /dev/null wherever it leads.
+constexpr TerminalKeeping cursesKeeping{
+    .rawInput = false, .stderrAlwaysSilenced = true, .windowChangesWatched = true};
 
 class CursesTerminal final : public Terminal {
 public:
     CursesTerminal();
-    ~CursesTerminal() override { close(); }
+    ~CursesTerminal() override;
     CursesTerminal(const CursesTerminal&) = delete;
     CursesTerminal& operator=(const CursesTerminal&) = delete;
 
@@ -368,9 +225,6 @@ public:
     void discardTypeAhead() override;
     void waitForKey() override { keyWaiting(-1); }
     bool waitForKey(double seconds) override;
-
-    // Gives the terminal back; once, whether the game unwinds or exits.
-    void close();
 
 private:
     void setUpColours();
@@ -387,11 +241,8 @@ private:
     bool keyWaiting(int timeoutMs);
     bool awaitInput(int timeoutMs);
 
-    termios originalModes_{};
-    std::optional<WakePipe> wakePipe_;
-    std::optional<SignalHandlers> signals_;
+    std::optional<TerminalGuard> guard_;
     std::optional<CursesSession> session_;
-    std::optional<StderrSilenced> stderrSilenced_;
     bool colour_ = false;
     std::array<wchar_t, 256> glyphs_{};
 
@@ -410,37 +261,23 @@ private:
     std::optional<KeyPress> waiting_;
 };
 
+// The guard comes before ncurses starts, so that ncurses keeps its own signal
+// handlers out; the exit sequences are known once ncurses has read the
+// terminal's description.
 CursesTerminal::CursesTerminal() {
-    ::tcgetattr(STDIN_FILENO, &originalModes_);
-    wakePipe_.emplace();
-    signals_.emplace();
+    guard_.emplace("", cursesKeeping);
     session_.emplace();
-    stderrSilenced_.emplace();
-    armCrashRestore(originalModes_, stderrSilenced_->original());
+    guard_->setFarewell(exitSequences());
     glyphs_ = makeGlyphs();
     setUpColours();
-    openTerminal = this;
-    closeAtExit();
     adaptToWindow();
 }
 
-// For a program that exits without unwinding the stack.
-void closeAtExit() {
-    static const bool registered = std::atexit([] {
-        if (openTerminal != nullptr) openTerminal->close();
-    }) == 0;
-    (void)registered;
-}
-
-void CursesTerminal::close() {
-    if (!session_) return;
-    crashRestore.armed = 0;
-    openTerminal = nullptr;
+// endwin leaves the screen itself; the guard puts back the rest.
+CursesTerminal::~CursesTerminal() {
+    guard_->setFarewell({});
     session_.reset();
-    ::tcsetattr(STDIN_FILENO, TCSANOW, &originalModes_);
-    stderrSilenced_.reset();
-    signals_.reset();
-    wakePipe_.reset();
+    guard_.reset();
     if (!colour_) std::fputs("quarnvol: this terminal shows no colours; highlighted items were shown in bold\n", stderr);
 }
 
@@ -546,13 +383,11 @@ void CursesTerminal::repaintAll() {
 // Keys ------------------------------------------------------------------------
 
 void CursesTerminal::seeToWindowChange() {
-    if (!windowChanged) return;
-    windowChanged = 0;
-    adaptToWindow();
+    if (guard_->takeWindowChange()) adaptToWindow();
 }
 
 void CursesTerminal::seeToSignals() {
-    if (stopSignal != 0) throw InputClosed(128 + stopSignal);
+    if (const int signal = guard_->stopSignal(); signal != 0) throw InputClosed(128 + signal);
     seeToWindowChange();
 }
 
@@ -605,10 +440,10 @@ bool CursesTerminal::keyWaiting(int timeoutMs) {
 // Waits for bytes from the terminal or a signal. A hang-up or the end of the
 // input ends the game at once instead of reading a dead terminal forever.
 bool CursesTerminal::awaitInput(int timeoutMs) {
-    pollfd fds[] = {{STDIN_FILENO, POLLIN, 0}, {wakePipe_->readEnd(), POLLIN, 0}};
-    const int ready = ::poll(fds, wakePipe_->readEnd() >= 0 ? 2 : 1, timeoutMs);
+    pollfd fds[] = {{STDIN_FILENO, POLLIN, 0}, {guard_->wakeFd(), POLLIN, 0}};
+    const int ready = ::poll(fds, guard_->wakeFd() >= 0 ? 2 : 1, timeoutMs);
     if (ready < 0 && errno != EINTR) throw InputClosed();
-    if (fds[1].revents != 0) wakePipe_->drain();
+    if (fds[1].revents != 0) guard_->drainWake();
     seeToSignals();
     if (ready <= 0 || fds[0].revents == 0) return false;
     if ((fds[0].revents & (POLLHUP | POLLERR | POLLNVAL)) != 0) throw InputClosed();
