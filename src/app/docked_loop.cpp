@@ -37,8 +37,7 @@ Screen dockedLoop(Console& con) {
     g.menuStep = 0;
     g.reviewScreen = 1;
     g.dockedPromptPick = con.randomWhole(1, 7);
-    g.message = std::string(g.dockedPrompts[g.dockedPromptPick]);
-    con.showMessage();
+    con.showMessage(std::string(g.dockedPrompts[g.dockedPromptPick]));
     for (;;) {
         drawMenu(con);
         con.readKey();
@@ -52,7 +51,7 @@ Screen dockedLoop(Console& con) {
         } else if (g.keyCode == 72 || g.keyCode == 75 || g.keyCode == 96) {
             g.menuStep = -1;
         } else {
-            con.speakMessage();
+            con.repeatMessage();
             continue;
         }
         g.menuChoice += g.menuStep;

@@ -12,18 +12,17 @@ Screen confirmGoStraight(Console& con) {
         con.beep();
         con.pause(0.2);
     }
-    g.message = "Captain are you sure that you want to go straight";
     con.setConsoleColour(colour::blinkingWhite);
-    con.speakMessage();
+    con.speakMessage("Captain are you sure that you want to go straight");
     // normal white from here to the end of the run, whatever the answer
     con.setConsoleColour(colour::normalWhite);
-    con.askYesNoExit();
+    const Answer answer = con.askYesNoExit();
     con.clearScreen();
-    if (g.answer > 1 && g.reviewInfo == 2) {
+    if (answer != Answer::Yes && g.reviewInfo == 2) {
         showDockedHeader(con);
         return Screen::PayLicence;
     }
-    if (g.answer > 1) {
+    if (answer != Answer::Yes) {
         drawDockedHeader(con);
         return Screen::DockedLoop;
     }

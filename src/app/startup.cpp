@@ -65,12 +65,11 @@ bool showTitle(Console& con) {
     con.moveCursor(24, 50);
     con.writeConsole(" Brundelkay");
     con.moveCursor(16, 1, true);
-    g.message = " Would you like to read the instructions";
     if (g.soundMode == 0) g.musicOn = 1;
-    con.speakMessage();
-    con.askYesNoExit();
-    if (g.answer == 3) return false;
-    if (g.answer == 1) {
+    con.speakMessage(" Would you like to read the instructions");
+    const Answer answer = con.askYesNoExit();
+    if (answer == Answer::Exit) return false;
+    if (answer == Answer::Yes) {
         con.clearScreen();
         g.musicOn = 0;
         showInstructions(con);
@@ -91,9 +90,8 @@ void drawInstructionsPage(Console& con) {
     for (std::size_t line = 1; line < g.instructionLines.size(); ++line) {
         con.writeConsole("         " + std::string(g.instructionLines[line]), true);
     }
-    g.message = "          " + std::string(g.pressKeyText);
     g.messageAtBottom = 1;
-    con.speakMessage();
+    con.speakMessage("          " + std::string(g.pressKeyText));
 }
 
 }  // namespace
@@ -133,12 +131,11 @@ Screen startProgram(Console& con) {
     g.offerSpan = 12;
     if (!showTitle(con)) return Screen::EndProgram;
     con.clearScreen();
-    g.message = "Captain is this to be the start of a new voyage";
-    con.speakMessage();
-    con.askYesNoExit();
+    con.speakMessage("Captain is this to be the start of a new voyage");
+    const Answer answer = con.askYesNoExit();
     g.musicOn = 0;
-    if (g.answer == 3) return Screen::EndProgram;
-    if (g.answer == 2) resumeGame(con);
+    if (answer == Answer::Exit) return Screen::EndProgram;
+    if (answer == Answer::No) resumeGame(con);
     g.firstArrival = 1;
     return makeJump(con);
 }

@@ -75,12 +75,19 @@ void Console::writeConsoleText(std::string_view text) {
     }
 }
 
-void Console::writeStatus(std::string_view text, bool lineEnd) {
-    if (statusSpoken()) {
+void Console::writeStatus(std::string_view text, bool lineEnd) { write(text, Channel::Status, lineEnd); }
+
+void Console::write(std::string_view text, Channel channel, bool lineEnd) {
+    if (resolved(channel) == Channel::Spoken) {
         writeConsole(text, lineEnd);
     } else {
         writeDirect(text, lineEnd);
     }
+}
+
+Channel Console::resolved(Channel channel) const {
+    if (channel != Channel::Status) return channel;
+    return g.quietStatus == 0 ? Channel::Spoken : Channel::Direct;
 }
 
 void Console::setConsoleColour(std::string_view sequence) {

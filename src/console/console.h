@@ -39,6 +39,14 @@ inline constexpr std::string_view brightBlue = "[1;34;40m";
 inline constexpr std::string_view blinkingWhite = "[5;37;40m";
 }  // namespace colour
 
+// The Yes/No/Exit question's answer.
+enum class Answer { Yes, No, Exit };
+
+// Where a piece of output goes: straight to the screen (seen, never spoken),
+// through the console channel (seen in the console colour and spoken), or as
+// repeat information (spoken unless the T toggle made it quiet).
+enum class Channel { Direct, Spoken, Status };
+
 // The captain's console: the two output channels on one screen, the message
 // line, the Yes/No/Exit prompt, the key routine with its global keys, and the
 // speaker. Every routine of the game works through one of these and the one
@@ -59,13 +67,17 @@ public:
     void writeConsole(std::string_view text, bool lineEnd = false);
     // Repeat information: spoken unless the T toggle made it quiet.
     void writeStatus(std::string_view text, bool lineEnd = false);
+    void write(std::string_view text, Channel channel, bool lineEnd = false);
     void setConsoleColour(std::string_view sequence);
-    [[nodiscard]] bool statusSpoken() const { return g.forceSpeak == 1 || g.quietStatus == 0; }
+    // Status resolved to the channel it takes now: Spoken or Direct.
+    [[nodiscard]] Channel resolved(Channel channel) const;
 
     // --- message line, prompt, keys ---
-    void speakMessage();
-    void showMessage();
-    void askYesNoExit();
+    // The message becomes the crew's message, which F1 says again.
+    void speakMessage(std::string message);  // spoken
+    void showMessage(std::string message);   // as repeat information
+    void repeatMessage();                    // the crew's message spoken again
+    Answer askYesNoExit();
     void readKey();
     void setReview(ReviewScreens& review) { review_ = &review; }
 
@@ -80,8 +92,8 @@ public:
     void playJingle();
     void warpSweep();
     void dockingSweep();
-    // The siren speaks the message set by the caller in its first cycle.
-    void policeSiren();
+    // The siren speaks the warning, as the crew's message, in its first cycle.
+    void policeSiren(std::string_view warning);
 
     // --- random numbers ---
     float rnd();
@@ -102,6 +114,7 @@ public:
 
 private:
     void writeConsoleText(std::string_view text);
+    void writeMessageLine(std::string_view message, Channel channel);
     void endUtterance();
     platform::KeyPress pollForKey();
     bool handleGlobalKey();

@@ -18,45 +18,48 @@ bool movesUp(int code) { return code == 72 || code == 75 || code == 96; }
 int messageRow(const GameState& g) { return g.messageAtBottom == 1 ? 25 : 16; }
 }  // namespace
 
+void Console::speakMessage(std::string message) {
+    g.message = std::move(message);
+    writeMessageLine(g.message, Channel::Spoken);
+}
+
+void Console::showMessage(std::string message) {
+    g.message = std::move(message);
+    writeMessageLine(g.message, Channel::Status);
+}
+
+void Console::repeatMessage() { writeMessageLine(g.message, Channel::Spoken); }
+
 // Each message the crew says is an utterance of its own.
-void Console::speakMessage() {
+void Console::writeMessageLine(std::string_view message, Channel channel) {
     endUtterance();
     const int row = messageRow(g);
     moveCursor(row, 1);
     writeDirect(std::string(78, ' '));
     moveCursor(row, 1);
-    writeConsole(" " + g.message);
+    write(" " + std::string(message), channel);
 }
 
-void Console::showMessage() {
-    endUtterance();
-    const int row = messageRow(g);
-    moveCursor(row, 1);
-    writeDirect(std::string(78, ' '));
-    moveCursor(row, 1);
-    writeStatus(" " + g.message);
-}
-
-void Console::askYesNoExit() {
+Answer Console::askYesNoExit() {
     static constexpr std::string_view items[] = {" Yes", " No", " Exit"};
-    g.answer = 1;
+    int choice = 1;
     for (;;) {
         moveCursor(18, 1);
         for (auto item : items) writeDirect(item, true);
-        moveCursor(17 + g.answer, 1);
-        writeConsole(items[g.answer - 1]);
+        moveCursor(17 + choice, 1);
+        writeConsole(items[choice - 1]);
         readKey();
-        if (g.keyText == "y") { g.answer = 1; return; }
-        if (g.keyText == "n") { g.answer = 2; return; }
-        if (g.keyText == "e") { g.answer = 3; return; }
-        if (g.keyCode == keyEnter) return;
+        if (g.keyText == "y") return Answer::Yes;
+        if (g.keyText == "n") return Answer::No;
+        if (g.keyText == "e") return Answer::Exit;
+        if (g.keyCode == keyEnter) return static_cast<Answer>(choice - 1);
         if (movesDown(g.keyCode)) {
-            g.answer = g.answer == 3 ? 1 : g.answer + 1;
+            choice = choice == 3 ? 1 : choice + 1;
         } else if (movesUp(g.keyCode)) {
-            g.answer = g.answer == 1 ? 3 : g.answer - 1;
+            choice = choice == 1 ? 3 : choice - 1;
         } else {
-            speakMessage();
-            g.answer = 1;
+            repeatMessage();
+            choice = 1;
         }
     }
 }
@@ -94,7 +97,7 @@ platform::KeyPress Console::pollForKey() {
 bool Console::handleGlobalKey() {
     const int code = g.keyCode;
     if (code == keyF1) {
-        speakMessage();
+        repeatMessage();
     } else if (code == keyF2 && g.instructionsWaiting == 1) {
         g.instructionsWaiting = 2;
         review_->redrawInstructions();
@@ -114,9 +117,7 @@ bool Console::handleGlobalKey() {
         g.bustRepeatPending = 1;
         review_->repeatBust();
     } else if (code == keyF3 && g.reviewScreen == 1) {
-        g.forceSpeak = 1;
-        printStatusLines(*this);
-        g.forceSpeak = 0;
+        printStatusLines(*this, Channel::Spoken);
     } else if (code == keyF4 && g.reviewInfo == 1) {
         review_->showTripCosts();
     } else if (code == keyF4 && g.reviewInfo == 2) {
@@ -148,28 +149,23 @@ bool Console::handleGlobalKey() {
     return true;
 }
 
+// The toggles say what they did and put the crew's message back.
 void Console::toggleSound() {
-    g.savedMessage = g.message;
     if (g.soundMode == 0 || g.soundMode == 1) {
         g.soundMode = 2;
         g.musicOn = 0;
-        g.message = "No Sound";
+        writeMessageLine("No Sound", Channel::Spoken);
     } else if (g.soundMode == 2) {
         g.soundMode = 0;
-        g.message = "Sound On";
+        writeMessageLine("Sound On", Channel::Spoken);
     }
-    speakMessage();
-    g.message = g.savedMessage;
-    showMessage();
+    writeMessageLine(g.message, Channel::Status);
 }
 
 void Console::toggleSpeech() {
-    g.savedMessage = g.message;
     g.quietStatus = g.quietStatus == 1 ? 0 : 1;
-    g.message = "speech toggled";
-    speakMessage();
-    g.message = g.savedMessage;
-    showMessage();
+    writeMessageLine("speech toggled", Channel::Spoken);
+    writeMessageLine(g.message, Channel::Status);
 }
 
 void Console::toggleMusic() {

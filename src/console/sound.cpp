@@ -71,14 +71,14 @@ void Console::dockingSweep() {
 
 // Five cycles of two rises and falls; the warning in the message is spoken
 // once, in the middle of the first cycle.
-void Console::policeSiren() {
+void Console::policeSiren(std::string_view warning) {
     const auto riseAndFall = [this] {
         for (int f = 780; f <= 1430; f += 25) playTone(f, 0.1);
         for (int f = 1430; f >= 780; f -= 25) playTone(f, 0.1);
     };
     for (int cycle = 1; cycle <= 5; ++cycle) {
         riseAndFall();
-        if (cycle == 1) speakMessage();
+        if (cycle == 1) speakMessage(std::string(warning));
         riseAndFall();
     }
 }

@@ -20,50 +20,48 @@ std::string headerText(const GameState& g) {
 }
 }  // namespace
 
-void printStatusLines(Console& con) {
+void printStatusLines(Console& con, Channel channel) {
     con.moveCursor(12, 1);
-    con.writeStatus(" There Be");
-    con.writeStatus(formatNumber(con.g.emptyHolds));
-    con.writeStatus("Empty Cargo Holds ", true);
+    con.write(" There Be", channel);
+    con.write(formatNumber(con.g.emptyHolds), channel);
+    con.write("Empty Cargo Holds ", channel, true);
     con.moveCursor(14, 1);
-    printCashLine(con);
+    printCashLine(con, channel);
 }
 
-void printCashLine(Console& con) {
-    GameState& g = con.g;
-    if (g.cash >= 0) {
-        con.writeStatus(" We Got ");
-        g.moneyAmount = g.cash;
+void printCashLine(Console& con, Channel channel) {
+    const float cash = con.g.cash;
+    if (cash >= 0) {
+        con.write(" We Got ", channel);
+        printMoney(con, cash, channel);
     } else {
         // the silent form has lost its trailing blank
-        con.writeStatus(con.statusSpoken() ? " We Owe " : " We Owe");
-        g.moneyAmount = std::fabs(g.cash);
+        con.write(con.resolved(channel) == Channel::Spoken ? " We Owe " : " We Owe", channel);
+        printMoney(con, std::fabs(cash), channel);
     }
-    printMoney(con);
 }
 
-void printMoney(Console& con) {
-    const float amount = con.g.moneyAmount;
+void printMoney(Console& con, float amount, Channel channel) {
     if (amount < 1000) {
-        con.writeStatus(formatWithTemplate(amount, "###.#"));
-        con.writeStatus(" Thousand Dollars");
+        con.write(formatWithTemplate(amount, "###.#"), channel);
+        con.write(" Thousand Dollars", channel);
     } else if (amount < 1000000) {
-        con.writeStatus(formatWithTemplate(amount / 1000.0f, "###.#"));
-        con.writeStatus(" Million Dollars");
+        con.write(formatWithTemplate(amount / 1000.0f, "###.#"), channel);
+        con.write(" Million Dollars", channel);
     } else {
-        con.writeStatus(formatWithTemplate(static_cast<double>(amount) / 1000000.0, "###.#"));
-        con.writeStatus(" Billion Dollars");
+        con.write(formatWithTemplate(static_cast<double>(amount) / 1000000.0, "###.#"), channel);
+        con.write(" Billion Dollars", channel);
     }
 }
 
 // The dollar sign is seen but not spoken; the amount is always spoken.
-void printReportAmount(Console& con) {
+void printReportAmount(Console& con, float dollars) {
     GameState& g = con.g;
     g.lineIndex += 2;
     con.moveCursor(g.lineIndex, 58);
     con.writeDirect("$", true);
     con.moveCursor(g.lineIndex, 59);
-    con.writeConsole(formatWithTemplate(g.moneyAmount, "#,###,###,###,###"), true);
+    con.writeConsole(formatWithTemplate(dollars, "#,###,###,###,###"), true);
 }
 
 void showDockedHeader(Console& con) {

@@ -1,14 +1,16 @@
 #pragma once
 
+#include "console/console.h"
+
 namespace quarnvol {
 
-class Console;
-
-// The docked screen's fixed lines and the money display.
-void printStatusLines(Console& con);   // rows 12 and 14
-void printCashLine(Console& con);      // at the cursor
-void printMoney(Console& con);         // moneyAmount, thousands of dollars, scaled
-void printReportAmount(Console& con);  // moneyAmount, dollars, next report row
+// The docked screen's fixed lines and the money display, as repeat
+// information unless the channel says otherwise.
+void printStatusLines(Console& con, Channel channel = Channel::Status);  // rows 12 and 14
+void printCashLine(Console& con, Channel channel = Channel::Status);     // at the cursor
+// Thousands of dollars, scaled to thousands, millions or billions.
+void printMoney(Console& con, float amount, Channel channel = Channel::Status);
+void printReportAmount(Console& con, float dollars);  // the next report row
 void showDockedHeader(Console& con);   // spoken
 void drawDockedHeader(Console& con);   // silent
 

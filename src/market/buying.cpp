@@ -62,8 +62,7 @@ std::string buyCurrentLot(Console& con) {
 
 void attemptPurchase(Console& con) {
     GameState& g = con.g;
-    g.message = buyCurrentLot(con);
-    con.speakMessage();
+    con.speakMessage(buyCurrentLot(con));
     if (g.soundMode == 0 && g.dealDone == 1) con.playJingle();
     con.readKey();
 }
@@ -84,9 +83,9 @@ Screen runBuying(Console& con) {
             continue;
         }
         showOffer(con);
-        g.buyPromptPick = askAboutDeal(con, g.buyPrompts);
-        if (g.answer == 3) return leaveMarket(con);
-        if (g.answer == 2) {
+        const Answer answer = askAboutDeal(con, g.buyPrompts);
+        if (answer == Answer::Exit) return leaveMarket(con);
+        if (answer == Answer::No) {
             nextMerchant(g);
         } else {
             attemptPurchase(con);

@@ -34,21 +34,12 @@ void writeLotSize(Console& con, const GoodsRecord& lot) {
     con.writeConsole(unit);
 }
 
-void writeSpokenPrice(Console& con, float price) {
-    GameState& g = con.g;
-    g.moneyAmount = price;
-    g.forceSpeak = 1;
-    printMoney(con);
-    g.forceSpeak = 0;
-}
+void writeSpokenPrice(Console& con, float price) { printMoney(con, price, Channel::Spoken); }
 
-int askAboutDeal(Console& con, std::span<const std::string_view> prompts) {
-    GameState& g = con.g;
+Answer askAboutDeal(Console& con, std::span<const std::string_view> prompts) {
     const int pick = con.randomWhole(1, 7);
-    g.message = std::string(prompts[static_cast<std::size_t>(pick)]);
-    con.showMessage();
-    con.askYesNoExit();
-    return pick;
+    con.showMessage(std::string(prompts[static_cast<std::size_t>(pick)]));
+    return con.askYesNoExit();
 }
 
 Screen leaveMarket(Console& con) {

@@ -6,6 +6,7 @@
 #include <span>
 #include <string_view>
 
+#include "console/console.h"
 #include "state/game_state.h"
 #include "state/screen_flow.h"
 
@@ -30,9 +31,8 @@ void writeLotSize(Console& con, const GoodsRecord& lot);
 // The price in the money display, spoken whatever quietStatus says.
 void writeSpokenPrice(Console& con, float price);
 
-// One of the crew's seven questions about a deal, then Yes/No/Exit; hands
-// back the question picked.
-int askAboutDeal(Console& con, std::span<const std::string_view> prompts);
+// One of the crew's seven questions about a deal, then Yes/No/Exit.
+Answer askAboutDeal(Console& con, std::span<const std::string_view> prompts);
 
 // The end of a Buy or Sell visit: the spoken header on a cleared screen.
 Screen leaveMarket(Console& con);

@@ -27,9 +27,8 @@ void wrapDealIndex(GameState& g) {
 
 Screen reportSoldOut(Console& con) {
     GameState& g = con.g;
-    g.message = "Like Wow Captain We sold all of our stash " + std::string(g.pressKeyText);
     g.reviewInfo = 0;
-    con.speakMessage();
+    con.speakMessage("Like Wow Captain We sold all of our stash " + std::string(g.pressKeyText));
     con.readKey();
     con.clearScreen();
     drawDockedHeader(con);
@@ -63,8 +62,7 @@ bool sellCurrentEntry(Console& con) {
 void closeTheDeal(Console& con) {
     GameState& g = con.g;
     printStatusLines(con);
-    g.message = "Captain its a done deal " + std::string(g.pressKeyText);
-    con.speakMessage();
+    con.speakMessage("Captain its a done deal " + std::string(g.pressKeyText));
     if (g.soundMode == 0) con.playJingle();
     g.reviewInfo = 0;
     con.readKey();
@@ -116,9 +114,9 @@ Screen runSelling(Console& con) {
         con.clearScreen();
         drawDockedHeader(con);
         showManifestEntry(con);
-        g.sellPromptPick = askAboutDeal(con, g.sellPrompts);
-        if (g.answer == 3) return leaveMarket(con);
-        if (g.answer == 2) {
+        const Answer answer = askAboutDeal(con, g.sellPrompts);
+        if (answer == Answer::Exit) return leaveMarket(con);
+        if (answer == Answer::No) {
             g.dealIndex += 1;
         } else {
             if (sellCurrentEntry(con)) {

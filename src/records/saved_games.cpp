@@ -49,12 +49,10 @@ std::optional<std::string> listedFileNamed(Console& con, const std::string& file
 enum class Choice { Go, NameAgain, BackToReport };
 
 Choice ask(Console& con, std::string question) {
-    GameState& g = con.g;
-    g.message = std::move(question);
-    con.speakMessage();
-    con.askYesNoExit();
-    if (g.answer == 1) return Choice::Go;
-    return g.answer == 2 ? Choice::NameAgain : Choice::BackToReport;
+    con.speakMessage(std::move(question));
+    const Answer answer = con.askYesNoExit();
+    if (answer == Answer::Yes) return Choice::Go;
+    return answer == Answer::No ? Choice::NameAgain : Choice::BackToReport;
 }
 
 // The name entry and its questions. What went wrong with the last name is
@@ -83,9 +81,8 @@ private:
     bool takeFileName() {
         con_.clearScreen();
         if (!notice_.empty()) {
-            g_.message = std::move(notice_);
+            con_.speakMessage(std::move(notice_));
             notice_.clear();
-            con_.speakMessage();
         }
         con_.moveCursor(12, 1);
         con_.writeConsole(" Enter Game File Name ");
@@ -117,8 +114,7 @@ private:
 
     bool writeGame() {
         con_.clearScreen();
-        g_.message = "Saving file " + g_.saveFileName;
-        con_.speakMessage();
+        con_.speakMessage("Saving file " + g_.saveFileName);
         try {
             con_.files().write(existing_.value_or(g_.saveFileName), formatSavedGame(savedGameOf(g_)));
         } catch (const platform::FileError& failure) {
@@ -140,11 +136,9 @@ private:
 // does not sweep it away unheard.
 void tellOfDamage(Console& con) {
     GameState& g = con.g;
-    g.message = "Captain that saved game is damaged a new voyage begins";
-    con.speakMessage();
+    con.speakMessage("Captain that saved game is damaged a new voyage begins");
     g.messageAtBottom = 1;
-    g.message = std::string(g.pressKeyText);
-    con.speakMessage();
+    con.speakMessage(std::string(g.pressKeyText));
     con.readKey();
     g.messageAtBottom = 0;
 }
@@ -169,16 +163,15 @@ Screen saveGame(Console& con) { return SaveDialogue(con).run(); }
 void resumeGame(Console& con) {
     GameState& g = con.g;
     con.clearScreen();
-    g.message = "Captain is this the game that you wish to resume";
+    const std::string question = "Captain is this the game that you wish to resume";
     g.gameChosen = 0;
     for (const std::string& listed : con.files().list(savedGameSuffix)) {
         g.listedFile = listed;
         g.shownGameName = listed.substr(0, listed.size() - savedGameSuffix.size());
         con.moveCursor(14, 1);
         con.writeConsole(" " + g.shownGameName + "        ", true);
-        con.speakMessage();
-        con.askYesNoExit();
-        if (g.answer == 1) {
+        con.speakMessage(question);
+        if (con.askYesNoExit() == Answer::Yes) {
             g.gameChosen = 1;
             break;
         }

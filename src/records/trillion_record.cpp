@@ -54,8 +54,7 @@ std::string askForName(Console& con) {
         con.moveCursor(20, 18);
         con.writeDirect(std::string(platform::Screen::columnCount - 18, ' '));
         con.beep();
-        con.g.message = "Captain that name will not do " + std::string(*fault);
-        con.speakMessage();
+        con.speakMessage("Captain that name will not do " + std::string(*fault));
     }
 }
 
@@ -68,8 +67,7 @@ void writeNewRecord(Console& con) {
         con.files().write(g.recordFileName, formatTrillionRecord(record));
     } catch (const platform::FileError& failure) {
         con.beep();
-        g.message = "Captain the record was not written " + std::string(failure.what());
-        con.speakMessage();
+        con.speakMessage("Captain the record was not written " + std::string(failure.what()));
     }
 }
 
@@ -94,8 +92,7 @@ Screen enterTrillionRecord(Console& con) {
         writeNewRecord(con);
     }
     g.messageAtBottom = 1;
-    g.message = std::string(g.pressKeyText);
-    con.speakMessage();
+    con.speakMessage(std::string(g.pressKeyText));
     con.readKey();
     return Screen::ClosingSale;
 }

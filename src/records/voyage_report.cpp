@@ -49,18 +49,16 @@ void drawReport(Console& con) {
     for (const ReportLine& line : reportLines) {
         con.moveCursor(line.row, 2);
         con.writeConsole(line.label, true);
-        g.moneyAmount = line.amount(g);
-        printReportAmount(con);
+        printReportAmount(con, line.amount(g));
     }
 }
 
 void sayTheSaveQuestion(Console& con) {
     GameState& g = con.g;
-    g.message = " Captain do you want to save this game to finish later ( Yes or No )";
     g.messageAtBottom = 1;
     g.reviewScreen = reviewReport;
     g.reviewInfo = 0;
-    con.speakMessage();
+    con.speakMessage(" Captain do you want to save this game to finish later ( Yes or No )");
 }
 
 }  // namespace

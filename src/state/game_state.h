@@ -21,11 +21,8 @@ struct GameState {
     int musicOn = 0;
     int musicIndex = 0;  // last tune phrase played, 1..67
     int quietStatus = 0;  // 1: repeat information goes straight to the screen
-    int forceSpeak = 0;   // 1: repeat information is spoken all the same
     std::string message;
-    std::string savedMessage;
     int messageAtBottom = 0;  // 1: the message line is row 25, else 16
-    int answer = 0;           // 1 Yes, 2 No, 3 Exit
     std::string keyText;
     int keyCode = 0;
     int firstKeyCode = 0;
@@ -33,7 +30,6 @@ struct GameState {
     int reviewInfo = 0;    // what F4 shows again; F5 hints above 2
     int instructionsWaiting = 0;
     int lineIndex = 0;
-    float moneyAmount = 0;
 
     // redisplay marks, set by the key routine while a screen is shown again
     int offerRedisplay = 0;
@@ -88,8 +84,6 @@ struct GameState {
     int dealDone = 0;
     float dealDays = 0;
     int hintGoods = 0;
-    int buyPromptPick = 0;
-    int sellPromptPick = 0;
 
     // --- records ---
     float totalProfit = 0;  // dollars

@@ -38,8 +38,7 @@ void chargeTrip(GameState& g) {
 
 void writeCostLine(Console& con, std::string_view label, float amount, bool lineEnd) {
     con.writeConsole(label);
-    con.g.moneyAmount = amount;
-    printMoney(con);
+    printMoney(con, amount, Channel::Spoken);
     if (lineEnd) con.writeConsole(" ", true);
 }
 
@@ -53,10 +52,8 @@ Screen renewLicence(Console& con) {
     showLicenceNotice(con);
     g.reviewInfo = 2;
     g.reviewScreen = 1;
-    g.message = "Captain are we going to pay him";
-    con.speakMessage();
-    con.askYesNoExit();
-    return g.answer == 1 ? Screen::PayLicence : Screen::ConfirmGoStraight;
+    con.speakMessage("Captain are we going to pay him");
+    return con.askYesNoExit() == Answer::Yes ? Screen::PayLicence : Screen::ConfirmGoStraight;
 }
 }  // namespace
 
@@ -90,14 +87,12 @@ Screen settleArrival(Console& con) {
 // The labels are 16 wide, so the amounts line up at column 17.
 void showTripCosts(Console& con) {
     GameState& g = con.g;
-    g.forceSpeak = 1;
     con.moveCursor(3, 1);
     con.writeConsole(" Trip costs", true);
     con.writeConsole(" ", true);
     writeCostLine(con, " Crew Dibbs     ", g.crewCost, true);
     writeCostLine(con, " Docking Payoffs", g.dockingCost, true);
     writeCostLine(con, " Fuel Costes    ", g.fuelCost, false);
-    g.forceSpeak = 0;
 }
 
 void showLicenceNotice(Console& con) {

@@ -74,9 +74,8 @@ void presentList(Console& con) {
 }
 
 void askWhereTo(Console& con) {
-    con.g.message = " So Like Where We Cruisin To Captain ";
     con.g.messageAtBottom = 1;
-    con.speakMessage();
+    con.speakMessage(" So Like Where We Cruisin To Captain ");
 }
 
 int stepOfKey(int code) {
@@ -146,7 +145,7 @@ void repeatDestinationList(Console& con) {
     presentList(con);
     con.g.listRepeatRequested = 0;
     con.g.messageAtBottom = 1;
-    con.speakMessage();
+    con.repeatMessage();
 }
 
 }  // namespace quarnvol

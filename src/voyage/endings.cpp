@@ -26,8 +26,7 @@ void showMutinyTexts(Console& con) {
         con.moveCursor(line.row, 5);
         con.writeConsole(line.text, true);
     }
-    con.g.message = "     " + std::string(con.g.pressKeyText);
-    con.speakMessage();
+    con.speakMessage("     " + std::string(con.g.pressKeyText));
 }
 
 void showRetirementNotice(Console& con) {
@@ -37,8 +36,7 @@ void showRetirementNotice(Console& con) {
     con.moveCursor(5, 1);
     con.writeConsole(" It Is Time To Retire", true);
     printStatusLines(con);
-    con.g.message = std::string(con.g.pressKeyText);
-    con.speakMessage();
+    con.speakMessage(std::string(con.g.pressKeyText));
 }
 }  // namespace
 

@@ -22,21 +22,20 @@ constexpr float jailDays = 30;
 enum class PoliceOutcome { Fled, LetPass, Busted };
 
 // The engine hums while the warp and docking questions wait for an answer.
-void askWithEngineHum(Console& con) {
+Answer askWithEngineHum(Console& con) {
     GameState& g = con.g;
     if (g.soundMode == 0) g.soundMode = 1;
-    con.askYesNoExit();
+    const Answer answer = con.askYesNoExit();
     if (g.soundMode == 1) g.soundMode = 0;
+    return answer;
 }
 
 bool engageWarpDrives(Console& con) {
     GameState& g = con.g;
     if (g.cash < 0) g.departedBroke = 1;
-    g.message = "Captain can I press the button to Engage the Warp Drives";
     g.messageAtBottom = 0;
-    con.speakMessage();
-    askWithEngineHum(con);
-    return g.answer == 1;
+    con.speakMessage("Captain can I press the button to Engage the Warp Drives");
+    return askWithEngineHum(con) == Answer::Yes;
 }
 
 // In flight the jump cannot be refused; docked, the ship simply stays.
@@ -76,8 +75,7 @@ void showBustNotice(Console& con) {
     con.writeConsole(" After 30 days in the local jail", true);
     con.moveCursor(14, 25);
     con.writeConsole(" YOU HAVE BEEN ASKED TO LEAVE this planet", true);
-    con.g.message = std::string(con.g.pressKeyText);
-    con.speakMessage();
+    con.speakMessage(std::string(con.g.pressKeyText));
 }
 
 void confiscateCargo(GameState& g) {
@@ -102,19 +100,16 @@ void bustCaptain(Console& con) {
 PoliceOutcome policeEncounter(Console& con) {
     GameState& g = con.g;
     con.clearScreen();
-    g.message = "Oh Fuck";
-    con.speakMessage();
-    g.message = "WARNING space PIGS on radar";
+    con.speakMessage("Oh Fuck");
+    const std::string warning = "WARNING space PIGS on radar";
     if (g.soundMode == 2) {
-        con.speakMessage();
+        con.speakMessage(warning);
     } else {
-        con.policeSiren();
+        con.policeSiren(warning);
     }
-    g.message += " Do you wanna split";
-    con.speakMessage();
+    con.speakMessage(warning + " Do you wanna split");
     g.reviewScreen = 0;
-    con.askYesNoExit();
-    if (g.answer == 1) return PoliceOutcome::Fled;
+    if (con.askYesNoExit() == Answer::Yes) return PoliceOutcome::Fled;
     if (con.randomWhole(1, 2) == 1) return PoliceOutcome::LetPass;
     bustCaptain(con);
     return PoliceOutcome::Busted;
@@ -141,11 +136,9 @@ void dropOutOfWarp(Console& con) {
 
 bool pullIntoSpaceDock(Console& con) {
     GameState& g = con.g;
-    g.message = "Captain can I pull the ship into the space dock here at " +
-                std::string(g.planets[tableIndex(g.currentPlanet)].name);
-    con.speakMessage();
-    askWithEngineHum(con);
-    return g.answer == 1;
+    con.speakMessage("Captain can I pull the ship into the space dock here at " +
+                     std::string(g.planets[tableIndex(g.currentPlanet)].name));
+    return askWithEngineHum(con) == Answer::Yes;
 }
 
 Screen backInFlight(GameState& g) {

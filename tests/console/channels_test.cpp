@@ -51,8 +51,7 @@ TEST_F(Channels, PiecesOfARowThatStandApartAreHeardApart) {
 
 TEST_F(Channels, EveryMessageIsAnUtteranceOfItsOwn) {
     for (const char* message : {"Oh Fuck", "WARNING space PIGS on radar"}) {
-        h.g.message = message;
-        h.con.speakMessage();
+        h.con.speakMessage(message);
     }
     h.con.present();
     EXPECT_EQ(h.speech.utterances, (std::vector<std::string>{" Oh Fuck", " WARNING space PIGS on radar"}));
@@ -103,17 +102,19 @@ TEST_F(Channels, WhatWasSaidBeforeAColourChangeReachesTheSpeechBeforeIt) {
     EXPECT_EQ(sink.events, (std::vector<std::string>{"say  Captain are you sure", "colour [0;37;40m", "say  Yes"}));
 }
 
-TEST_F(Channels, RepeatInformationFollowsTheSpeechToggleUnlessForced) {
+TEST_F(Channels, RepeatInformationFollowsTheSpeechToggleUnlessSpokenAllTheSame) {
     struct Case {
-        int quietStatus, forceSpeak;
+        int quietStatus;
+        Channel channel;
         bool spoken;
     };
-    for (const Case c : {Case{0, 0, true}, Case{1, 0, false}, Case{1, 1, true}, Case{0, 1, true}}) {
+    for (const Case c : {Case{0, Channel::Status, true}, Case{1, Channel::Status, false},
+                         Case{1, Channel::Spoken, true}, Case{0, Channel::Spoken, true},
+                         Case{0, Channel::Direct, false}}) {
         Headless fresh;
         fresh.g.quietStatus = c.quietStatus;
-        fresh.g.forceSpeak = c.forceSpeak;
         fresh.con.moveCursor(14, 1);
-        fresh.con.writeStatus(" We Got ", true);
+        fresh.con.write(" We Got ", c.channel, true);
         EXPECT_EQ(fresh.text(14, 1, 8), " We Got ");
         EXPECT_EQ(fresh.consoleCells(14, 1, 8), c.spoken);
         EXPECT_EQ(fresh.spoke(" We Got "), c.spoken);
@@ -134,8 +135,7 @@ TEST_F(Channels, TextWrapsAtColumn80AndScrollsOnALineEndAtRow25) {
 TEST_F(Channels, SpeakMessageBlanks78ColumnsThenSpeaksBlankAndMessage) {
     h.con.moveCursor(16, 1);
     h.con.writeDirect(std::string(80, 'x'));
-    h.g.message = "Make a decision Captain";
-    h.con.speakMessage();
+    h.con.speakMessage("Make a decision Captain");
     h.con.present();
     EXPECT_EQ(h.trimmedRow(16).substr(0, 24), " Make a decision Captain");
     EXPECT_EQ(h.text(16, 25, 54), std::string(54, ' '));
@@ -146,16 +146,14 @@ TEST_F(Channels, SpeakMessageBlanks78ColumnsThenSpeaksBlankAndMessage) {
 
 TEST_F(Channels, TheMessageLineIsRow25WhileMessageAtBottom) {
     h.g.messageAtBottom = 1;
-    h.g.message = "press any key to continue";
-    h.con.speakMessage();
+    h.con.speakMessage("press any key to continue");
     EXPECT_EQ(h.text(25, 1, 26), " press any key to continue");
     EXPECT_EQ(h.row(16), std::string(80, ' '));
 }
 
 TEST_F(Channels, ShowMessageIsSilentWhileRepeatInformationIsQuiet) {
     h.g.quietStatus = 1;
-    h.g.message = "Buy it";
-    h.con.showMessage();
+    h.con.showMessage("Buy it");
     h.con.present();
     EXPECT_EQ(h.text(16, 1, 7), " Buy it");
     EXPECT_TRUE(h.directCells(16, 1, 7));

@@ -85,7 +85,7 @@ TEST_F(SoundTest, TheEffectsHaveTheirTonesAndLengths) {
     const Effect effects[] = {
         {"warp sweep", &Console::warpSweep, 1 + 89 * 2, 13.85, 88, 2738},
         {"docking sweep", &Console::dockingSweep, 45 * 2, 6.75, 2238, 538},
-        {"police siren", &Console::policeSiren, 20 * 27, 54, 780, 780},
+        {"police siren", [](Console& c) { c.policeSiren("Police on the radar!"); }, 20 * 27, 54, 780, 780},
     };
     for (const auto& effect : effects) {
         recorder.sounds.clear();
@@ -102,8 +102,7 @@ TEST_F(SoundTest, TheEffectsHaveTheirTonesAndLengths) {
 }
 
 TEST_F(SoundTest, TheSirenSpeaksItsWarningOnceAfterTheFirstRiseAndFall) {
-    g.message = "Police on the radar!";
-    console.policeSiren();
+    console.policeSiren("Police on the radar!");
     ASSERT_EQ(speech.utterances.size(), 1u);
     EXPECT_NE(speech.utterances[0].find(g.message), std::string::npos);
     ASSERT_EQ(speaker.spokenBefore.size(), 540u);

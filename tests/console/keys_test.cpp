@@ -2,6 +2,7 @@
 // in its order, the keys that are ignored, and the M, T and P toggles.
 #include <gtest/gtest.h>
 
+#include "console/status_lines.h"
 #include "support/headless.h"
 
 namespace quarnvol::testing {
@@ -120,8 +121,7 @@ TEST_F(Keys, FunctionKeysWithNothingToShowAreIgnoredAndTheWaitGoesOn) {
 
 TEST_F(Keys, F1SaysTheMessageAgainAlsoWhenItWasShownSilently) {
     h.g.quietStatus = 1;
-    h.g.message = "Command me oh great Captain";
-    h.con.showMessage();
+    h.con.showMessage("Command me oh great Captain");
     pressThenX(key::f(1));
     EXPECT_TRUE(h.spoke(" Command me oh great Captain"));
     EXPECT_TRUE(h.consoleCells(16, 1, 28));
@@ -139,7 +139,11 @@ TEST_F(Keys, F2AndF3InTheDockedMenuSpeakTheHeaderAndTheStatusLines) {
     pressThenX(key::f(3));
     EXPECT_TRUE(h.spoke(" There Be 22 Empty Cargo Holds "));
     EXPECT_TRUE(h.spoke(" We Got  50.0 Thousand Dollars"));
-    EXPECT_EQ(h.g.forceSpeak, 0);
+    // the lines are spoken for F3 alone: drawn again they are quiet
+    h.takeSpeech();
+    printStatusLines(h.con);
+    h.con.present();
+    EXPECT_TRUE(h.speech.utterances.empty());
 }
 
 TEST_F(Keys, PrintableKeysWithTheCodesOfF1ToF5ActAsThemWhereTheyHaveAnEffect) {
@@ -222,34 +226,33 @@ TEST_F(Keys, WithNothingToPlayTheWaitSoundsNothingAndTakesNoTime) {
 
 class Prompt : public Keys {
 protected:
-    void ask() {
+    Answer ask() {
         h.g.message = "Buy it";
-        h.con.askYesNoExit();
+        return h.con.askYesNoExit();
     }
 };
 
 TEST_F(Prompt, EnterChoosesTheHighlightedItemAfterAWalk) {
     struct Case {
         std::vector<platform::KeyPress> keys;
-        int answer;
+        Answer answer;
     };
     const Case cases[] = {
-        {{key::enter}, 1},
-        {{key::down, key::enter}, 2},
-        {{key::tab, key::right, key::enter}, 3},
-        {{key::down, key::down, key::down, key::enter}, 1},  // wraps to Yes
-        {{key::up, key::enter}, 3},                          // wraps to Exit
-        {{key::ch('H'), key::enter}, 3},                     // upper-case H is the up arrow
-        {{key::ch('`'), key::ch('K'), key::enter}, 2},
-        {{key::ch('N')}, 2},
-        {{key::down, key::ch('y')}, 1},
-        {{key::ch('e')}, 3},
-        {{key::down, key::ch('7'), key::enter}, 1},  // an unrelated key puts the highlight back on Yes
+        {{key::enter}, Answer::Yes},
+        {{key::down, key::enter}, Answer::No},
+        {{key::tab, key::right, key::enter}, Answer::Exit},
+        {{key::down, key::down, key::down, key::enter}, Answer::Yes},  // wraps to Yes
+        {{key::up, key::enter}, Answer::Exit},                          // wraps to Exit
+        {{key::ch('H'), key::enter}, Answer::Exit},                     // upper-case H is the up arrow
+        {{key::ch('`'), key::ch('K'), key::enter}, Answer::No},
+        {{key::ch('N')}, Answer::No},
+        {{key::down, key::ch('y')}, Answer::Yes},
+        {{key::ch('e')}, Answer::Exit},
+        {{key::down, key::ch('7'), key::enter}, Answer::Yes},  // an unrelated key puts the highlight back on Yes
     };
     for (const Case& c : cases) {
         for (const auto& k : c.keys) h.keys.press(k);
-        ask();
-        EXPECT_EQ(h.g.answer, c.answer);
+        EXPECT_EQ(ask(), c.answer);
     }
 }
 

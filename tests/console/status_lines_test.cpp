@@ -18,8 +18,7 @@ protected:
     std::string moneyText(float amount) {
         Headless fresh;
         fresh.con.moveCursor(5, 1);
-        fresh.g.moneyAmount = amount;
-        printMoney(fresh.con);
+        printMoney(fresh.con, amount);
         return fresh.trimmedRow(5);
     }
     Headless h;
@@ -92,8 +91,7 @@ TEST_F(StatusLines, TheHeaderInItsSpokenAndSilentForms) {
 
 TEST_F(StatusLines, ReportAmountsShowADollarSignThatIsNotSpoken) {
     h.g.lineIndex = 1;
-    h.g.moneyAmount = 50000;
-    printReportAmount(h.con);
+    printReportAmount(h.con, 50000);
     EXPECT_EQ(h.g.lineIndex, 3);
     EXPECT_EQ(h.text(3, 58, 18), "$           50,000");
     EXPECT_TRUE(h.directCells(3, 58, 1));

@@ -111,7 +111,6 @@ TEST_F(OffersTest, ShowOfferWritesTheOfferTheHintAndTheStatusLines) {
     EXPECT_FALSE(h.spokeSomethingContaining("best profit"));
     EXPECT_EQ(g.reviewInfo, 3);
     EXPECT_EQ(g.hintGoods, 25);
-    EXPECT_EQ(g.forceSpeak, 0);
 }
 
 TEST_F(OffersTest, ASingleUnitHasNoPluralS) {
@@ -137,7 +136,6 @@ TEST_F(OffersTest, QuietStatusStillSpeaksThePrice) {
     EXPECT_TRUE(h.directCells(14, 1, 30));
     EXPECT_FALSE(h.spokeSomethingContaining("There Be"));
     EXPECT_FALSE(h.spokeSomethingContaining("We Got"));
-    EXPECT_EQ(g.forceSpeak, 0);
 }
 
 // The F4 repeat stops after the price index: no hint, no status lines.

@@ -74,7 +74,6 @@ TEST_F(SellingTest, QuietStatusStillSpeaksTheOfferedPrice) {
     g.dealIndex = 1;
     showManifestEntry(h.con);
     EXPECT_TRUE(h.spokeSomethingContaining(" 1 carton of Brown & Clears We are being offerd  30.0 Thousand Dollars"));
-    EXPECT_EQ(g.forceSpeak, 0);
 }
 
 TEST_F(SellingTest, RedisplayStopsAfterThePriceIndexAndLeavesTheMark) {

@@ -59,7 +59,6 @@ TEST(TripCosts, TheBillIsSpokenOnRows3To7WhateverTheSpeechToggleSays) {
     EXPECT_TRUE(h.spoke(" Docking Payoffs  2.2 Thousand Dollars "));
     EXPECT_TRUE(h.spoke(" Fuel Costes     12.4 Thousand Dollars"));
     EXPECT_TRUE(h.spokeSomethingContaining(" Captain We Be Docked orbetting planet Weibbotz  I"));
-    EXPECT_EQ(ship.g.forceSpeak, 0);
     EXPECT_EQ(ship.g.reviewInfo, 1);
 }
 
