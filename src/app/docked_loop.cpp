@@ -34,27 +34,23 @@ Screen dockedLoop(Console& con) {
     GameState& g = con.g;
     printStatusLines(con);
     g.menuChoice = 1;
-    g.menuStep = 0;
-    g.reviewScreen = 1;
+    g.reviewScreen = ReviewScreen::Docked;
     g.dockedPromptPick = con.randomWhole(1, 7);
     con.showMessage(std::string(g.dockedPrompts[g.dockedPromptPick]));
     for (;;) {
         drawMenu(con);
         con.readKey();
-        if (g.keyCode == 13) return commands[g.menuChoice - 1];
+        if (g.keyCode == platform::keyCode(platform::KeyChar::Enter)) return commands[g.menuChoice - 1];
         if (const int letter = commandOfLetter(g.keyText)) {
             g.menuChoice = letter;
             return commands[letter - 1];
         }
-        if (g.keyCode == 9 || g.keyCode == 77 || g.keyCode == 80) {
-            g.menuStep = 1;
-        } else if (g.keyCode == 72 || g.keyCode == 75 || g.keyCode == 96) {
-            g.menuStep = -1;
-        } else {
+        const int step = menuStep(g.keyCode);
+        if (step == 0) {
             con.repeatMessage();
             continue;
         }
-        g.menuChoice += g.menuStep;
+        g.menuChoice += step;
         if (g.menuChoice == 0) g.menuChoice = 4;
         if (g.menuChoice == 5) g.menuChoice = 1;
     }

@@ -1,6 +1,7 @@
 #include "app/game_review.h"
 
 #include "app/startup.h"
+#include "console/status_lines.h"
 #include "market/offers.h"
 #include "market/profit_hint.h"
 #include "market/selling.h"
@@ -13,10 +14,12 @@
 namespace quarnvol {
 
 void GameReview::redrawInstructions() { showInstructions(con_); }
+void GameReview::repeatDockedHeader() { showDockedHeader(con_); }
 void GameReview::repeatMutiny() { quarnvol::repeatMutiny(con_); }
 void GameReview::repeatDestinationList() { quarnvol::repeatDestinationList(con_); }
 void GameReview::redrawVoyageReport() { quarnvol::redrawVoyageReport(con_); }
 void GameReview::repeatBust() { quarnvol::repeatBust(con_); }
+void GameReview::repeatStatusLines() { printStatusLines(con_, Channel::Spoken); }
 void GameReview::showTripCosts() { quarnvol::showTripCosts(con_); }
 void GameReview::showLicenceNotice() { quarnvol::showLicenceNotice(con_); }
 void GameReview::repeatOffer() { showOffer(con_); }

@@ -11,10 +11,12 @@ class GameReview final : public ReviewScreens {
 public:
     explicit GameReview(Console& con) : con_(con) {}
     void redrawInstructions() override;
+    void repeatDockedHeader() override;
     void repeatMutiny() override;
     void repeatDestinationList() override;
     void redrawVoyageReport() override;
     void repeatBust() override;
+    void repeatStatusLines() override;
     void showTripCosts() override;
     void showLicenceNotice() override;
     void repeatOffer() override;

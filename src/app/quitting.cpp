@@ -18,7 +18,7 @@ Screen confirmGoStraight(Console& con) {
     con.setConsoleColour(colour::normalWhite);
     const Answer answer = con.askYesNoExit();
     con.clearScreen();
-    if (answer != Answer::Yes && g.reviewInfo == 2) {
+    if (answer != Answer::Yes && g.reviewInfo == ReviewInfo::LicenceNotice) {
         showDockedHeader(con);
         return Screen::PayLicence;
     }

@@ -65,7 +65,7 @@ bool showTitle(Console& con) {
     con.moveCursor(24, 50);
     con.writeConsole(" Brundelkay");
     con.moveCursor(16, 1, true);
-    if (g.soundMode == 0) g.musicOn = 1;
+    if (g.soundMode == SoundMode::On) g.musicOn = 1;
     con.speakMessage(" Would you like to read the instructions");
     const Answer answer = con.askYesNoExit();
     if (answer == Answer::Exit) return false;
@@ -119,13 +119,13 @@ void showInstructions(Console& con) {
     con.readKey();
     g.messageAtBottom = 0;
     g.instructionsWaiting = 0;
-    if (g.soundMode == 0) g.musicOn = 1;
+    if (g.soundMode == SoundMode::On) g.musicOn = 1;
 }
 
 Screen startProgram(Console& con) {
     GameState& g = con.g;
     g.commandLine = normalisedCommandLine(g.commandLine);
-    g.soundMode = g.commandLine.empty() ? 0 : 2;
+    g.soundMode = g.commandLine.empty() ? SoundMode::On : SoundMode::Off;
     con.reseedFromClock();
     loadTables(g);
     g.offerSpan = 12;

@@ -47,6 +47,9 @@ enum class Answer { Yes, No, Exit };
 // repeat information (spoken unless the T toggle made it quiet).
 enum class Channel { Direct, Spoken, Status };
 
+// +1 for a key that moves a highlight on, -1 for one that moves it back, else 0.
+int menuStep(int keyCode);
+
 // The captain's console: the two output channels on one screen, the message
 // line, the Yes/No/Exit prompt, the key routine with its global keys, and the
 // speaker. Every routine of the game works through one of these and the one
@@ -80,6 +83,7 @@ public:
     Answer askYesNoExit();
     void readKey();
     void setReview(ReviewScreens& review) { review_ = &review; }
+    [[nodiscard]] ReviewScreens& review();
 
     // --- sound ---
     // One tone; the length is in clock ticks of 1/18.2 second.
@@ -118,13 +122,15 @@ private:
     void endUtterance();
     platform::KeyPress pollForKey();
     bool handleGlobalKey();
+    bool showAgain(int code);
+    bool reviewScreenAgain();
+    bool reviewInfoAgain();
     void toggleSound();
     void toggleSpeech();
     void toggleMusic();
 
     Devices dev_;
-    ReviewScreens defaultReview_;
-    ReviewScreens* review_ = &defaultReview_;
+    ReviewScreens* review_ = nullptr;
     platform::Rendition consoleRendition_ = platform::Rendition::White;
     std::string utterance_;
     bool pieceApart_ = false;  // the cursor jumped along the row since the last piece

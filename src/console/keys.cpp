@@ -1,19 +1,22 @@
 // The message line, the Yes/No/Exit prompt and the key routine with the keys
 // that work everywhere.
+#include <stdexcept>
 #include <string>
 
 #include "console/console.h"
 #include "console/letters.h"
-#include "console/status_lines.h"
 
 namespace quarnvol {
 
 namespace {
-constexpr int keyEnter = 13;
-constexpr int keyF1 = 59, keyF2 = 60, keyF3 = 61, keyF4 = 62, keyF5 = 63;
+using platform::KeyChar;
+using platform::ScanCode;
+using platform::keyCode;
 
-bool movesDown(int code) { return code == 9 || code == 77 || code == 80; }
-bool movesUp(int code) { return code == 72 || code == 75 || code == 96; }
+bool hintsProfit(ReviewInfo info) {
+    return info == ReviewInfo::Offer || info == ReviewInfo::ManifestEntry || info == ReviewInfo::Retirement;
+}
+
 
 int messageRow(const GameState& g) { return g.messageAtBottom == 1 ? 25 : 16; }
 }  // namespace
@@ -29,6 +32,18 @@ void Console::showMessage(std::string message) {
 }
 
 void Console::repeatMessage() { writeMessageLine(g.message, Channel::Spoken); }
+
+// Tab, Right and Down (and the letters with their codes) move a highlight on,
+// Up, Left and the back quote move it back.
+int menuStep(int code) {
+    if (code == keyCode(KeyChar::Tab) || code == keyCode(ScanCode::Right) || code == keyCode(ScanCode::Down)) {
+        return +1;
+    }
+    if (code == keyCode(ScanCode::Up) || code == keyCode(ScanCode::Left) || code == keyCode(KeyChar::Backquote)) {
+        return -1;
+    }
+    return 0;
+}
 
 // Each message the crew says is an utterance of its own.
 void Console::writeMessageLine(std::string_view message, Channel channel) {
@@ -52,10 +67,10 @@ Answer Console::askYesNoExit() {
         if (g.keyText == "y") return Answer::Yes;
         if (g.keyText == "n") return Answer::No;
         if (g.keyText == "e") return Answer::Exit;
-        if (g.keyCode == keyEnter) return static_cast<Answer>(choice - 1);
-        if (movesDown(g.keyCode)) {
+        if (g.keyCode == keyCode(KeyChar::Enter)) return static_cast<Answer>(choice - 1);
+        if (const int step = menuStep(g.keyCode); step > 0) {
             choice = choice == 3 ? 1 : choice + 1;
-        } else if (movesUp(g.keyCode)) {
+        } else if (step < 0) {
             choice = choice == 1 ? 3 : choice - 1;
         } else {
             repeatMessage();
@@ -83,11 +98,11 @@ void Console::readKey() {
 // tune. With nothing to play the wait blocks on the keyboard.
 platform::KeyPress Console::pollForKey() {
     for (;;) {
-        if (g.soundMode != 1 && g.musicOn != 1) dev_.keyboard.waitForKey();
-        if (g.soundMode == 1) playTone(38, 0.1);
+        if (g.soundMode != SoundMode::EngineHum && g.musicOn != 1) dev_.keyboard.waitForKey();
+        if (g.soundMode == SoundMode::EngineHum) playTone(38, 0.1);
         std::optional<platform::KeyPress> key = dev_.keyboard.poll();
         if (g.musicOn == 1) playNextPhrase();
-        if (g.soundMode == 1) playTone(58, 1);
+        if (g.soundMode == SoundMode::EngineHum) playTone(58, 1);
         if (key) return *key;
     }
 }
@@ -96,46 +111,11 @@ platform::KeyPress Console::pollForKey() {
 // here and the wait goes on.
 bool Console::handleGlobalKey() {
     const int code = g.keyCode;
-    if (code == keyF1) {
+    if (code == keyCode(ScanCode::F1)) {
         repeatMessage();
-    } else if (code == keyF2 && g.instructionsWaiting == 1) {
-        g.instructionsWaiting = 2;
-        review_->redrawInstructions();
-    } else if (code == keyF2 && g.reviewScreen == 1) {
-        showDockedHeader(*this);
-    } else if (code == keyF2 && g.reviewScreen == 2) {
-        g.mutinyRepeatPending = 1;
-        review_->repeatMutiny();
-    } else if (code == keyF2 && g.reviewScreen == 3) {
-        g.lineIndex = 13;
-        g.listRepeatRequested = 1;
-        review_->repeatDestinationList();
-    } else if (code == keyF2 && g.reviewScreen == 5) {
-        g.reportRedisplay = 1;
-        review_->redrawVoyageReport();
-    } else if (code == keyF2 && g.reviewScreen == 6) {
-        g.bustRepeatPending = 1;
-        review_->repeatBust();
-    } else if (code == keyF3 && g.reviewScreen == 1) {
-        printStatusLines(*this, Channel::Spoken);
-    } else if (code == keyF4 && g.reviewInfo == 1) {
-        review_->showTripCosts();
-    } else if (code == keyF4 && g.reviewInfo == 2) {
-        review_->showLicenceNotice();
-    } else if (code == keyF4 && g.reviewInfo == 3) {
-        g.offerRedisplay = 1;
-        review_->repeatOffer();
-        g.offerRedisplay = 0;
-    } else if (code == keyF4 && g.reviewInfo == 4) {
-        g.manifestRedisplay = 1;
-        review_->repeatManifestEntry();
-        g.manifestRedisplay = 0;
-    } else if (code == keyF4 && g.reviewInfo == 5) {
-        g.retireRepeatPending = 1;
-        review_->repeatRetirement();
-    } else if (code == keyF5 && g.reviewInfo > 2) {
-        review_->speakProfitHint();
-    } else if (g.firstKeyCode == 0 && code > 58 && code < 71) {
+    } else if (showAgain(code)) {
+        // a review key redrew what its mark names
+    } else if (g.firstKeyCode == 0 && code >= keyCode(ScanCode::F1) && code < keyCode(ScanCode::Home)) {
         // F6 to F10, and F2 to F5 where they have nothing to show
     } else if (g.keyText == "m") {
         toggleSound();
@@ -149,14 +129,74 @@ bool Console::handleGlobalKey() {
     return true;
 }
 
+// F2 to F5 show again what the review marks name; false where they name
+// nothing.
+bool Console::showAgain(int code) {
+    if (code == keyCode(ScanCode::F2) && g.instructionsWaiting == 1) {
+        g.instructionsWaiting = 2;
+        review().redrawInstructions();
+        return true;
+    }
+    if (code == keyCode(ScanCode::F2)) return reviewScreenAgain();
+    if (code == keyCode(ScanCode::F3) && g.reviewScreen == ReviewScreen::Docked) {
+        review().repeatStatusLines();
+        return true;
+    }
+    if (code == keyCode(ScanCode::F4)) return reviewInfoAgain();
+    if (code == keyCode(ScanCode::F5) && hintsProfit(g.reviewInfo)) {
+        review().speakProfitHint();
+        return true;
+    }
+    return false;
+}
+
+// F2: the screen of the review mark again; false when there is none.
+bool Console::reviewScreenAgain() {
+    switch (g.reviewScreen) {
+        case ReviewScreen::Docked: review().repeatDockedHeader(); return true;
+        case ReviewScreen::Mutiny: review().repeatMutiny(); return true;
+        case ReviewScreen::DestinationList: review().repeatDestinationList(); return true;
+        case ReviewScreen::VoyageReport: review().redrawVoyageReport(); return true;
+        case ReviewScreen::Bust: review().repeatBust(); return true;
+        case ReviewScreen::None: break;
+    }
+    return false;
+}
+
+// F4: the information of the review mark again; false when there is none.
+bool Console::reviewInfoAgain() {
+    switch (g.reviewInfo) {
+        case ReviewInfo::TripCosts: review().showTripCosts(); return true;
+        case ReviewInfo::LicenceNotice: review().showLicenceNotice(); return true;
+        case ReviewInfo::Offer:
+            g.offerRedisplay = 1;
+            review().repeatOffer();
+            g.offerRedisplay = 0;
+            return true;
+        case ReviewInfo::ManifestEntry:
+            g.manifestRedisplay = 1;
+            review().repeatManifestEntry();
+            g.manifestRedisplay = 0;
+            return true;
+        case ReviewInfo::Retirement: review().repeatRetirement(); return true;
+        case ReviewInfo::None: break;
+    }
+    return false;
+}
+
+ReviewScreens& Console::review() {
+    if (review_ == nullptr) throw std::logic_error("a review key came before the review screens were set");
+    return *review_;
+}
+
 // The toggles say what they did and put the crew's message back.
 void Console::toggleSound() {
-    if (g.soundMode == 0 || g.soundMode == 1) {
-        g.soundMode = 2;
+    if (g.soundMode == SoundMode::On || g.soundMode == SoundMode::EngineHum) {
+        g.soundMode = SoundMode::Off;
         g.musicOn = 0;
         writeMessageLine("No Sound", Channel::Spoken);
-    } else if (g.soundMode == 2) {
-        g.soundMode = 0;
+    } else if (g.soundMode == SoundMode::Off) {
+        g.soundMode = SoundMode::On;
         writeMessageLine("Sound On", Channel::Spoken);
     }
     writeMessageLine(g.message, Channel::Status);

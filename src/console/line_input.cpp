@@ -6,9 +6,9 @@ namespace quarnvol {
 
 namespace {
 
-constexpr char keyBackspace = 8;
-constexpr char keyEnter = 13;
-constexpr char keyEscape = 27;
+constexpr char keyBackspace = static_cast<char>(platform::KeyChar::Backspace);
+constexpr char keyEnter = static_cast<char>(platform::KeyChar::Enter);
+constexpr char keyEscape = static_cast<char>(platform::KeyChar::Escape);
 // The last column a typed character may take; the cursor then stands in
 // column 80 and the row never wraps.
 constexpr int lastTypedColumn = platform::Screen::columnCount - 1;

@@ -27,7 +27,7 @@ void stowLot(GameState& g, const MerchantOffer& offer) {
 
 void completePurchase(Console& con, MerchantOffer& offer, const GoodsRecord& lot, float price) {
     GameState& g = con.g;
-    g.reviewInfo = 0;
+    g.reviewInfo = ReviewInfo::None;
     offer.served = true;
     stowLot(g, offer);
     g.cash -= price;
@@ -63,7 +63,7 @@ std::string buyCurrentLot(Console& con) {
 void attemptPurchase(Console& con) {
     GameState& g = con.g;
     con.speakMessage(buyCurrentLot(con));
-    if (g.soundMode == 0 && g.dealDone == 1) con.playJingle();
+    if (g.soundMode == SoundMode::On && g.dealDone == 1) con.playJingle();
     con.readKey();
 }
 

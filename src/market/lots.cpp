@@ -45,7 +45,7 @@ Answer askAboutDeal(Console& con, std::span<const std::string_view> prompts) {
 Screen leaveMarket(Console& con) {
     con.clearScreen();
     showDockedHeader(con);
-    con.g.reviewInfo = 0;
+    con.g.reviewInfo = ReviewInfo::None;
     return Screen::DockedLoop;
 }
 

@@ -47,7 +47,7 @@ void showOffer(Console& con) {
     GameState& g = con.g;
     const MerchantOffer& offer = g.offers[static_cast<std::size_t>(g.dealIndex)];
     const GoodsRecord& lot = goodsRecord(g, offer.goodsNumber);
-    g.reviewInfo = 3;
+    g.reviewInfo = ReviewInfo::Offer;
 
     con.moveCursor(3, 1);
     con.writeConsole(" merchant #");

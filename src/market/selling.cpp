@@ -27,7 +27,7 @@ void wrapDealIndex(GameState& g) {
 
 Screen reportSoldOut(Console& con) {
     GameState& g = con.g;
-    g.reviewInfo = 0;
+    g.reviewInfo = ReviewInfo::None;
     con.speakMessage("Like Wow Captain We sold all of our stash " + std::string(g.pressKeyText));
     con.readKey();
     con.clearScreen();
@@ -63,8 +63,8 @@ void closeTheDeal(Console& con) {
     GameState& g = con.g;
     printStatusLines(con);
     con.speakMessage("Captain its a done deal " + std::string(g.pressKeyText));
-    if (g.soundMode == 0) con.playJingle();
-    g.reviewInfo = 0;
+    if (g.soundMode == SoundMode::On) con.playJingle();
+    g.reviewInfo = ReviewInfo::None;
     con.readKey();
 }
 
@@ -109,7 +109,7 @@ Screen runSelling(Console& con) {
     GameState& g = con.g;
     g.dealIndex = 1;
     for (;;) {
-        g.reviewInfo = 4;
+        g.reviewInfo = ReviewInfo::ManifestEntry;
         if (g.cargoCount == 0) return reportSoldOut(con);
         con.clearScreen();
         drawDockedHeader(con);
@@ -121,7 +121,7 @@ Screen runSelling(Console& con) {
         } else {
             if (sellCurrentEntry(con)) {
                 // the entry on show is gone: F4 and F5 have nothing to repeat
-                g.reviewInfo = 0;
+                g.reviewInfo = ReviewInfo::None;
                 return Screen::TrillionRecord;
             }
             closeTheDeal(con);

@@ -68,7 +68,7 @@ DecodedKey decodeCharacter(std::string_view bytes, bool moreMayCome) {
     return {length, translateCharacter(character)};
 }
 
-KeySequence extended(std::string bytes, int scanCode) { return {std::move(bytes), KeyPress::extended(scanCode)}; }
+KeySequence extended(std::string bytes, ScanCode scanCode) { return {std::move(bytes), KeyPress::extended(scanCode)}; }
 
 }  // namespace
 
@@ -81,19 +81,28 @@ DecodedKey decodeKey(std::string_view bytes, std::span<const KeySequence> sequen
 const std::vector<KeySequence>& commonKeySequences() {
     static const std::vector<KeySequence> sequences = {
         // F1..F4: xterm (SS3), VT220 and rxvt (CSI n ~), the Linux console (CSI [ A..E).
-        extended("\x1bOP", 59), extended("\x1bOQ", 60), extended("\x1bOR", 61), extended("\x1bOS", 62),
-        extended("\x1b[11~", 59), extended("\x1b[12~", 60), extended("\x1b[13~", 61), extended("\x1b[14~", 62),
-        extended("\x1b[[A", 59), extended("\x1b[[B", 60), extended("\x1b[[C", 61), extended("\x1b[[D", 62),
-        extended("\x1b[[E", 63), extended("\x1b[15~", 63), extended("\x1b[17~", 64), extended("\x1b[18~", 65),
-        extended("\x1b[19~", 66), extended("\x1b[20~", 67), extended("\x1b[21~", 68),
+        extended("\x1bOP", ScanCode::F1), extended("\x1bOQ", ScanCode::F2), extended("\x1bOR", ScanCode::F3),
+        extended("\x1bOS", ScanCode::F4), extended("\x1b[11~", ScanCode::F1),
+        extended("\x1b[12~", ScanCode::F2), extended("\x1b[13~", ScanCode::F3),
+        extended("\x1b[14~", ScanCode::F4), extended("\x1b[[A", ScanCode::F1),
+        extended("\x1b[[B", ScanCode::F2), extended("\x1b[[C", ScanCode::F3),
+        extended("\x1b[[D", ScanCode::F4), extended("\x1b[[E", ScanCode::F5),
+        extended("\x1b[15~", ScanCode::F5), extended("\x1b[17~", ScanCode::F6),
+        extended("\x1b[18~", ScanCode::F7), extended("\x1b[19~", ScanCode::F8),
+        extended("\x1b[20~", ScanCode::F9), extended("\x1b[21~", ScanCode::F10),
         // Cursor keys, normal and application mode.
-        extended("\x1b[A", 72), extended("\x1b[B", 80), extended("\x1b[C", 77), extended("\x1b[D", 75),
-        extended("\x1bOA", 72), extended("\x1bOB", 80), extended("\x1bOC", 77), extended("\x1bOD", 75),
+        extended("\x1b[A", ScanCode::Up), extended("\x1b[B", ScanCode::Down),
+        extended("\x1b[C", ScanCode::Right), extended("\x1b[D", ScanCode::Left),
+        extended("\x1bOA", ScanCode::Up), extended("\x1bOB", ScanCode::Down),
+        extended("\x1bOC", ScanCode::Right), extended("\x1bOD", ScanCode::Left),
         // Home and End as xterm, VT220 and rxvt send them.
-        extended("\x1b[H", 71), extended("\x1bOH", 71), extended("\x1b[1~", 71), extended("\x1b[7~", 71),
-        extended("\x1b[F", 79), extended("\x1bOF", 79), extended("\x1b[4~", 79), extended("\x1b[8~", 79),
-        extended("\x1b[2~", 82), extended("\x1b[3~", 83), extended("\x1b[5~", 73), extended("\x1b[6~", 81),
-        extended("\x1b[Z", 15), {"\x1bOM", KeyPress::character(13)},
+        extended("\x1b[H", ScanCode::Home), extended("\x1bOH", ScanCode::Home),
+        extended("\x1b[1~", ScanCode::Home), extended("\x1b[7~", ScanCode::Home),
+        extended("\x1b[F", ScanCode::End), extended("\x1bOF", ScanCode::End),
+        extended("\x1b[4~", ScanCode::End), extended("\x1b[8~", ScanCode::End),
+        extended("\x1b[2~", ScanCode::Insert), extended("\x1b[3~", ScanCode::Delete),
+        extended("\x1b[5~", ScanCode::PageUp), extended("\x1b[6~", ScanCode::PageDown),
+        extended("\x1b[Z", ScanCode::ShiftTab), {"\x1bOM", KeyPress::character(KeyChar::Enter)},
     };
     return sequences;
 }

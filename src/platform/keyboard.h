@@ -6,14 +6,29 @@
 
 namespace quarnvol::platform {
 
+// The scan codes of the extended keys, as the PC numbers them.
+enum class ScanCode : unsigned char {
+    ShiftTab = 15,
+    F1 = 59, F2, F3, F4, F5, F6, F7, F8, F9, F10,
+    Home = 71, Up = 72, PageUp = 73, Left = 75, Right = 77,
+    End = 79, Down = 80, PageDown = 81, Insert = 82, Delete = 83,
+};
+
+// The characters of the keys the game treats apart.
+enum class KeyChar : unsigned char { Backspace = 8, Tab = 9, Enter = 13, Escape = 27, Backquote = 96 };
+
+// The code of a key as the game compares it: the last byte it delivers.
+constexpr int keyCode(ScanCode code) { return static_cast<int>(code); }
+constexpr int keyCode(KeyChar key) { return static_cast<int>(key); }
+
 // A key as the PC delivers it: one character, or the pair 0 + scan code for
-// an extended key (F1..F10 59..68, Home 71, Up 72, PgUp 73, Left 75,
-// Right 77, End 79, Down 80, PgDn 81, Ins 82, Del 83, Shift-Tab 15).
+// an extended key.
 struct KeyPress {
     std::string text;
 
     static KeyPress character(char c) { return KeyPress{std::string(1, c)}; }
-    static KeyPress extended(int scanCode) {
+    static KeyPress character(KeyChar c) { return character(static_cast<char>(c)); }
+    static KeyPress extended(ScanCode scanCode) {
         return KeyPress{std::string{'\0', static_cast<char>(scanCode)}};
     }
     bool operator==(const KeyPress&) const = default;

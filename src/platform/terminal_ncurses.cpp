@@ -33,18 +33,19 @@ namespace {
 
 struct ExtendedKey {
     int ncursesKey;
-    int scanCode;
+    ScanCode scanCode;
 };
 
 // The keypad's corner keys (A1, A3, C1, C3) and the Find and Select keys that
 // some terminals send for Home and End count as those keys.
 constexpr ExtendedKey extendedKeys[] = {
-    {KEY_HOME, 71},  {KEY_A1, 71},    {KEY_FIND, 71}, {KEY_UP, 72},     {KEY_PPAGE, 73},
-    {KEY_A3, 73},    {KEY_LEFT, 75},  {KEY_RIGHT, 77}, {KEY_END, 79},   {KEY_C1, 79},
-    {KEY_SELECT, 79}, {KEY_DOWN, 80}, {KEY_NPAGE, 81}, {KEY_C3, 81},    {KEY_IC, 82},
-    {KEY_DC, 83},    {KEY_BTAB, 15},
+    {KEY_HOME, ScanCode::Home}, {KEY_A1, ScanCode::Home}, {KEY_FIND, ScanCode::Home}, {KEY_UP, ScanCode::Up},
+    {KEY_PPAGE, ScanCode::PageUp}, {KEY_A3, ScanCode::PageUp}, {KEY_LEFT, ScanCode::Left},
+    {KEY_RIGHT, ScanCode::Right}, {KEY_END, ScanCode::End}, {KEY_C1, ScanCode::End},
+    {KEY_SELECT, ScanCode::End}, {KEY_DOWN, ScanCode::Down}, {KEY_NPAGE, ScanCode::PageDown},
+    {KEY_C3, ScanCode::PageDown}, {KEY_IC, ScanCode::Insert}, {KEY_DC, ScanCode::Delete},
+    {KEY_BTAB, ScanCode::ShiftTab},
 };
-constexpr int scanCodeF1 = 59;
 constexpr int functionKeyCount = 10;
 constexpr char32_t ctrlC = 3;
 
@@ -61,9 +62,9 @@ std::optional<KeyPress> translateCharacter(char32_t character) {
     switch (character) {
         case ctrlC: throw InputClosed(0);
         case '\r':
-        case '\n': return KeyPress::character(13);
+        case '\n': return KeyPress::character(KeyChar::Enter);
         case '\b':
-        case 127: return KeyPress::character(8);
+        case 127: return KeyPress::character(KeyChar::Backspace);
         case '\t':
         case 27: return KeyPress::character(static_cast<char>(character));
         default: break;
@@ -76,10 +77,10 @@ std::optional<KeyPress> translateCharacter(char32_t character) {
 }
 
 std::optional<KeyPress> translateFunctionKey(int ncursesKey) {
-    if (ncursesKey == KEY_ENTER) return KeyPress::character(13);
-    if (ncursesKey == KEY_BACKSPACE) return KeyPress::character(8);
+    if (ncursesKey == KEY_ENTER) return KeyPress::character(KeyChar::Enter);
+    if (ncursesKey == KEY_BACKSPACE) return KeyPress::character(KeyChar::Backspace);
     if (ncursesKey >= KEY_F(1) && ncursesKey <= KEY_F(functionKeyCount)) {
-        return KeyPress::extended(scanCodeF1 + ncursesKey - KEY_F(1));
+        return KeyPress::extended(static_cast<ScanCode>(keyCode(ScanCode::F1) + ncursesKey - KEY_F(1)));
     }
     for (const auto& key : extendedKeys) {
         if (key.ncursesKey == ncursesKey) return KeyPress::extended(key.scanCode);

@@ -19,16 +19,16 @@ struct Capability {
 // The keypad's corner keys and the Find and Select keys count as Home,
 // PgUp, End and PgDn, as on the full screen.
 const Capability capabilities[] = {
-    {"kf1", KeyPress::extended(59)},   {"kf2", KeyPress::extended(60)},  {"kf3", KeyPress::extended(61)},
-    {"kf4", KeyPress::extended(62)},   {"kf5", KeyPress::extended(63)},  {"kf6", KeyPress::extended(64)},
-    {"kf7", KeyPress::extended(65)},   {"kf8", KeyPress::extended(66)},  {"kf9", KeyPress::extended(67)},
-    {"kf10", KeyPress::extended(68)},  {"khome", KeyPress::extended(71)}, {"ka1", KeyPress::extended(71)},
-    {"kfnd", KeyPress::extended(71)},  {"kcuu1", KeyPress::extended(72)}, {"kpp", KeyPress::extended(73)},
-    {"ka3", KeyPress::extended(73)},   {"kcub1", KeyPress::extended(75)}, {"kcuf1", KeyPress::extended(77)},
-    {"kend", KeyPress::extended(79)},  {"kc1", KeyPress::extended(79)},  {"kslt", KeyPress::extended(79)},
-    {"kcud1", KeyPress::extended(80)}, {"knp", KeyPress::extended(81)},  {"kc3", KeyPress::extended(81)},
-    {"kich1", KeyPress::extended(82)}, {"kdch1", KeyPress::extended(83)}, {"kcbt", KeyPress::extended(15)},
-    {"kent", KeyPress::character(13)},
+    {"kf1", KeyPress::extended(ScanCode::F1)},   {"kf2", KeyPress::extended(ScanCode::F2)},  {"kf3", KeyPress::extended(ScanCode::F3)},
+    {"kf4", KeyPress::extended(ScanCode::F4)},   {"kf5", KeyPress::extended(ScanCode::F5)},  {"kf6", KeyPress::extended(ScanCode::F6)},
+    {"kf7", KeyPress::extended(ScanCode::F7)},   {"kf8", KeyPress::extended(ScanCode::F8)},  {"kf9", KeyPress::extended(ScanCode::F9)},
+    {"kf10", KeyPress::extended(ScanCode::F10)},  {"khome", KeyPress::extended(ScanCode::Home)}, {"ka1", KeyPress::extended(ScanCode::Home)},
+    {"kfnd", KeyPress::extended(ScanCode::Home)},  {"kcuu1", KeyPress::extended(ScanCode::Up)}, {"kpp", KeyPress::extended(ScanCode::PageUp)},
+    {"ka3", KeyPress::extended(ScanCode::PageUp)},   {"kcub1", KeyPress::extended(ScanCode::Left)}, {"kcuf1", KeyPress::extended(ScanCode::Right)},
+    {"kend", KeyPress::extended(ScanCode::End)},  {"kc1", KeyPress::extended(ScanCode::End)},  {"kslt", KeyPress::extended(ScanCode::End)},
+    {"kcud1", KeyPress::extended(ScanCode::Down)}, {"knp", KeyPress::extended(ScanCode::PageDown)},  {"kc3", KeyPress::extended(ScanCode::PageDown)},
+    {"kich1", KeyPress::extended(ScanCode::Insert)}, {"kdch1", KeyPress::extended(ScanCode::Delete)}, {"kcbt", KeyPress::extended(ScanCode::ShiftTab)},
+    {"kent", KeyPress::character(KeyChar::Enter)},
 };
 
 // Only escape sequences: a single character (Backspace as 127, say) is

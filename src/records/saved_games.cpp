@@ -64,8 +64,8 @@ public:
     Screen run() {
         for (;;) {
             if (!takeFileName()) continue;
-            g_.reviewScreen = 0;
-            g_.reviewInfo = 0;
+            g_.reviewScreen = ReviewScreen::None;
+            g_.reviewInfo = ReviewInfo::None;
             const Choice name = ask(con_, "Captain is " + g_.saveFileName + " O K for the file name");
             if (name == Choice::BackToReport) return Screen::VoyageReport;
             if (name == Choice::NameAgain) continue;

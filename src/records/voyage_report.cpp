@@ -11,7 +11,6 @@ namespace quarnvol {
 
 namespace {
 
-constexpr int reviewReport = 5;
 // Every voyage starts with the same cash, in thousands of dollars.
 constexpr double startingCash = 50;
 
@@ -56,8 +55,8 @@ void drawReport(Console& con) {
 void sayTheSaveQuestion(Console& con) {
     GameState& g = con.g;
     g.messageAtBottom = 1;
-    g.reviewScreen = reviewReport;
-    g.reviewInfo = 0;
+    g.reviewScreen = ReviewScreen::VoyageReport;
+    g.reviewInfo = ReviewInfo::None;
     con.speakMessage(" Captain do you want to save this game to finish later ( Yes or No )");
 }
 
@@ -66,7 +65,6 @@ void sayTheSaveQuestion(Console& con) {
 Screen showVoyageReport(Console& con) {
     GameState& g = con.g;
     con.clearScreen();
-    g.reportRedisplay = 0;
     drawReport(con);
     for (;;) {
         sayTheSaveQuestion(con);
@@ -80,7 +78,6 @@ Screen showVoyageReport(Console& con) {
 void redrawVoyageReport(Console& con) {
     drawReport(con);
     sayTheSaveQuestion(con);
-    con.g.reportRedisplay = 0;
 }
 
 }  // namespace quarnvol

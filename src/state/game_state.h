@@ -9,6 +9,15 @@
 
 namespace quarnvol {
 
+enum class SoundMode { On, EngineHum, Off };
+
+// What F2 shows again.
+enum class ReviewScreen { None, Docked, Mutiny, DestinationList, VoyageReport, Bust };
+
+// What F4 shows again; F5 speaks the profit hint beside an offer, a manifest
+// entry or the retirement.
+enum class ReviewInfo { None, TripCosts, LicenceNotice, Offer, ManifestEntry, Retirement };
+
 // Everything the game knows while it runs. Every routine reads and writes
 // these fields directly, under the names the game has always used for them.
 // Values that take part in arithmetic are single precision, so sums and
@@ -17,7 +26,7 @@ namespace quarnvol {
 struct GameState {
     // --- settings and console interaction ---
     std::string commandLine;  // leading blanks removed, a..z upper-cased
-    int soundMode = 0;        // 0 on, 1 on with the engine hum, 2 off
+    SoundMode soundMode = SoundMode::On;
     int musicOn = 0;
     int musicIndex = 0;  // last tune phrase played, 1..67
     int quietStatus = 0;  // 1: repeat information goes straight to the screen
@@ -26,23 +35,17 @@ struct GameState {
     std::string keyText;
     int keyCode = 0;
     int firstKeyCode = 0;
-    int reviewScreen = 0;  // what F2 shows again
-    int reviewInfo = 0;    // what F4 shows again; F5 hints above 2
+    ReviewScreen reviewScreen = ReviewScreen::None;
+    ReviewInfo reviewInfo = ReviewInfo::None;
     int instructionsWaiting = 0;
     int lineIndex = 0;
 
     // redisplay marks, set by the key routine while a screen is shown again
     int offerRedisplay = 0;
     int manifestRedisplay = 0;
-    int listRepeatRequested = 0;
-    int bustRepeatPending = 0;
-    int mutinyRepeatPending = 0;
-    int retireRepeatPending = 0;
-    int reportRedisplay = 0;
 
     // --- docked menu ---
     int menuChoice = 0;
-    int menuStep = 0;
     int dockedPromptPick = 0;
 
     // --- voyage ---

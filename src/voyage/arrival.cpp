@@ -19,7 +19,7 @@ float yearsSquared(const GameState& g) { return std::pow(g.years, 2.0f); }
 float yearsCubed(const GameState& g) { return std::pow(g.years, 3.0f); }
 
 void playArrivalMusic(Console& con) {
-    if (con.g.soundMode != 0) return;
+    if (con.g.soundMode != SoundMode::On) return;
     con.playJingle();
     con.playNextPhrase();
 }
@@ -50,8 +50,8 @@ Screen renewLicence(Console& con) {
     g.licenceDueDay += daysPerYear;
     printCashLine(con);
     showLicenceNotice(con);
-    g.reviewInfo = 2;
-    g.reviewScreen = 1;
+    g.reviewInfo = ReviewInfo::LicenceNotice;
+    g.reviewScreen = ReviewScreen::Docked;
     con.speakMessage("Captain are we going to pay him");
     return con.askYesNoExit() == Answer::Yes ? Screen::PayLicence : Screen::ConfirmGoStraight;
 }
@@ -79,7 +79,7 @@ Screen settleArrival(Console& con) {
     }
     chargeTrip(g);
     showTripCosts(con);
-    g.reviewInfo = 1;
+    g.reviewInfo = ReviewInfo::TripCosts;
     if (g.day < g.licenceDueDay) return Screen::DockedLoop;
     return renewLicence(con);
 }
@@ -111,7 +111,7 @@ void showLicenceNotice(Console& con) {
 // The fee is years cubed millions, charged whether the cash covers it or not.
 Screen payLicence(Console& con) {
     GameState& g = con.g;
-    g.reviewInfo = 0;
+    g.reviewInfo = ReviewInfo::None;
     g.cash -= yearsCubed(g) * 1000;
     g.licenceTotal += yearsCubed(g);
     return Screen::DockedLoop;

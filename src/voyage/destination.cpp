@@ -13,8 +13,6 @@ namespace quarnvol {
 namespace {
 constexpr int planetCount = 15;
 constexpr int firstPlanetRow = 6;  // planet k stands on row k + 5
-constexpr int headerSpokenMark = 13;
-constexpr int keyEnter = 13;
 
 int rowOf(int planet) { return planet + firstPlanetRow - 1; }
 
@@ -46,28 +44,26 @@ void highlightCursorRow(Console& con) {
     con.writeConsole(daysText(con.g, planet));
 }
 
+// How the column headings above the list are written.
+enum class Header { Silent, Spoken };
+
 // The whole list with the highlight on the current planet. Docked, the costs
 // of a new trip start from nothing; in flight they keep what has accrued.
-void presentList(Console& con) {
+void presentList(Console& con, Header header) {
     GameState& g = con.g;
     if (g.inTransit == 0) {
         g.crewCost = 0;
         g.fuelCost = 0;
         g.dockingCost = 0;
     }
-    g.reviewScreen = 3;
-    g.reviewInfo = 0;
+    g.reviewScreen = ReviewScreen::DestinationList;
+    g.reviewInfo = ReviewInfo::None;
     con.clearScreen();
     con.moveCursor(4, 1);
-    if (g.lineIndex == headerSpokenMark) {
-        con.writeConsole(g.planetTableHeader, true);
-    } else {
-        con.writeDirect(g.planetTableHeader, true);
-    }
+    con.write(g.planetTableHeader, header == Header::Spoken ? Channel::Spoken : Channel::Direct, true);
     con.moveCursor(1, 1);
     con.writeConsole(" Captain We Be Docked Orbitin ", true);
-    // the shared loop counter: it ends at 16, so the header is silent next time
-    for (g.lineIndex = 1; g.lineIndex <= planetCount; ++g.lineIndex) drawPlanetRow(con, g.lineIndex);
+    for (int planet = 1; planet <= planetCount; ++planet) drawPlanetRow(con, planet);
     g.listCursor = tableIndex(g.currentPlanet);
     g.cursorStep = 0;
     highlightCursorRow(con);
@@ -76,14 +72,6 @@ void presentList(Console& con) {
 void askWhereTo(Console& con) {
     con.g.messageAtBottom = 1;
     con.speakMessage(" So Like Where We Cruisin To Captain ");
-}
-
-int stepOfKey(int code) {
-    switch (code) {
-        case 9: case 77: case 80: return +1;
-        case 72: case 75: case 96: return -1;
-        default: return 0;
-    }
 }
 
 // The highlight one row on, wrapping from the last planet to the first and back.
@@ -102,15 +90,14 @@ bool waitForDestination(Console& con) {
     GameState& g = con.g;
     for (;;) {
         con.readKey();
-        if (g.keyCode == keyEnter) {
+        if (g.keyCode == platform::keyCode(platform::KeyChar::Enter)) {
             g.destination = static_cast<float>(g.listCursor);
             if (g.destination != g.currentPlanet) return true;
             askWhereTo(con);
-        } else if (const int step = stepOfKey(g.keyCode); step != 0) {
+        } else if (const int step = menuStep(g.keyCode); step != 0) {
             g.cursorStep = step;
             moveHighlight(con);
         } else {
-            g.lineIndex = headerSpokenMark;
             return false;
         }
     }
@@ -118,12 +105,10 @@ bool waitForDestination(Console& con) {
 }  // namespace
 
 // One coordinate unit is a tenth of a day; the distance is cut to whole units.
-// Counts in the shared lineIndex, as the list does, so that it ends at 16.
 void computeTravelDays(Console& con) {
     GameState& g = con.g;
     const int here = tableIndex(g.currentPlanet);
-    for (g.lineIndex = 1; g.lineIndex <= planetCount; ++g.lineIndex) {
-        const int k = g.lineIndex;
+    for (int k = 1; k <= planetCount; ++k) {
         const double dx = g.planetX[here] - g.planetX[k];
         const double dy = g.planetY[here] - g.planetY[k];
         const double dz = g.planetZ[here] - g.planetZ[k];
@@ -131,19 +116,22 @@ void computeTravelDays(Console& con) {
     }
 }
 
+// A key the list does not know shows it again, the headings spoken.
 Screen chooseDestination(Console& con) {
+    Header header = Header::Silent;
     for (;;) {
-        presentList(con);
+        presentList(con, header);
         askWhereTo(con);
-        if (!waitForDestination(con)) continue;
+        const bool chosen = waitForDestination(con);
+        header = chosen ? Header::Silent : Header::Spoken;
+        if (!chosen) continue;
         const Screen next = makeJump(con);
         if (next != Screen::ChooseDestination) return next;
     }
 }
 
 void repeatDestinationList(Console& con) {
-    presentList(con);
-    con.g.listRepeatRequested = 0;
+    presentList(con, Header::Spoken);
     con.g.messageAtBottom = 1;
     con.repeatMessage();
 }

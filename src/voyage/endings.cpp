@@ -44,34 +44,28 @@ void showRetirementNotice(Console& con) {
 // and the sound is still off.
 Screen mutinyEnding(Console& con) {
     GameState& g = con.g;
-    g.reviewScreen = 2;
-    g.reviewInfo = 0;
+    g.reviewScreen = ReviewScreen::Mutiny;
+    g.reviewInfo = ReviewInfo::None;
     con.clearScreen();
-    if (g.commandLine.empty() || g.soundMode == 0) g.musicOn = 1;
+    if (g.commandLine.empty() || g.soundMode == SoundMode::On) g.musicOn = 1;
     showMutinyTexts(con);
     con.readKey();
     return Screen::EndProgram;
 }
 
-void repeatMutiny(Console& con) {
-    showMutinyTexts(con);
-    con.g.mutinyRepeatPending = 0;
-}
+void repeatMutiny(Console& con) { showMutinyTexts(con); }
 
 Screen retirementEnding(Console& con) {
     GameState& g = con.g;
     con.clearScreen();
-    g.reviewScreen = 1;
-    g.reviewInfo = 5;
+    g.reviewScreen = ReviewScreen::Docked;
+    g.reviewInfo = ReviewInfo::Retirement;
     showRetirementNotice(con);
     con.readKey();
     return Screen::ClosingSale;
 }
 
-void repeatRetirement(Console& con) {
-    showRetirementNotice(con);
-    con.g.retireRepeatPending = 0;
-}
+void repeatRetirement(Console& con) { showRetirementNotice(con); }
 
 // Each lot is credited at its base price times the index it was bought at,
 // taken as a plain factor. The manifest stays as it was, so a game saved

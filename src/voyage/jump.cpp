@@ -24,9 +24,9 @@ enum class PoliceOutcome { Fled, LetPass, Busted };
 // The engine hums while the warp and docking questions wait for an answer.
 Answer askWithEngineHum(Console& con) {
     GameState& g = con.g;
-    if (g.soundMode == 0) g.soundMode = 1;
+    if (g.soundMode == SoundMode::On) g.soundMode = SoundMode::EngineHum;
     const Answer answer = con.askYesNoExit();
-    if (g.soundMode == 1) g.soundMode = 0;
+    if (g.soundMode == SoundMode::EngineHum) g.soundMode = SoundMode::On;
     return answer;
 }
 
@@ -51,7 +51,7 @@ Screen declineJump(Console& con) {
 // The trip itself, costed from the planet the ship left.
 void travel(Console& con) {
     GameState& g = con.g;
-    if (g.soundMode != 2) con.warpSweep();
+    if (g.soundMode != SoundMode::Off) con.warpSweep();
     const float days = g.travelDays[tableIndex(g.currentPlanet)];
     accrueJumpCosts(con, days);
     g.day += days;
@@ -89,7 +89,7 @@ void confiscateCargo(GameState& g) {
 
 void bustCaptain(Console& con) {
     GameState& g = con.g;
-    g.reviewScreen = 6;
+    g.reviewScreen = ReviewScreen::Bust;
     con.clearScreen();
     showBustNotice(con);
     con.readKey();
@@ -102,13 +102,13 @@ PoliceOutcome policeEncounter(Console& con) {
     con.clearScreen();
     con.speakMessage("Oh Fuck");
     const std::string warning = "WARNING space PIGS on radar";
-    if (g.soundMode == 2) {
+    if (g.soundMode == SoundMode::Off) {
         con.speakMessage(warning);
     } else {
         con.policeSiren(warning);
     }
     con.speakMessage(warning + " Do you wanna split");
-    g.reviewScreen = 0;
+    g.reviewScreen = ReviewScreen::None;
     if (con.askYesNoExit() == Answer::Yes) return PoliceOutcome::Fled;
     if (con.randomWhole(1, 2) == 1) return PoliceOutcome::LetPass;
     bustCaptain(con);
@@ -129,7 +129,7 @@ bool passPoliceAndReprice(Console& con) {
 }
 
 void dropOutOfWarp(Console& con) {
-    if (con.g.soundMode == 2) return;
+    if (con.g.soundMode == SoundMode::Off) return;
     con.pauseOneSecond();
     con.dockingSweep();
 }
@@ -149,7 +149,7 @@ Screen backInFlight(GameState& g) {
 
 Screen makeJump(Console& con) {
     GameState& g = con.g;
-    g.reviewScreen = 0;
+    g.reviewScreen = ReviewScreen::None;
     con.clearScreen();
     if (g.firstArrival != 1) {
         if (!engageWarpDrives(con)) return declineJump(con);
@@ -167,9 +167,6 @@ Screen makeJump(Console& con) {
     return Screen::SettleArrival;
 }
 
-void repeatBust(Console& con) {
-    showBustNotice(con);
-    con.g.bustRepeatPending = 0;
-}
+void repeatBust(Console& con) { showBustNotice(con); }
 
 }  // namespace quarnvol

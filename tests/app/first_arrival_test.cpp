@@ -17,7 +17,7 @@ TEST(FirstArrival, DocksAtTheStartingPlanetWithNothingCharged) {
     EXPECT_EQ(g.day, 1);
     EXPECT_EQ(g.firstArrival, 0);
     EXPECT_EQ(g.inTransit, 0);
-    EXPECT_EQ(g.reviewScreen, 1);
+    EXPECT_EQ(g.reviewScreen, ReviewScreen::Docked);
     const std::string planet(g.planets[tableIndex(g.currentPlanet)].name);
     EXPECT_TRUE(h.spoke(" Captain We Be Docked orbetting planet " + planet + "  " +
                         std::string(g.planets[tableIndex(g.currentPlanet)].typeCode)));

@@ -60,13 +60,14 @@ TEST_F(Startup, ANewVoyageStartsWithItsValues) {
 }
 
 TEST_F(Startup, AnyCommandLineTextSwitchesTheSoundOff) {
-    const std::pair<std::string, int> cases[] = {{"", 0}, {"   ", 0}, {"/m", 2}, {"  x", 2}};
+    const std::pair<std::string, SoundMode> cases[] = {
+        {"", SoundMode::On}, {"   ", SoundMode::On}, {"/m", SoundMode::Off}, {"  x", SoundMode::Off}};
     for (const auto& [text, soundMode] : cases) {
         Headless fresh;
         fresh.g.commandLine = text;
         EXPECT_THROW(startProgram(fresh.con), InputClosed);
         EXPECT_EQ(fresh.g.soundMode, soundMode) << '"' << text << '"';
-        EXPECT_EQ(fresh.g.musicOn, soundMode == 0 ? 1 : 0);
+        EXPECT_EQ(fresh.g.musicOn, soundMode == SoundMode::On ? 1 : 0);
     }
     Headless upper;
     upper.g.commandLine = "  /m";
@@ -106,28 +107,16 @@ TEST_F(Startup, TheInstructionsPage) {
 }
 
 TEST_F(Startup, F2RedrawsTheInstructionsAndTheWaitGoesOnToTheNewVoyageQuestion) {
-    class InstructionsReview final : public ReviewScreens {
-    public:
-        explicit InstructionsReview(Console& con) : con_(con) {}
-        void redrawInstructions() override {
-            ++redraws;
-            showInstructions(con_);
-        }
-        int redraws = 0;
-
-    private:
-        Console& con_;
-    } review(h.con);
-    h.con.setReview(review);
     h.keys.type("y").press(key::f(2)).type("x");
     runUntilKeysRunOut();
-    EXPECT_EQ(review.redraws, 1);
     EXPECT_EQ(h.trimmedRow(16), " Captain is this to be the start of a new voyage");
     EXPECT_EQ(h.g.instructionsWaiting, 0);
     EXPECT_EQ(h.g.messageAtBottom, 0);
     EXPECT_EQ(h.g.musicOn, 1);
     const auto& said = h.speech.utterances;
     EXPECT_EQ(std::count(said.begin(), said.end(), "           press any key to continue"), 2);
+    const std::string firstLine = "         " + std::string(h.g.instructionLines[1]);
+    EXPECT_EQ(std::count(said.begin(), said.end(), firstLine), 2);
 }
 
 TEST(PlacePlanets, WholeCoordinatesAtLeast20Apart) {

@@ -8,20 +8,24 @@
 namespace quarnvol::testing {
 namespace {
 
-// Remembers each redraw the key routine asks for, with the marks it set.
+// Remembers each redraw the key routine asks for, with the mark it set
+// (the instructions page's, or the one that asks for an offer or a manifest
+// entry alone).
 class RecordingReview final : public ReviewScreens {
 public:
     explicit RecordingReview(GameState& g) : g_(g) {}
     void redrawInstructions() override { note("instructions", g_.instructionsWaiting); }
-    void repeatMutiny() override { note("mutiny", g_.mutinyRepeatPending); }
-    void repeatDestinationList() override { note("list", g_.listRepeatRequested * 100 + g_.lineIndex); }
-    void redrawVoyageReport() override { note("report", g_.reportRedisplay); }
-    void repeatBust() override { note("bust", g_.bustRepeatPending); }
+    void repeatDockedHeader() override { note("header", 0); }
+    void repeatMutiny() override { note("mutiny", 0); }
+    void repeatDestinationList() override { note("list", 0); }
+    void redrawVoyageReport() override { note("report", 0); }
+    void repeatBust() override { note("bust", 0); }
+    void repeatStatusLines() override { note("status", 0); }
     void showTripCosts() override { note("costs", 0); }
     void showLicenceNotice() override { note("licence", 0); }
     void repeatOffer() override { note("offer", g_.offerRedisplay); }
     void repeatManifestEntry() override { note("manifest", g_.manifestRedisplay); }
-    void repeatRetirement() override { note("retirement", g_.retireRepeatPending); }
+    void repeatRetirement() override { note("retirement", 0); }
     void speakProfitHint() override { note("hint", 0); }
 
     std::vector<std::pair<std::string, int>> calls;
@@ -75,16 +79,31 @@ TEST_F(Keys, KeysTypedBeforeTheWaitAreThrownAway) {
 
 TEST_F(Keys, EachReviewKeyReachesItsOwnerWithItsMarkSet) {
     struct Case {
-        int keyNumber, reviewScreen, reviewInfo, instructionsWaiting;
+        int keyNumber;
+        ReviewScreen reviewScreen;
+        ReviewInfo reviewInfo;
+        int instructionsWaiting;
         std::string owner;
         int mark;
     };
+    using S = ReviewScreen;
+    using I = ReviewInfo;
     const Case cases[] = {
-        {2, 0, 0, 1, "instructions", 2}, {2, 2, 0, 0, "mutiny", 1},   {2, 3, 0, 0, "list", 113},
-        {2, 5, 0, 0, "report", 1},       {2, 6, 0, 0, "bust", 1},     {4, 0, 1, 0, "costs", 0},
-        {4, 0, 2, 0, "licence", 0},      {4, 0, 3, 0, "offer", 1},    {4, 0, 4, 0, "manifest", 1},
-        {4, 0, 5, 0, "retirement", 1},   {5, 0, 3, 0, "hint", 0},     {5, 0, 4, 0, "hint", 0},
-        {5, 0, 5, 0, "hint", 0},
+        {2, S::None, I::None, 1, "instructions", 2},
+        {2, S::Docked, I::None, 0, "header", 0},
+        {2, S::Mutiny, I::None, 0, "mutiny", 0},
+        {2, S::DestinationList, I::None, 0, "list", 0},
+        {2, S::VoyageReport, I::None, 0, "report", 0},
+        {2, S::Bust, I::None, 0, "bust", 0},
+        {3, S::Docked, I::None, 0, "status", 0},
+        {4, S::None, I::TripCosts, 0, "costs", 0},
+        {4, S::None, I::LicenceNotice, 0, "licence", 0},
+        {4, S::None, I::Offer, 0, "offer", 1},
+        {4, S::None, I::ManifestEntry, 0, "manifest", 1},
+        {4, S::None, I::Retirement, 0, "retirement", 0},
+        {5, S::None, I::Offer, 0, "hint", 0},
+        {5, S::None, I::ManifestEntry, 0, "hint", 0},
+        {5, S::None, I::Retirement, 0, "hint", 0},
     };
     for (const Case& c : cases) {
         review.calls.clear();
@@ -102,17 +121,17 @@ TEST_F(Keys, EachReviewKeyReachesItsOwnerWithItsMarkSet) {
 
 TEST_F(Keys, TheInstructionsPageWinsOverTheScreenReview) {
     h.g.instructionsWaiting = 1;
-    h.g.reviewScreen = 3;
+    h.g.reviewScreen = ReviewScreen::DestinationList;
     pressThenX(key::f(2));
     ASSERT_EQ(review.calls.size(), 1u);
     EXPECT_EQ(review.calls[0].first, "instructions");
 }
 
 TEST_F(Keys, FunctionKeysWithNothingToShowAreIgnoredAndTheWaitGoesOn) {
-    h.g.reviewInfo = 2;  // F5 hints only above 2
+    h.g.reviewInfo = ReviewInfo::LicenceNotice;  // F5 hints only beside an offer, an entry or the retirement
     for (int n : {2, 3, 4, 6, 7, 8, 9, 10}) {
-        h.g.reviewScreen = n == 4 ? 1 : 0;
-        h.g.reviewInfo = n == 4 ? 0 : 2;
+        h.g.reviewScreen = n == 4 ? ReviewScreen::Docked : ReviewScreen::None;
+        h.g.reviewInfo = n == 4 ? ReviewInfo::None : ReviewInfo::LicenceNotice;
         EXPECT_EQ(pressThenX(key::f(n)), "x") << "F" << n;
     }
     EXPECT_EQ(pressThenX(key::f(5)), "x");
@@ -128,7 +147,8 @@ TEST_F(Keys, F1SaysTheMessageAgainAlsoWhenItWasShownSilently) {
 }
 
 TEST_F(Keys, F2AndF3InTheDockedMenuSpeakTheHeaderAndTheStatusLines) {
-    h.g.reviewScreen = 1;
+    h.con.setReview(h.review);
+    h.g.reviewScreen = ReviewScreen::Docked;
     h.g.currentPlanet = 1;
     h.g.day = 1;
     h.g.cash = 50;
@@ -150,7 +170,7 @@ TEST_F(Keys, PrintableKeysWithTheCodesOfF1ToF5ActAsThemWhereTheyHaveAnEffect) {
     h.g.message = "Buy it";
     EXPECT_EQ(pressThenX(key::ch(';')), "x");
     EXPECT_TRUE(h.spoke(" Buy it"));
-    h.g.reviewInfo = 3;
+    h.g.reviewInfo = ReviewInfo::Offer;
     EXPECT_EQ(pressThenX(key::ch('>')), "x");
     EXPECT_EQ(pressThenX(key::ch('?')), "x");
     ASSERT_EQ(review.calls.size(), 2u);
@@ -164,14 +184,14 @@ TEST_F(Keys, PrintableKeysWithTheCodesOfF1ToF5ActAsThemWhereTheyHaveAnEffect) {
 
 TEST_F(Keys, TheSoundToggleSaysItsWordAndShowsTheMessageAgain) {
     h.g.message = "Make a decision Captain";
-    h.g.soundMode = 1;
+    h.g.soundMode = SoundMode::EngineHum;
     h.g.musicOn = 1;
     pressThenX(key::ch('M'));
-    EXPECT_EQ(h.g.soundMode, 2);
+    EXPECT_EQ(h.g.soundMode, SoundMode::Off);
     EXPECT_EQ(h.g.musicOn, 0);
     EXPECT_EQ(h.g.message, "Make a decision Captain");
     pressThenX(key::ch('m'));
-    EXPECT_EQ(h.g.soundMode, 0);
+    EXPECT_EQ(h.g.soundMode, SoundMode::On);
     EXPECT_EQ(h.g.musicOn, 0);  // the music does not come back
     const std::vector<std::string> expected{" No Sound", " Make a decision Captain", " Sound On",
                                             " Make a decision Captain"};
@@ -190,7 +210,7 @@ TEST_F(Keys, TheSpeechToggleRepeatsTheMessageOnlyWhenRepeatInformationIsNowSpoke
 }
 
 TEST_F(Keys, TheMusicToggleWorksWhateverTheSoundAndRestartsTheTune) {
-    h.g.soundMode = 2;
+    h.g.soundMode = SoundMode::Off;
     h.g.musicIndex = 40;
     h.keys.type("p");
     h.keys.type("x");
@@ -206,7 +226,7 @@ TEST_F(Keys, TheMusicToggleWorksWhateverTheSoundAndRestartsTheTune) {
 }
 
 TEST_F(Keys, TheEngineHumSoundsAroundEveryPoll) {
-    h.g.soundMode = 1;
+    h.g.soundMode = SoundMode::EngineHum;
     h.keys.type("x");
     h.con.readKey();
     ASSERT_EQ(h.speaker.sounds.size(), 2u);

@@ -21,7 +21,7 @@ TEST_F(LineInput, EchoesSilentlyAndEndsAtEnter) {
     EXPECT_TRUE(h.directCells(12, 23, 6));
     h.con.present();
     EXPECT_TRUE(h.speech.utterances.empty());
-    EXPECT_EQ(h.g.soundMode, 0);
+    EXPECT_EQ(h.g.soundMode, SoundMode::On);
     EXPECT_EQ(h.g.quietStatus, 0);
     EXPECT_EQ(h.g.musicOn, 0);
 }

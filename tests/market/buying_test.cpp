@@ -21,7 +21,7 @@ TEST_F(BuyingTest, APurchaseStowsTheLotAndMovesOnToTheNextMerchant) {
     setOffer(1, 25, 25);  // 5 grams of T H C for 125
     setOffer(2, 14, 20);
     g.cash = 200;
-    g.soundMode = 0;
+    g.soundMode = SoundMode::On;
     h.keys.type("y").press(key::enter);
     EXPECT_THROW(runBuying(h.con), InputClosed);
 
@@ -43,14 +43,14 @@ TEST_F(BuyingTest, APurchaseStowsTheLotAndMovesOnToTheNextMerchant) {
     EXPECT_EQ(result.rows[16], stashed);
     EXPECT_EQ(result.rows[12], " There Be 17 Empty Cargo Holds");
     EXPECT_EQ(result.rows[14], " We Got  75.0 Thousand Dollars");
-    EXPECT_EQ(result.reviewInfo, 0);
+    EXPECT_EQ(result.reviewInfo, ReviewInfo::None);
     EXPECT_TRUE(h.spokeSomethingContaining(stashed));
 
     // the purchase itself moved on: the served merchant was not skipped
     EXPECT_EQ(g.dealIndex, 2);
     EXPECT_EQ(g.servedSkips, 1);
     EXPECT_EQ(h.trimmedRow(3), " merchant # 2  is offering");
-    EXPECT_EQ(g.reviewInfo, 3);
+    EXPECT_EQ(g.reviewInfo, ReviewInfo::Offer);
 }
 
 TEST_F(BuyingTest, AfterMerchantFiveComesMerchantOne) {
@@ -109,7 +109,7 @@ TEST_F(BuyingTest, RefusalsComeInTheirOrderAndChangeNothing) {
         GameState& s = ship.g;
         s.emptyHolds = c.holds;
         s.cash = c.cash;
-        s.soundMode = 0;
+        s.soundMode = SoundMode::On;
         ship.setOffer(1, c.goods, 25);
         ship.h.keys.type("y").press(key::enter);
         EXPECT_THROW(runBuying(ship.h.con), InputClosed);
@@ -176,7 +176,7 @@ TEST_F(BuyingTest, ServedMerchantsAreSkippedUntilTheThirtyThirdSkip) {
 
 TEST_F(BuyingTest, AllMerchantsServedReturnsToTheDockedLoopWithTheSpokenHeader) {
     serveAllBut(0);
-    g.reviewInfo = 3;
+    g.reviewInfo = ReviewInfo::Offer;
     EXPECT_EQ(runBuying(h.con), Screen::DockedLoop);
     h.con.present();
     EXPECT_EQ(countSpoken("merchant"), 0);
@@ -184,7 +184,7 @@ TEST_F(BuyingTest, AllMerchantsServedReturnsToTheDockedLoopWithTheSpokenHeader) 
     EXPECT_TRUE(h.spoke(" Day"));
     EXPECT_TRUE(h.consoleCells(1, 1, 45));
     EXPECT_EQ(h.trimmedRow(3), "");
-    EXPECT_EQ(g.reviewInfo, 0);
+    EXPECT_EQ(g.reviewInfo, ReviewInfo::None);
     EXPECT_EQ(g.servedSkips, 34);
 }
 
@@ -196,7 +196,7 @@ TEST_F(BuyingTest, ExitLeavesWithTheSpokenHeaderOnAClearedScreen) {
     EXPECT_EQ(h.trimmedRow(3), "");
     EXPECT_EQ(h.trimmedRow(12), "");
     EXPECT_TRUE(h.consoleCells(1, 1, 45));
-    EXPECT_EQ(g.reviewInfo, 0);
+    EXPECT_EQ(g.reviewInfo, ReviewInfo::None);
     // on the way in the header was drawn silently
     ASSERT_EQ(moments.size(), 1u);
     EXPECT_EQ(moments[0].rows[1].substr(0, 46), " Captain We Be Docked orbetting planet Marf  A");
@@ -222,7 +222,7 @@ TEST_F(BuyingTest, ReviewKeysDuringARefusalRepeatTheOfferAndSpeakTheHint) {
     EXPECT_EQ(said[refusal + 4], " To make the best profit with T H C");
     EXPECT_EQ(said[refusal + 5], " Buy it at A Mining Planet Sell it at An Agricultural Planet");
     EXPECT_EQ(g.offerRedisplay, 0);
-    EXPECT_EQ(g.reviewInfo, 3);
+    EXPECT_EQ(g.reviewInfo, ReviewInfo::Offer);
 }
 
 TEST_F(BuyingTest, FourAfterAPurchaseRepeatsNothing) {

@@ -7,7 +7,6 @@
 #include <string_view>
 #include <vector>
 
-#include "console/review.h"
 #include "market/offers.h"
 #include "market/profit_hint.h"
 #include "market/selling.h"
@@ -15,25 +14,13 @@
 
 namespace quarnvol::testing {
 
-// The review keys of the market screens, wired as the game wires them.
-class MarketReview final : public ReviewScreens {
-public:
-    explicit MarketReview(Console& con) : con_(con) {}
-    void repeatOffer() override { showOffer(con_); }
-    void repeatManifestEntry() override { showManifestEntry(con_); }
-    void speakProfitHint() override { quarnvol::speakProfitHint(con_); }
-
-private:
-    Console& con_;
-};
-
 // What the captain saw and the state when the game took a key.
 struct KeyMoment {
     std::vector<std::string> rows;  // rows 1..25, trailing blanks removed, rows[0] unused
     float cash = 0;
     float emptyHolds = 0;
     float day = 0;
-    int reviewInfo = 0;
+    ReviewInfo reviewInfo = ReviewInfo::None;
 };
 
 // A ship docked at Marf (type A) with 50 thousand dollars, 22 empty holds,
@@ -46,11 +33,10 @@ public:
         g.cash = 50;
         g.emptyHolds = 22;
         g.day = 1;
-        g.soundMode = 2;
+        g.soundMode = SoundMode::Off;
         g.offerSpan = 12;
         g.offerStart = 1;
         g.trillionMark = 1e9f;
-        h.con.setReview(review);
         h.keys.beforeKey = [this](const platform::KeyPress&) { moments.push_back(moment()); };
     }
 
@@ -88,7 +74,6 @@ public:
 
     Headless h;
     GameState& g = h.g;
-    MarketReview review{h.con};
     std::vector<KeyMoment> moments;
 };
 

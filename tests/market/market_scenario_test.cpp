@@ -32,7 +32,7 @@ protected:
 
 TEST_F(MarketScenario, BuyTwoLotsThenSellOneAtTheNextPlanet) {
     g.cash = 200;
-    g.soundMode = 0;
+    g.soundMode = SoundMode::On;
     setOffer(1, 2, 20);   // 1 ounce of Cocaine for 30
     setOffer(2, 29, 20);  // 3 pounds of Poppy for 135.6
     for (int m = 3; m <= 5; ++m) setOffer(m, 14, 25);
@@ -100,7 +100,7 @@ TEST_F(MarketScenario, BuyTwoLotsThenSellOneAtTheNextPlanet) {
     EXPECT_FLOAT_EQ(g.cash, cashAfterBuying + 25.0f * (cocaineIndex / 100.0f + 1.0f));
     EXPECT_GE(g.day - dayAfterBuying, 1);
     EXPECT_LE(g.day - dayAfterBuying, 4);
-    EXPECT_EQ(g.reviewInfo, 0);
+    EXPECT_EQ(g.reviewInfo, ReviewInfo::None);
 
     expectSpokenInOrder({" merchant # 1  is offering", "I got the stuff stashed Captain", " merchant # 2  is offering",
                          "I got the stuff stashed Captain", " merchant # 3  is offering",

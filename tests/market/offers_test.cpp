@@ -109,7 +109,7 @@ TEST_F(OffersTest, ShowOfferWritesTheOfferTheHintAndTheStatusLines) {
     EXPECT_TRUE(h.spoke(" 5 grams of T H C for 125.0 Thousand Dollars"));
     EXPECT_TRUE(h.spoke(" price index = 25  percent"));
     EXPECT_FALSE(h.spokeSomethingContaining("best profit"));
-    EXPECT_EQ(g.reviewInfo, 3);
+    EXPECT_EQ(g.reviewInfo, ReviewInfo::Offer);
     EXPECT_EQ(g.hintGoods, 25);
 }
 

@@ -109,13 +109,13 @@ TEST_F(SellingTest, SellingTheMiddleEntryClosesTheGapAndShowsTheNextLot) {
     EXPECT_EQ(result.rows[12], " There Be 20 Empty Cargo Holds");
     EXPECT_EQ(result.rows[14], " We Got 200.0 Thousand Dollars");
     EXPECT_EQ(result.rows[16], doneDeal);
-    EXPECT_EQ(result.reviewInfo, 0);
+    EXPECT_EQ(result.reviewInfo, ReviewInfo::None);
     EXPECT_TRUE(h.spokeSomethingContaining(doneDeal));
 
     EXPECT_EQ(g.dealIndex, 2);
     EXPECT_EQ(h.trimmedRow(3), " CARGO manifest # 2  is");
     EXPECT_EQ(h.trimmedRow(5), " 1 case of Bootleg Whiskey We are being offerd  24.0 Thousand Dollars");
-    EXPECT_EQ(g.reviewInfo, 4);
+    EXPECT_EQ(g.reviewInfo, ReviewInfo::ManifestEntry);
 }
 
 TEST_F(SellingTest, AfterTheLastEntryTheWalkGoesBackToTheFirst) {
@@ -140,14 +140,14 @@ TEST_F(SellingTest, AfterTheLastEntryTheWalkGoesBackToTheFirst) {
 
 TEST_F(SellingTest, SellingTheOnlyLotEndsWithTheSoldAllMessage) {
     addCargo(14, 20, 50);
-    g.soundMode = 0;
+    g.soundMode = SoundMode::On;
     h.keys.type("y").press(key::enter).press(key::enter);
     EXPECT_EQ(runSelling(h.con), Screen::DockedLoop);
 
     ASSERT_EQ(moments.size(), 3u);
     EXPECT_EQ(moments[1].rows[16], doneDeal);
     EXPECT_EQ(moments[2].rows[16], soldAll);
-    EXPECT_EQ(moments[2].reviewInfo, 0);
+    EXPECT_EQ(moments[2].reviewInfo, ReviewInfo::None);
     EXPECT_GT(h.toneCount(), 0u);  // the jingle
     EXPECT_LT(spokenAt(doneDeal), spokenAt(soldAll));
     EXPECT_EQ(g.cargoCount, 0);
@@ -164,7 +164,7 @@ TEST_F(SellingTest, AnEmptyShipSaysSoAndDrawsTheHeaderSilently) {
     EXPECT_EQ(h.trimmedRow(1).substr(0, 46), " Captain We Be Docked orbetting planet Marf  A");
     EXPECT_TRUE(h.directCells(1, 1, 46));
     EXPECT_EQ(h.trimmedRow(16), "");
-    EXPECT_EQ(g.reviewInfo, 0);
+    EXPECT_EQ(g.reviewInfo, ReviewInfo::None);
 }
 
 TEST_F(SellingTest, ExitLeavesWithTheSpokenHeader) {
@@ -174,7 +174,7 @@ TEST_F(SellingTest, ExitLeavesWithTheSpokenHeader) {
     h.con.present();
     EXPECT_TRUE(h.spoke(" Captain We Be Docked orbetting planet Marf  A"));
     EXPECT_EQ(h.trimmedRow(3), "");
-    EXPECT_EQ(g.reviewInfo, 0);
+    EXPECT_EQ(g.reviewInfo, ReviewInfo::None);
     EXPECT_EQ(g.cargoCount, 1);
 }
 
@@ -195,7 +195,7 @@ TEST_F(SellingTest, SellingWhereTheLotWasBoughtReturnsThePricePaid) {
 TEST_F(SellingTest, ReachingTheTrillionMarkHandsOverToTheRecord) {
     g.cash = 999999936;  // the float just below 10^9
     addCargo(25, 25, 50);
-    g.soundMode = 0;
+    g.soundMode = SoundMode::On;
     h.keys.type("y");
     EXPECT_EQ(runSelling(h.con), Screen::TrillionRecord);
     h.con.present();
@@ -205,7 +205,7 @@ TEST_F(SellingTest, ReachingTheTrillionMarkHandsOverToTheRecord) {
     EXPECT_GE(g.day, 2);
     EXPECT_FALSE(h.spokeSomethingContaining("done deal"));
     EXPECT_EQ(h.toneCount(), 0u);
-    EXPECT_EQ(g.reviewInfo, 0);
+    EXPECT_EQ(g.reviewInfo, ReviewInfo::None);
 }
 
 // The mark is reached at or above it, never below.

@@ -11,11 +11,11 @@ namespace {
 
 const std::optional<KeyPress> none;
 std::optional<KeyPress> ch(int c) { return KeyPress::character(static_cast<char>(c)); }
-std::optional<KeyPress> ext(int scanCode) { return KeyPress::extended(scanCode); }
+std::optional<KeyPress> ext(ScanCode scanCode) { return KeyPress::extended(scanCode); }
 
 // The keys a terminfo entry gives (here an F1 of its own), then the common ones.
 std::vector<KeySequence> table() {
-    std::vector<KeySequence> sequences = {{"\x1b[192~", KeyPress::extended(59)}};
+    std::vector<KeySequence> sequences = {{"\x1b[192~", KeyPress::extended(ScanCode::F1)}};
     const auto& common = commonKeySequences();
     sequences.insert(sequences.end(), common.begin(), common.end());
     return sequences;
@@ -42,22 +42,22 @@ INSTANTIATE_TEST_SUITE_P(
     Keys, DecodeKey,
     ::testing::Values(
         // Function keys: xterm, VT220, the Linux console, a terminfo entry.
-        DecodeCase{"F1Xterm", "\x1bOP", true, 3, ext(59)}, DecodeCase{"F4Xterm", "\x1bOS", true, 3, ext(62)},
-        DecodeCase{"F5Xterm", "\x1b[15~", true, 5, ext(63)}, DecodeCase{"F10Xterm", "\x1b[21~", true, 5, ext(68)},
-        DecodeCase{"F2Vt220", "\x1b[12~", true, 5, ext(60)}, DecodeCase{"F5LinuxConsole", "\x1b[[E", true, 4, ext(63)},
-        DecodeCase{"F1FromTerminfo", "\x1b[192~", true, 6, ext(59)},
+        DecodeCase{"F1Xterm", "\x1bOP", true, 3, ext(ScanCode::F1)}, DecodeCase{"F4Xterm", "\x1bOS", true, 3, ext(ScanCode::F4)},
+        DecodeCase{"F5Xterm", "\x1b[15~", true, 5, ext(ScanCode::F5)}, DecodeCase{"F10Xterm", "\x1b[21~", true, 5, ext(ScanCode::F10)},
+        DecodeCase{"F2Vt220", "\x1b[12~", true, 5, ext(ScanCode::F2)}, DecodeCase{"F5LinuxConsole", "\x1b[[E", true, 4, ext(ScanCode::F5)},
+        DecodeCase{"F1FromTerminfo", "\x1b[192~", true, 6, ext(ScanCode::F1)},
         // Cursor and editing keys, normal and application mode.
-        DecodeCase{"UpNormal", "\x1b[A", true, 3, ext(72)}, DecodeCase{"DownNormal", "\x1b[B", true, 3, ext(80)},
-        DecodeCase{"RightApplication", "\x1bOC", true, 3, ext(77)},
-        DecodeCase{"LeftApplication", "\x1bOD", true, 3, ext(75)}, DecodeCase{"HomeXterm", "\x1b[H", true, 3, ext(71)},
-        DecodeCase{"EndVt220", "\x1b[4~", true, 4, ext(79)}, DecodeCase{"PgUp", "\x1b[5~", true, 4, ext(73)},
-        DecodeCase{"PgDn", "\x1b[6~", true, 4, ext(81)}, DecodeCase{"Insert", "\x1b[2~", true, 4, ext(82)},
-        DecodeCase{"Delete", "\x1b[3~", true, 4, ext(83)}, DecodeCase{"ShiftTab", "\x1b[Z", true, 3, ext(15)},
+        DecodeCase{"UpNormal", "\x1b[A", true, 3, ext(ScanCode::Up)}, DecodeCase{"DownNormal", "\x1b[B", true, 3, ext(ScanCode::Down)},
+        DecodeCase{"RightApplication", "\x1bOC", true, 3, ext(ScanCode::Right)},
+        DecodeCase{"LeftApplication", "\x1bOD", true, 3, ext(ScanCode::Left)}, DecodeCase{"HomeXterm", "\x1b[H", true, 3, ext(ScanCode::Home)},
+        DecodeCase{"EndVt220", "\x1b[4~", true, 4, ext(ScanCode::End)}, DecodeCase{"PgUp", "\x1b[5~", true, 4, ext(ScanCode::PageUp)},
+        DecodeCase{"PgDn", "\x1b[6~", true, 4, ext(ScanCode::PageDown)}, DecodeCase{"Insert", "\x1b[2~", true, 4, ext(ScanCode::Insert)},
+        DecodeCase{"Delete", "\x1b[3~", true, 4, ext(ScanCode::Delete)}, DecodeCase{"ShiftTab", "\x1b[Z", true, 3, ext(ScanCode::ShiftTab)},
         DecodeCase{"KeypadEnter", "\x1bOM", true, 3, ch(13)},
-        DecodeCase{"F1Vt220", "\x1b[11~", true, 5, ext(59)}, DecodeCase{"HomeVt220", "\x1b[1~", true, 4, ext(71)},
+        DecodeCase{"F1Vt220", "\x1b[11~", true, 5, ext(ScanCode::F1)}, DecodeCase{"HomeVt220", "\x1b[1~", true, 4, ext(ScanCode::Home)},
         // A sequence begun waits for the rest, while more may come.
         DecodeCase{"BegunWaits", "\x1b[1", true, 0, none},
-        DecodeCase{"OnlyTheFirstKey", "\x1b[A\x1b[B", true, 3, ext(72)},
+        DecodeCase{"OnlyTheFirstKey", "\x1b[A\x1b[B", true, 3, ext(ScanCode::Up)},
         // Esc on its own, and escape sequences the game does not know.
         DecodeCase{"EscWaits", "\x1b", true, 0, none}, DecodeCase{"EscAlone", "\x1b", false, 1, ch(27)},
         DecodeCase{"EscBeforeALetter", "\x1bx", true, 1, ch(27)},
@@ -98,7 +98,8 @@ TEST(DecodeKey, CtrlCEndsTheGameCleanly) {
 // Bytes as they arrive in one read: every key in turn, nothing left over.
 TEST(DecodeKey, AStreamOfKeys) {
     const std::string bytes = "\x1b[B\x1b[A\x1bOPn\x1b[1;2B\r\x1b";
-    const std::vector<std::optional<KeyPress>> expected = {ext(80), ext(72), ext(59), ch('n'), none, ch(13), ch(27)};
+    const std::vector<std::optional<KeyPress>> expected = {
+        ext(ScanCode::Down), ext(ScanCode::Up), ext(ScanCode::F1), ch('n'), none, ch(13), ch(27)};
     std::vector<std::optional<KeyPress>> keys;
     for (std::string_view rest = bytes; !rest.empty();) {
         const DecodedKey decoded = decodeKey(rest, table(), false);

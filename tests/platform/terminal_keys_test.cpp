@@ -10,7 +10,7 @@ namespace {
 
 const std::optional<KeyPress> none;
 std::optional<KeyPress> ch(int c) { return KeyPress::character(static_cast<char>(c)); }
-std::optional<KeyPress> ext(int scanCode) { return KeyPress::extended(scanCode); }
+std::optional<KeyPress> ext(ScanCode scanCode) { return KeyPress::extended(scanCode); }
 
 struct CharacterCase {
     const char* name;
@@ -67,18 +67,18 @@ TEST_P(TranslateFunctionKey, GivesThePcKey) {
 INSTANTIATE_TEST_SUITE_P(
     Keys, TranslateFunctionKey,
     ::testing::Values(
-        FunctionKeyCase{"F1", 0411, ext(59)}, FunctionKeyCase{"F2", 0412, ext(60)},
-        FunctionKeyCase{"F5", 0415, ext(63)}, FunctionKeyCase{"F10", 0422, ext(68)},
+        FunctionKeyCase{"F1", 0411, ext(ScanCode::F1)}, FunctionKeyCase{"F2", 0412, ext(ScanCode::F2)},
+        FunctionKeyCase{"F5", 0415, ext(ScanCode::F5)}, FunctionKeyCase{"F10", 0422, ext(ScanCode::F10)},
         FunctionKeyCase{"F0IsNoKey", 0410, none}, FunctionKeyCase{"F11IsNoKey", 0423, none},
-        FunctionKeyCase{"Home", 0406, ext(71)}, FunctionKeyCase{"Up", 0403, ext(72)},
-        FunctionKeyCase{"PageUp", 0523, ext(73)}, FunctionKeyCase{"Left", 0404, ext(75)},
-        FunctionKeyCase{"Right", 0405, ext(77)}, FunctionKeyCase{"End", 0550, ext(79)},
-        FunctionKeyCase{"Down", 0402, ext(80)}, FunctionKeyCase{"PageDown", 0522, ext(81)},
-        FunctionKeyCase{"Insert", 0513, ext(82)}, FunctionKeyCase{"Delete", 0512, ext(83)},
-        FunctionKeyCase{"ShiftTab", 0541, ext(15)}, FunctionKeyCase{"KeypadUpperLeft", 0534, ext(71)},
-        FunctionKeyCase{"KeypadUpperRight", 0535, ext(73)}, FunctionKeyCase{"KeypadLowerLeft", 0537, ext(79)},
-        FunctionKeyCase{"KeypadLowerRight", 0540, ext(81)}, FunctionKeyCase{"Find", 0552, ext(71)},
-        FunctionKeyCase{"Select", 0601, ext(79)}, FunctionKeyCase{"KeypadEnter", 0527, ch(13)},
+        FunctionKeyCase{"Home", 0406, ext(ScanCode::Home)}, FunctionKeyCase{"Up", 0403, ext(ScanCode::Up)},
+        FunctionKeyCase{"PageUp", 0523, ext(ScanCode::PageUp)}, FunctionKeyCase{"Left", 0404, ext(ScanCode::Left)},
+        FunctionKeyCase{"Right", 0405, ext(ScanCode::Right)}, FunctionKeyCase{"End", 0550, ext(ScanCode::End)},
+        FunctionKeyCase{"Down", 0402, ext(ScanCode::Down)}, FunctionKeyCase{"PageDown", 0522, ext(ScanCode::PageDown)},
+        FunctionKeyCase{"Insert", 0513, ext(ScanCode::Insert)}, FunctionKeyCase{"Delete", 0512, ext(ScanCode::Delete)},
+        FunctionKeyCase{"ShiftTab", 0541, ext(ScanCode::ShiftTab)}, FunctionKeyCase{"KeypadUpperLeft", 0534, ext(ScanCode::Home)},
+        FunctionKeyCase{"KeypadUpperRight", 0535, ext(ScanCode::PageUp)}, FunctionKeyCase{"KeypadLowerLeft", 0537, ext(ScanCode::End)},
+        FunctionKeyCase{"KeypadLowerRight", 0540, ext(ScanCode::PageDown)}, FunctionKeyCase{"Find", 0552, ext(ScanCode::Home)},
+        FunctionKeyCase{"Select", 0601, ext(ScanCode::End)}, FunctionKeyCase{"KeypadEnter", 0527, ch(13)},
         FunctionKeyCase{"Backspace", 0407, ch(8)}, FunctionKeyCase{"KeypadCentreIsNoKey", 0536, none},
         FunctionKeyCase{"ResizeIsNoKey", 0632, none}, FunctionKeyCase{"MouseIsNoKey", 0631, none}),
     [](const auto& info) { return std::string(info.param.name); });

@@ -176,7 +176,7 @@ protected:
 TEST_F(Resuming, EverySavedFieldComesBackAndNoOther) {
     saveVoyageUnderWay("voyage.zpk");
     h.g.quietStatus = 1;
-    h.g.soundMode = 2;
+    h.g.soundMode = SoundMode::Off;
     h.g.destination = 4;
     h.g.travelDays[3] = 9;
     h.g.cargo[2].offeredIndex = 7;
@@ -191,7 +191,7 @@ TEST_F(Resuming, EverySavedFieldComesBackAndNoOther) {
     EXPECT_EQ(h.g.emptyHolds, 9);
     EXPECT_EQ(h.g.resumedGame, 1);
     EXPECT_EQ(h.g.quietStatus, 1);
-    EXPECT_EQ(h.g.soundMode, 2);
+    EXPECT_EQ(h.g.soundMode, SoundMode::Off);
     EXPECT_EQ(h.g.destination, 4);
     EXPECT_EQ(h.g.travelDays[3], 9);
     EXPECT_EQ(h.g.cargo[2].offeredIndex, 7);

@@ -9,16 +9,6 @@
 namespace quarnvol::testing {
 namespace {
 
-// F2 while the save question waits, wired as the game wires it.
-class ReportReview final : public ReviewScreens {
-public:
-    explicit ReportReview(Console& con) : con_(con) {}
-    void redrawVoyageReport() override { quarnvol::redrawVoyageReport(con_); }
-
-private:
-    Console& con_;
-};
-
 // A report row as the captain sees it: the label from column 2, the dollar
 // sign in column 58 and the amount's field from column 59.
 std::string reportRow(const std::string& label, const std::string& field) {
@@ -31,8 +21,7 @@ std::string field(const std::string& amount) { return std::string(17 - amount.si
 
 class VoyageReport : public ::testing::Test {
 protected:
-    VoyageReport() : review(h.con) {
-        h.con.setReview(review);
+    VoyageReport() {
         h.g.day = 1;
         h.g.cash = 50;
     }
@@ -46,7 +35,6 @@ protected:
         return std::count_if(u.begin(), u.end(), [&](const std::string& s) { return s.find(part) != std::string::npos; });
     }
     Headless h;
-    ReportReview review;
 };
 
 TEST_F(VoyageReport, TheFirstDayShowsTheStartingCashTwiceAndNoProfit) {
@@ -76,7 +64,7 @@ TEST_F(VoyageReport, TheFirstDayShowsTheStartingCashTwiceAndNoProfit) {
     EXPECT_FALSE(h.spokeSomethingContaining("$"));
     EXPECT_EQ(h.trimmedRow(25), "  Captain do you want to save this game to finish later ( Yes or No )");
     EXPECT_EQ(h.g.messageAtBottom, 0);
-    EXPECT_EQ(h.g.reviewScreen, 5);
+    EXPECT_EQ(h.g.reviewScreen, ReviewScreen::VoyageReport);
 }
 
 TEST_F(VoyageReport, ADebtMakesTheCashAndEveryProfitNegative) {
@@ -128,7 +116,6 @@ TEST_F(VoyageReport, F2SpeaksTheReportAgainOverItselfAndTheWaitGoesOn) {
     EXPECT_EQ(spokenCount(" Your Total Profit Is"), 2);
     EXPECT_EQ(spokenCount(field("30,000")), 4);  // the total and the daily rate, twice each
     EXPECT_EQ(spokenCount("save this game"), 2);
-    EXPECT_EQ(h.g.reportRedisplay, 0);
 }
 
 }  // namespace

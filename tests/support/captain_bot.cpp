@@ -40,12 +40,12 @@ std::optional<platform::KeyPress> CaptainBot::answerQuestion(const std::string& 
     if (contains(message, "Where We Cruisin")) return cruiseKeys();
     if (contains(message, "Hey Captain")) lastDealRefused_ = true;
     if (contains(message, "press any key") || contains(message, "Hey Captain")) return key::ch('x');
-    if (g.reviewScreen == 1 && std::find(g.dockedPrompts.begin(), g.dockedPrompts.end(), message) !=
+    if (g.reviewScreen == ReviewScreen::Docked && std::find(g.dockedPrompts.begin(), g.dockedPrompts.end(), message) !=
                                    g.dockedPrompts.end()) {
         return dockedCommand();
     }
-    if (g.reviewInfo == 3) return buyAnswer();
-    if (g.reviewInfo == 4) return sellAnswer();
+    if (g.reviewInfo == ReviewInfo::Offer) return buyAnswer();
+    if (g.reviewInfo == ReviewInfo::ManifestEntry) return sellAnswer();
     return std::nullopt;
 }
 
@@ -133,7 +133,7 @@ BotVoyage::BotVoyage(std::uint64_t seed, std::string commandLine, float stake, f
     h.g.commandLine = std::move(commandLine);
     letBotPlay(h, bot);
     h.keys.beforeKey = [this](const platform::KeyPress&) {
-        if (stake_ > 0 && h.g.reviewScreen == 1 && h.g.day == 1) h.g.cash = stake_;
+        if (stake_ > 0 && h.g.reviewScreen == ReviewScreen::Docked && h.g.day == 1) h.g.cash = stake_;
         if (atEveryKey) atEveryKey();
     };
 }

@@ -11,6 +11,7 @@ Headless::Headless(std::uint64_t seed)
       con(g, Devices{screen, display, keys, speech, speaker, clock, random, files}) {
     loadTables(g);
     con.fixSeed(seed);
+    con.setReview(review);
 }
 
 std::string Headless::trimmedRow(int r) const {

@@ -4,6 +4,7 @@
 #include <string_view>
 #include <vector>
 
+#include "app/game_review.h"
 #include "console/console.h"
 #include "platform/keyboard_scripted.h"
 #include "support/memory_directory.h"
@@ -12,14 +13,19 @@ namespace quarnvol::testing {
 
 // Keys as the PC delivers them.
 namespace key {
-inline const platform::KeyPress enter = platform::KeyPress::character(13);
-inline const platform::KeyPress tab = platform::KeyPress::character(9);
-inline const platform::KeyPress escape = platform::KeyPress::character(27);
-inline const platform::KeyPress up = platform::KeyPress::extended(72);
-inline const platform::KeyPress down = platform::KeyPress::extended(80);
-inline const platform::KeyPress left = platform::KeyPress::extended(75);
-inline const platform::KeyPress right = platform::KeyPress::extended(77);
-inline platform::KeyPress f(int n) { return platform::KeyPress::extended(58 + n); }
+using platform::KeyChar;
+using platform::ScanCode;
+inline const platform::KeyPress enter = platform::KeyPress::character(KeyChar::Enter);
+inline const platform::KeyPress tab = platform::KeyPress::character(KeyChar::Tab);
+inline const platform::KeyPress escape = platform::KeyPress::character(KeyChar::Escape);
+inline const platform::KeyPress up = platform::KeyPress::extended(ScanCode::Up);
+inline const platform::KeyPress down = platform::KeyPress::extended(ScanCode::Down);
+inline const platform::KeyPress left = platform::KeyPress::extended(ScanCode::Left);
+inline const platform::KeyPress right = platform::KeyPress::extended(ScanCode::Right);
+// F1 to F10
+inline platform::KeyPress f(int n) {
+    return platform::KeyPress::extended(static_cast<ScanCode>(platform::keyCode(ScanCode::F1) + n - 1));
+}
 inline platform::KeyPress ch(char c) { return platform::KeyPress::character(c); }
 }  // namespace key
 
@@ -40,6 +46,7 @@ public:
     MemoryDirectory files;
     GameState g;
     Console con;
+    GameReview review{con};
 
     // Text on the screen.
     [[nodiscard]] std::string row(int r) const { return screen.text(r); }

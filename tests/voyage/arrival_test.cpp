@@ -59,7 +59,7 @@ TEST(TripCosts, TheBillIsSpokenOnRows3To7WhateverTheSpeechToggleSays) {
     EXPECT_TRUE(h.spoke(" Docking Payoffs  2.2 Thousand Dollars "));
     EXPECT_TRUE(h.spoke(" Fuel Costes     12.4 Thousand Dollars"));
     EXPECT_TRUE(h.spokeSomethingContaining(" Captain We Be Docked orbetting planet Weibbotz  I"));
-    EXPECT_EQ(ship.g.reviewInfo, 1);
+    EXPECT_EQ(ship.g.reviewInfo, ReviewInfo::TripCosts);
 }
 
 TEST(TripCosts, TwoFlightsWithoutDockingArePaidAtTheNextDocking) {
@@ -87,12 +87,13 @@ TEST(TripCosts, TwoFlightsWithoutDockingArePaidAtTheNextDocking) {
 TEST(Arrival, ChargesNothingAfterACancelledJumpOrAtTheStartUpArrival) {
     struct Case {
         const char* name;
-        int tripCancelled, firstArrival, resumedGame, soundMode;
+        int tripCancelled, firstArrival, resumedGame;
+        SoundMode soundMode;
     };
     const Case cases[] = {
-        {"cancelled jump", 1, 0, 0, 0},
-        {"start-up arrival", 0, 1, 0, 2},
-        {"start-up arrival of a game loaded past its licence day", 0, 1, 1, 0},
+        {"cancelled jump", 1, 0, 0, SoundMode::On},
+        {"start-up arrival", 0, 1, 0, SoundMode::Off},
+        {"start-up arrival of a game loaded past its licence day", 0, 1, 1, SoundMode::On},
     };
     for (const Case& c : cases) {
         Headless h;
@@ -115,7 +116,7 @@ TEST(Arrival, ChargesNothingAfterACancelledJumpOrAtTheStartUpArrival) {
         EXPECT_EQ(g.tripCancelled + g.departedBroke + g.firstArrival + g.resumedGame, 0) << c.name;
         EXPECT_EQ(h.trimmedRow(3), "") << c.name << ": no bill";
         EXPECT_TRUE(h.spokeSomethingContaining(" Captain We Be Docked orbetting planet Marf  A")) << c.name;
-        EXPECT_EQ(h.toneCount() > 0, c.soundMode == 0) << c.name << ": the arrival music";
+        EXPECT_EQ(h.toneCount() > 0, c.soundMode == SoundMode::On) << c.name << ": the arrival music";
     }
 }
 
@@ -123,13 +124,13 @@ TEST(Arrival, TheArrivalMusicIsAJingleAndOneMorePhrase) {
     Headless h;
     startVoyage(h.g);
     h.g.tripCancelled = 1;
-    h.g.soundMode = 0;
+    h.g.soundMode = SoundMode::On;
     settleArrival(h.con);
     const int first = h.g.musicIndex;  // the third phrase played
 
     Headless again;
     startVoyage(again.g);
-    again.g.soundMode = 0;
+    again.g.soundMode = SoundMode::On;
     again.con.playJingle();
     again.con.playNextPhrase();
     EXPECT_EQ(again.g.musicIndex, first);
@@ -143,11 +144,9 @@ struct Renewal {
         g.years = years;
         g.day = day;
         g.licenceDueDay = 365;
-        h.con.setReview(review);
     }
     Headless h;
     GameState& g = h.g;
-    VoyageReview review{h.con};
 };
 
 TEST(Licence, FallsDueOnTheDueDayItself) {
@@ -183,13 +182,13 @@ TEST(Licence, TheRenewalScreenShowsBillCashNoticeAndQuestion) {
     EXPECT_EQ(h.trimmedRow(16), " Captain are we going to pay him");
     EXPECT_EQ(h.trimmedRow(18), " Yes");
     EXPECT_EQ(h.trimmedRow(20), " Exit");
-    EXPECT_EQ(r.g.reviewInfo, 2);
-    EXPECT_EQ(r.g.reviewScreen, 1);
+    EXPECT_EQ(r.g.reviewInfo, ReviewInfo::LicenceNotice);
+    EXPECT_EQ(r.g.reviewScreen, ReviewScreen::Docked);
 
     EXPECT_EQ(payLicence(h.con), Screen::DockedLoop);
     EXPECT_NEAR(r.g.cash, 50 - (365 / 75.0 + 2) - 1000, 0.001);
     EXPECT_EQ(r.g.licenceTotal, 1);
-    EXPECT_EQ(r.g.reviewInfo, 0);
+    EXPECT_EQ(r.g.reviewInfo, ReviewInfo::None);
 }
 
 TEST(Licence, TheFeeIsTheCubeOfTheYearsInMillions) {
@@ -235,7 +234,7 @@ TEST(Licence, RefusingTheFeeLeadsToTheGoStraightQuestionUnpaid) {
         Renewal r(0);
         r.h.keys.type(answer);
         EXPECT_EQ(settleArrival(r.h.con), Screen::ConfirmGoStraight) << answer;
-        EXPECT_EQ(r.g.reviewInfo, 2) << answer << ": the go-straight question charges it on No";
+        EXPECT_EQ(r.g.reviewInfo, ReviewInfo::LicenceNotice) << answer << ": the go-straight question charges it on No";
         EXPECT_EQ(r.g.licenceTotal, 0) << answer;
         EXPECT_GT(r.g.cash, 0) << answer;
         EXPECT_EQ(r.g.years, 1) << answer;
@@ -256,7 +255,7 @@ TEST(Licence, TheTenthYearShowsTheBillAndRetiresWithoutAFee) {
     EXPECT_EQ(r.h.trimmedRow(3), " Trip costs");
     EXPECT_EQ(r.h.trimmedRow(7), " Fuel Costes     50.0 Thousand Dollars");
     EXPECT_EQ(r.h.trimmedRow(9), "");
-    EXPECT_EQ(r.g.reviewInfo, 1);
+    EXPECT_EQ(r.g.reviewInfo, ReviewInfo::TripCosts);
 }
 
 }  // namespace

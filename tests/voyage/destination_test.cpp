@@ -51,7 +51,6 @@ class ListShip {
 public:
     explicit ListShip(int planet) {
         startVoyage(g);
-        h.con.setReview(review);
         g.currentPlanet = static_cast<float>(planet);
         computeTravelDays(h.con);
     }
@@ -65,7 +64,6 @@ public:
 
     Headless h;
     GameState& g = h.g;
-    VoyageReview review{h.con};
 };
 
 // Planet k sits 7 units per step from planet 3: "##.#" of |k - 3| * 0.7.
@@ -79,7 +77,7 @@ TEST(DestinationList, ShowsEveryPlanetWithTheCurrentOneHighlightedAndAsksOnRow25
     ListShip ship(3);
     const Headless& h = ship.h;
     const GameState& g = ship.g;
-    ship.g.reviewInfo = 1;
+    ship.g.reviewInfo = ReviewInfo::TripCosts;
     ship.runUntilKeysRunOut();
 
     EXPECT_EQ(h.text(1, 1, 30), orbiting);
@@ -103,8 +101,8 @@ TEST(DestinationList, ShowsEveryPlanetWithTheCurrentOneHighlightedAndAsksOnRow25
     EXPECT_TRUE(h.spokeSomethingContaining(" Weibbotz I 0.0"));
     EXPECT_FALSE(h.spokeSomethingContaining("Planets"));
     EXPECT_FALSE(h.spokeSomethingContaining("Marf"));
-    EXPECT_EQ(g.reviewScreen, 3);
-    EXPECT_EQ(g.reviewInfo, 0);
+    EXPECT_EQ(g.reviewScreen, ReviewScreen::DestinationList);
+    EXPECT_EQ(g.reviewInfo, ReviewInfo::None);
 }
 
 TEST(DestinationList, ClearsTheTripCostsOnlyWhileDocked) {
@@ -179,7 +177,6 @@ TEST(DestinationList, F2PresentsTheListAgainInsideTheWaitAndTheNextKeyCarriesOn)
     // the jump's warp question waits for a key that never comes
     ship.runUntilKeysRunOut();
     EXPECT_EQ(ship.g.destination, 6);  // the highlight was back on planet 5 after F2
-    EXPECT_EQ(ship.g.listRepeatRequested, 0);
     EXPECT_EQ(utterancesEqualTo(ship.h, ship.g.planetTableHeader), 1);
     EXPECT_EQ(utterancesEqualTo(ship.h, orbiting), 2);
     EXPECT_EQ(ship.questionsSpoken(), 2);
@@ -208,7 +205,7 @@ TEST(DestinationList, TheChosenPlanetGoesToTheJumpAndWhatFollowsItIsHandedBack) 
         try {
             next = chooseDestination(ship.h.con);
         } catch (const platform::InputClosed&) {
-            EXPECT_EQ(ship.g.reviewScreen, 3) << c.name;
+            EXPECT_EQ(ship.g.reviewScreen, ReviewScreen::DestinationList) << c.name;
             EXPECT_EQ(ship.questionsSpoken(), 2) << c.name;
         }
         EXPECT_EQ(next, c.next) << c.name;

@@ -24,7 +24,6 @@ class EndingTest : public ::testing::Test {
 protected:
     EndingTest() {
         startVoyage(g);
-        h.con.setReview(review);
     }
     void markRowWhenTaken(const platform::KeyPress& marked, int row) {
         h.keys.beforeKey = [this, marked, row](const platform::KeyPress& taken) {
@@ -45,33 +44,32 @@ protected:
 
     Headless h;
     GameState& g = h.g;
-    VoyageReview review{h.con};
 };
 
 TEST_F(EndingTest, TheMutinyShowsItsTextsOnACleanScreenAndTheNextKeyEndsTheProgram) {
     h.con.moveCursor(3, 1);
     h.con.writeDirect("left over");
-    g.reviewInfo = 1;
+    g.reviewInfo = ReviewInfo::TripCosts;
     h.keys.type("x");
     EXPECT_EQ(mutinyEnding(h.con), Screen::EndProgram);
     EXPECT_EQ(h.trimmedRow(3), "");
     expectLines(std::begin(mutinyLines), std::end(mutinyLines), 1);
     EXPECT_EQ(h.trimmedRow(16), "      press any key to continue");
-    EXPECT_EQ(g.reviewScreen, 2);
-    EXPECT_EQ(g.reviewInfo, 0);
+    EXPECT_EQ(g.reviewScreen, ReviewScreen::Mutiny);
+    EXPECT_EQ(g.reviewInfo, ReviewInfo::None);
 }
 
 TEST_F(EndingTest, TheMutinyPlaysTheTuneUnlessTheGameWasStartedSilentAndStillIs) {
     struct Case {
         const char* commandLine;
-        int soundMode;
+        SoundMode soundMode;
         int musicOn;
     };
     const Case cases[] = {
-        {"", 0, 1},
-        {"", 2, 1},  // the captain switched the sound off with M
-        {"/M", 2, 0},
-        {"/M", 0, 1},  // started silent, switched on with M
+        {"", SoundMode::On, 1},
+        {"", SoundMode::Off, 1},  // the captain switched the sound off with M
+        {"/M", SoundMode::Off, 0},
+        {"/M", SoundMode::On, 1},  // started silent, switched on with M
     };
     for (const Case& c : cases) {
         Headless fresh;
@@ -80,8 +78,8 @@ TEST_F(EndingTest, TheMutinyPlaysTheTuneUnlessTheGameWasStartedSilentAndStillIs)
         fresh.g.soundMode = c.soundMode;
         fresh.keys.type("x");
         mutinyEnding(fresh.con);
-        EXPECT_EQ(fresh.g.musicOn, c.musicOn) << '"' << c.commandLine << "\", sound " << c.soundMode;
-        EXPECT_EQ(fresh.toneCount() > 0, c.musicOn == 1) << '"' << c.commandLine << "\", sound " << c.soundMode;
+        EXPECT_EQ(fresh.g.musicOn, c.musicOn) << '"' << c.commandLine << "\", sound " << static_cast<int>(c.soundMode);
+        EXPECT_EQ(fresh.toneCount() > 0, c.musicOn == 1) << '"' << c.commandLine << "\", sound " << static_cast<int>(c.soundMode);
     }
 }
 
@@ -92,7 +90,6 @@ TEST_F(EndingTest, F2PresentsTheMutinyAgainWithoutClearingAndTheWaitGoesOn) {
     EXPECT_EQ(h.text(22, 1, 4), "MARK");
     expectLines(std::begin(mutinyLines), std::end(mutinyLines), 2);
     EXPECT_EQ(occurrences(transcript(h), "     press any key to continue"), 2);
-    EXPECT_EQ(g.mutinyRepeatPending, 0);
 }
 
 constexpr Line retirementLines[] = {
@@ -120,8 +117,8 @@ TEST_F(EndingTest, TheTenthYearRetiresWithTheCashBeforeTheClosingSaleAndGoesToTh
     EXPECT_EQ(h.trimmedRow(12), " There Be 21 Empty Cargo Holds");
     EXPECT_EQ(h.trimmedRow(14), " We Got  71.3 Thousand Dollars");
     EXPECT_EQ(h.trimmedRow(16), " press any key to continue");
-    EXPECT_EQ(g.reviewScreen, 1);
-    EXPECT_EQ(g.reviewInfo, 5);
+    EXPECT_EQ(g.reviewScreen, ReviewScreen::Docked);
+    EXPECT_EQ(g.reviewInfo, ReviewInfo::Retirement);
 
     EXPECT_EQ(closingSale(h.con), Screen::VoyageReport);
     EXPECT_EQ(g.cash, afterTheTrip + 90);
@@ -138,7 +135,6 @@ TEST_F(EndingTest, F4PresentsTheRetirementAgainWithTheStatusLinesWithoutClearing
     EXPECT_EQ(occurrences(said, " There Be 22 Empty Cargo Holds "), 2);
     EXPECT_EQ(occurrences(said, " We Got  50.0 Thousand Dollars"), 2);
     EXPECT_EQ(occurrences(said, " press any key to continue"), 2);
-    EXPECT_EQ(g.retireRepeatPending, 0);
 }
 
 TEST(ClosingSale, CreditsEachLotAtBasePriceTimesItsBoughtIndexAndKeepsTheManifest) {

@@ -20,7 +20,7 @@ Police policeOnTripWithCargo(std::uint64_t seed) {
     ship.h.keys.type("yn");
     ship.jump();
     if (!ship.h.spokeSomethingContaining("Oh Fuck")) return Police::Absent;
-    return ship.g.reviewScreen == 6 ? Police::Bust : Police::LetPass;
+    return ship.g.reviewScreen == ReviewScreen::Bust ? Police::Bust : Police::LetPass;
 }
 
 std::uint64_t seedWhere(Police wanted) {
@@ -155,13 +155,13 @@ TEST(MakeJump, WithTheSoundOnTheQuestionsHumAndTheWarpSoundsPlay) {
     };
     for (const Case& c : cases) {
         JumpShip ship;
-        ship.g.soundMode = 0;
+        ship.g.soundMode = SoundMode::On;
         ship.g.cash = c.cash;
         ship.h.keys.type(c.keys);
         const double start = ship.h.clock.now();
         EXPECT_EQ(ship.jump(), c.next) << c.name;
         EXPECT_EQ(pitches(ship.h), c.heard) << c.name;
-        EXPECT_EQ(ship.g.soundMode, 0) << c.name << ": the hum is off again";
+        EXPECT_EQ(ship.g.soundMode, SoundMode::On) << c.name << ": the hum is off again";
         EXPECT_EQ(ship.g.day, 1 + tripDays) << c.name;
         if (c.next == Screen::SettleArrival) {
             EXPECT_GE(ship.h.clock.now() - start, 1.0) << "the pause out of warp";
@@ -250,7 +250,7 @@ TEST(PoliceEncounter, WithTheSoundOnTheSirenSpeaksTheWarningOnceInItsFirstCycle)
     Console con(h.g, Devices{h.screen, h.display, h.keys, h.speech, witness, h.clock, h.random, h.files});
     con.fixSeed(seed);
     ship.loadCargo();
-    ship.g.soundMode = 0;
+    ship.g.soundMode = SoundMode::On;
     h.keys.type("yy");
     EXPECT_EQ(makeJump(con), Screen::ChooseDestination);
 
@@ -311,8 +311,7 @@ TEST(BustCaptain, TakesTheCargoAndThirtyDaysOnceHoweverOftenF2ShowsTheNotice) {
     EXPECT_EQ(g.cargo[1].goodsNumber, 0);
     EXPECT_EQ(g.cargo[2].boughtIndex, 0);
     EXPECT_EQ(g.inTransit, 1);
-    EXPECT_EQ(g.reviewScreen, 6);
-    EXPECT_EQ(g.bustRepeatPending, 0);
+    EXPECT_EQ(g.reviewScreen, ReviewScreen::Bust);
 
     struct Line {
         int row, column;

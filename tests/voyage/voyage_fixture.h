@@ -9,7 +9,6 @@
 #include <string_view>
 #include <vector>
 
-#include "console/review.h"
 #include "support/headless.h"
 #include "voyage/arrival.h"
 #include "voyage/destination.h"
@@ -17,21 +16,6 @@
 #include "voyage/jump.h"
 
 namespace quarnvol::testing {
-
-// The review keys of the voyage's screens, wired as the game wires them.
-class VoyageReview final : public ReviewScreens {
-public:
-    explicit VoyageReview(Console& con) : con_(con) {}
-    void repeatMutiny() override { quarnvol::repeatMutiny(con_); }
-    void repeatDestinationList() override { quarnvol::repeatDestinationList(con_); }
-    void repeatBust() override { quarnvol::repeatBust(con_); }
-    void showTripCosts() override { quarnvol::showTripCosts(con_); }
-    void showLicenceNotice() override { quarnvol::showLicenceNotice(con_); }
-    void repeatRetirement() override { quarnvol::repeatRetirement(con_); }
-
-private:
-    Console& con_;
-};
 
 // A new voyage docked at planet 1 (Marf), the sound off. The planets stand
 // on a line, planet k at x = 7k, so planet 1 is 0.7 days from planet 2.
@@ -45,7 +29,7 @@ inline void startVoyage(GameState& g) {
     g.offerSpan = 12;
     g.offerStart = 1;
     g.trillionMark = 1e9f;
-    g.soundMode = 2;
+    g.soundMode = SoundMode::Off;
     g.currentPlanet = 1;
     for (int k = 1; k <= 15; ++k) {
         g.planetX[k] = static_cast<float>(7 * k);
@@ -67,7 +51,6 @@ class JumpShip {
 public:
     explicit JumpShip(std::uint64_t seed = 1, float units = 123) : h(seed) {
         startVoyage(g);
-        h.con.setReview(review);
         g.planetX[3] = g.planetX[1] + units;
         computeTravelDays(h.con);
         g.destination = 3;
@@ -84,7 +67,6 @@ public:
 
     Headless h;
     GameState& g = h.g;
-    VoyageReview review{h.con};
 };
 
 // Everything said so far, as one text.
