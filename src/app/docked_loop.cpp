@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "console/console.h"
+#include "console/menu.h"
 #include "console/status_lines.h"
 
 namespace quarnvol {
@@ -13,20 +14,6 @@ namespace {
 constexpr std::array<std::string_view, 4> menuItems = {" Buy", " Sell", " Cruise", " Quit"};
 constexpr std::array<Screen, 4> commands = {Screen::Buying, Screen::Selling, Screen::ChooseDestination,
                                             Screen::ConfirmGoStraight};
-
-void drawMenu(Console& con) {
-    con.moveCursor(18, 1);
-    for (auto item : menuItems) con.writeDirect(item, true);
-    con.moveCursor(17 + con.g.menuChoice, 1);
-    con.writeConsole(menuItems[con.g.menuChoice - 1]);
-}
-
-// The command a first letter chooses at once, or 0.
-int commandOfLetter(std::string_view keyText) {
-    static constexpr std::string_view letters = "bscq";
-    const std::size_t found = keyText.size() == 1 ? letters.find(keyText[0]) : std::string_view::npos;
-    return found == std::string_view::npos ? 0 : static_cast<int>(found) + 1;
-}
 
 }  // namespace
 
@@ -38,21 +25,13 @@ Screen dockedLoop(Console& con) {
     g.dockedPromptPick = con.randomWhole(1, 7);
     con.showMessage(std::string(g.dockedPrompts[g.dockedPromptPick]));
     for (;;) {
-        drawMenu(con);
+        drawMenu(con, menuItems, g.menuChoice);
         con.readKey();
-        if (g.keyCode == platform::keyCode(platform::KeyChar::Enter)) return commands[g.menuChoice - 1];
-        if (const int letter = commandOfLetter(g.keyText)) {
-            g.menuChoice = letter;
-            return commands[letter - 1];
+        switch (menuAction(g, MenuKeys{4, "bscq"}, g.menuChoice)) {
+            case MenuAction::Chosen: return commands[g.menuChoice - 1];
+            case MenuAction::Moved: break;
+            case MenuAction::Other: con.repeatMessage(); break;
         }
-        const int step = menuStep(g.keyCode);
-        if (step == 0) {
-            con.repeatMessage();
-            continue;
-        }
-        g.menuChoice += step;
-        if (g.menuChoice == 0) g.menuChoice = 4;
-        if (g.menuChoice == 5) g.menuChoice = 1;
     }
 }
 

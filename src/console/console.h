@@ -47,9 +47,6 @@ enum class Answer { Yes, No, Exit };
 // repeat information (spoken unless the T toggle made it quiet).
 enum class Channel { Direct, Spoken, Status };
 
-// +1 for a key that moves a highlight on, -1 for one that moves it back, else 0.
-int menuStep(int keyCode);
-
 // The captain's console: the two output channels on one screen, the message
 // line, the Yes/No/Exit prompt, the key routine with its global keys, and the
 // speaker. Every routine of the game works through one of these and the one

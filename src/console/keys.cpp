@@ -5,18 +5,17 @@
 
 #include "console/console.h"
 #include "console/letters.h"
+#include "console/menu.h"
 
 namespace quarnvol {
 
 namespace {
-using platform::KeyChar;
 using platform::ScanCode;
 using platform::keyCode;
 
 bool hintsProfit(ReviewInfo info) {
     return info == ReviewInfo::Offer || info == ReviewInfo::ManifestEntry || info == ReviewInfo::Retirement;
 }
-
 
 int messageRow(const GameState& g) { return g.messageAtBottom == 1 ? 25 : 16; }
 }  // namespace
@@ -33,18 +32,6 @@ void Console::showMessage(std::string message) {
 
 void Console::repeatMessage() { writeMessageLine(g.message, Channel::Spoken); }
 
-// Tab, Right and Down (and the letters with their codes) move a highlight on,
-// Up, Left and the back quote move it back.
-int menuStep(int code) {
-    if (code == keyCode(KeyChar::Tab) || code == keyCode(ScanCode::Right) || code == keyCode(ScanCode::Down)) {
-        return +1;
-    }
-    if (code == keyCode(ScanCode::Up) || code == keyCode(ScanCode::Left) || code == keyCode(KeyChar::Backquote)) {
-        return -1;
-    }
-    return 0;
-}
-
 // Each message the crew says is an utterance of its own.
 void Console::writeMessageLine(std::string_view message, Channel channel) {
     endUtterance();
@@ -59,22 +46,15 @@ Answer Console::askYesNoExit() {
     static constexpr std::string_view items[] = {" Yes", " No", " Exit"};
     int choice = 1;
     for (;;) {
-        moveCursor(18, 1);
-        for (auto item : items) writeDirect(item, true);
-        moveCursor(17 + choice, 1);
-        writeConsole(items[choice - 1]);
+        drawMenu(*this, items, choice);
         readKey();
-        if (g.keyText == "y") return Answer::Yes;
-        if (g.keyText == "n") return Answer::No;
-        if (g.keyText == "e") return Answer::Exit;
-        if (g.keyCode == keyCode(KeyChar::Enter)) return static_cast<Answer>(choice - 1);
-        if (const int step = menuStep(g.keyCode); step > 0) {
-            choice = choice == 3 ? 1 : choice + 1;
-        } else if (step < 0) {
-            choice = choice == 1 ? 3 : choice - 1;
-        } else {
-            repeatMessage();
-            choice = 1;
+        switch (menuAction(g, MenuKeys{3, "yne"}, choice)) {
+            case MenuAction::Chosen: return static_cast<Answer>(choice - 1);
+            case MenuAction::Moved: break;
+            case MenuAction::Other:
+                repeatMessage();
+                choice = 1;
+                break;
         }
     }
 }

@@ -56,7 +56,6 @@ struct GameState {
     float currentPlanet = 0;
     float destination = 0;
     int listCursor = 0;
-    int cursorStep = 0;
     std::array<float, 17> planetX{};
     std::array<float, 17> planetY{};
     std::array<float, 17> planetZ{};

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "console/console.h"
+#include "console/menu.h"
 #include "console/number_text.h"
 #include "voyage/jump.h"
 
@@ -65,7 +66,6 @@ void presentList(Console& con, Header header) {
     con.writeConsole(" Captain We Be Docked Orbitin ", true);
     for (int planet = 1; planet <= planetCount; ++planet) drawPlanetRow(con, planet);
     g.listCursor = tableIndex(g.currentPlanet);
-    g.cursorStep = 0;
     highlightCursorRow(con);
 }
 
@@ -74,31 +74,24 @@ void askWhereTo(Console& con) {
     con.speakMessage(" So Like Where We Cruisin To Captain ");
 }
 
-// The highlight one row on, wrapping from the last planet to the first and back.
-void moveHighlight(Console& con) {
-    GameState& g = con.g;
-    drawPlanetRow(con, g.listCursor);
-    g.listCursor += g.cursorStep;
-    if (g.listCursor > planetCount) g.listCursor = 1;
-    if (g.listCursor < 1) g.listCursor = planetCount;
-    highlightCursorRow(con);
-}
-
 // Keys until a planet other than the current one is chosen (true), or until
 // a key the list does not know asks for the whole list again (false).
 bool waitForDestination(Console& con) {
     GameState& g = con.g;
     for (;;) {
         con.readKey();
-        if (g.keyCode == platform::keyCode(platform::KeyChar::Enter)) {
-            g.destination = static_cast<float>(g.listCursor);
-            if (g.destination != g.currentPlanet) return true;
-            askWhereTo(con);
-        } else if (const int step = menuStep(g.keyCode); step != 0) {
-            g.cursorStep = step;
-            moveHighlight(con);
-        } else {
-            return false;
+        const int left = g.listCursor;
+        switch (menuAction(g, MenuKeys{planetCount, ""}, g.listCursor)) {
+            case MenuAction::Chosen:
+                g.destination = static_cast<float>(g.listCursor);
+                if (g.destination != g.currentPlanet) return true;
+                askWhereTo(con);
+                break;
+            case MenuAction::Moved:
+                drawPlanetRow(con, left);
+                highlightCursorRow(con);
+                break;
+            case MenuAction::Other: return false;
         }
     }
 }

@@ -1,0 +1,52 @@
+#include "console/menu.h"
+
+#include "console/console.h"
+
+namespace quarnvol {
+
+namespace {
+using platform::KeyChar;
+using platform::ScanCode;
+using platform::keyCode;
+
+constexpr int firstMenuRow = 18;
+
+int stepOfKey(int code) {
+    if (code == keyCode(KeyChar::Tab) || code == keyCode(ScanCode::Right) || code == keyCode(ScanCode::Down)) {
+        return +1;
+    }
+    if (code == keyCode(ScanCode::Up) || code == keyCode(ScanCode::Left) || code == keyCode(KeyChar::Backquote)) {
+        return -1;
+    }
+    return 0;
+}
+
+// The item a first letter chooses, or 0.
+int itemOfLetter(std::string_view letters, std::string_view keyText) {
+    const std::size_t found = keyText.size() == 1 ? letters.find(keyText[0]) : std::string_view::npos;
+    return found == std::string_view::npos ? 0 : static_cast<int>(found) + 1;
+}
+}  // namespace
+
+MenuAction menuAction(const GameState& g, const MenuKeys& menu, int& highlight) {
+    if (const int item = itemOfLetter(menu.letters, g.keyText)) {
+        highlight = item;
+        return MenuAction::Chosen;
+    }
+    if (g.keyCode == keyCode(KeyChar::Enter)) return MenuAction::Chosen;
+    const int step = stepOfKey(g.keyCode);
+    if (step == 0) return MenuAction::Other;
+    highlight += step;
+    if (highlight > menu.count) highlight = 1;
+    if (highlight < 1) highlight = menu.count;
+    return MenuAction::Moved;
+}
+
+void drawMenu(Console& con, std::span<const std::string_view> items, int highlight) {
+    con.moveCursor(firstMenuRow, 1);
+    for (auto item : items) con.writeDirect(item, true);
+    con.moveCursor(firstMenuRow - 1 + highlight, 1);
+    con.writeConsole(items[static_cast<std::size_t>(highlight - 1)]);
+}
+
+}  // namespace quarnvol
