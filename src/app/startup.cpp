@@ -18,8 +18,8 @@ std::string normalisedCommandLine(std::string text) {
 }
 
 void setNewVoyageValues(GameState& g) {
-    g.cash = 50;
-    g.emptyHolds = 22;
+    g.cash = startingCash;
+    g.emptyHolds = totalHolds;
     g.cargoCount = 0;
     g.tripCancelled = 0;
     g.resumedGame = 0;
@@ -57,7 +57,7 @@ bool showTitle(Console& con) {
     con.writeConsole(" Quarnvol", true);
     setNewVoyageValues(g);
     placePlanets(con);
-    g.currentPlanet = static_cast<float>(con.randomWhole(1, 15));
+    g.currentPlanet = static_cast<float>(con.randomWhole(1, planetCount));
     con.setConsoleColour(colour::normalWhite);
     con.moveCursor(22, 50);
     con.writeConsole(" By", true);
@@ -98,7 +98,7 @@ void drawInstructionsPage(Console& con) {
 
 void placePlanets(Console& con) {
     GameState& g = con.g;
-    for (int i = 1; i <= 15; ++i) {
+    for (int i = 1; i <= planetCount; ++i) {
         do {
             g.planetX[i] = static_cast<float>(con.randomWhole(1, 111));
             g.planetY[i] = static_cast<float>(con.randomWhole(1, 111));

@@ -10,8 +10,6 @@ namespace quarnvol {
 
 namespace {
 
-constexpr float totalHolds = 22;
-constexpr int planetCount = 15;
 constexpr float unlimited = std::numeric_limits<float>::max();
 
 // The values a field can hold: a finite number from `lowest` to `highest`,

@@ -11,9 +11,6 @@ namespace quarnvol {
 
 namespace {
 
-// Every voyage starts with the same cash, in thousands of dollars.
-constexpr double startingCash = 50;
-
 // Every amount is worked out in double precision and rounded to single
 // precision once, as it is stored.
 float dollars(double amount) { return static_cast<float>(amount); }
@@ -43,7 +40,7 @@ void drawReport(Console& con) {
     con.writeConsole(" O K Captain After Dealing For ");
     con.writeConsole(formatWithTemplate(g.day, "#,###.#"));
     con.writeConsole(" Days", true);
-    g.totalProfit = dollars((g.cash - startingCash) * 1000);
+    g.totalProfit = dollars((g.cash - double{startingCash}) * 1000);
     g.lineIndex = 1;
     for (const ReportLine& line : reportLines) {
         con.moveCursor(line.row, 2);

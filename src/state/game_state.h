@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "state/table_types.h"
+#include "state/voyage_constants.h"
 
 namespace quarnvol {
 

@@ -12,7 +12,6 @@
 namespace quarnvol {
 
 namespace {
-constexpr float retirementYear = 10;
 constexpr float daysPerYear = 365;
 
 float yearsSquared(const GameState& g) { return std::pow(g.years, 2.0f); }

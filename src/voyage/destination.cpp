@@ -12,7 +12,6 @@
 namespace quarnvol {
 
 namespace {
-constexpr int planetCount = 15;
 constexpr int firstPlanetRow = 6;  // planet k stands on row k + 5
 
 int rowOf(int planet) { return planet + firstPlanetRow - 1; }

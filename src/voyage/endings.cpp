@@ -32,7 +32,9 @@ void showMutinyTexts(Console& con) {
 void showRetirementNotice(Console& con) {
     drawDockedHeader(con);
     con.moveCursor(3, 1);
-    con.writeConsole(" Well Captain you have Been Cruzin For 10 Years", true);
+    con.writeConsole(" Well Captain you have Been Cruzin For " + std::to_string(static_cast<int>(retirementYear)) +
+                         " Years",
+                     true);
     con.moveCursor(5, 1);
     con.writeConsole(" It Is Time To Retire", true);
     printStatusLines(con);

@@ -16,8 +16,6 @@ namespace {
 constexpr int policeDraw = 3;
 constexpr float smallestPigOdds = 5;
 constexpr float pigOddsStep = 0.2f;
-constexpr int fullHolds = 22;
-constexpr float jailDays = 30;
 
 enum class PoliceOutcome { Fled, LetPass, Busted };
 
@@ -72,7 +70,7 @@ void showBustNotice(Console& con) {
     con.moveCursor(10, 24);
     con.writeConsole(" YOUR STUFF HAS BEEN CONFISCATED", true);
     con.moveCursor(12, 25);
-    con.writeConsole(" After 30 days in the local jail", true);
+    con.writeConsole(" After " + std::to_string(static_cast<int>(jailDays)) + " days in the local jail", true);
     con.moveCursor(14, 25);
     con.writeConsole(" YOU HAVE BEEN ASKED TO LEAVE this planet", true);
     con.speakMessage(std::string(con.g.pressKeyText));
@@ -80,8 +78,8 @@ void showBustNotice(Console& con) {
 
 void confiscateCargo(GameState& g) {
     g.cargoCount = 0;
-    g.emptyHolds = fullHolds;
-    for (int i = 1; i <= fullHolds; ++i) {
+    g.emptyHolds = totalHolds;
+    for (int i = 1; i <= totalHolds; ++i) {
         g.cargo[i].goodsNumber = 0;
         g.cargo[i].boughtIndex = 0;
     }
