@@ -55,12 +55,10 @@ void printMoney(Console& con, float amount, Channel channel) {
 }
 
 // The dollar sign is seen but not spoken; the amount is always spoken.
-void printReportAmount(Console& con, float dollars) {
-    GameState& g = con.g;
-    g.lineIndex += 2;
-    con.moveCursor(g.lineIndex, 58);
+void printReportAmount(Console& con, int row, float dollars) {
+    con.moveCursor(row, 58);
     con.writeDirect("$", true);
-    con.moveCursor(g.lineIndex, 59);
+    con.moveCursor(row, 59);
     con.writeConsole(formatWithTemplate(dollars, "#,###,###,###,###"), true);
 }
 

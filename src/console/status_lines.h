@@ -10,7 +10,7 @@ void printStatusLines(Console& con, Channel channel = Channel::Status);  // rows
 void printCashLine(Console& con, Channel channel = Channel::Status);     // at the cursor
 // Thousands of dollars, scaled to thousands, millions or billions.
 void printMoney(Console& con, float amount, Channel channel = Channel::Status);
-void printReportAmount(Console& con, float dollars);  // the next report row
+void printReportAmount(Console& con, int row, float dollars);  // dollars, at the end of a report row
 void showDockedHeader(Console& con);   // spoken
 void drawDockedHeader(Console& con);   // silent
 

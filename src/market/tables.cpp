@@ -9,7 +9,6 @@ void loadTables(GameState& state) {
     state.typeNames = typeNameTable;
     state.unitNames = unitNameTable;
     state.goods = goodsTable;
-    state.goodsCount = goodsCount;
     state.buyPrompts = buyPromptTable;
     state.sellPrompts = sellPromptTable;
     state.dockedPrompts = dockedPromptTable;

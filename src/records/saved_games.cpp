@@ -106,7 +106,6 @@ private:
     // after a Yes; it keeps the name it is listed under.
     Choice askToReplace() {
         existing_ = listedFileNamed(con_, g_.saveFileName);
-        g_.fileExists = existing_ ? 1 : 0;
         if (!existing_) return Choice::Go;
         con_.clearScreen();
         return ask(con_, "Captain a file named " + g_.saveFileName + " already exists over write");
@@ -164,7 +163,6 @@ void resumeGame(Console& con) {
     GameState& g = con.g;
     con.clearScreen();
     const std::string question = "Captain is this the game that you wish to resume";
-    g.gameChosen = 0;
     for (const std::string& listed : con.files().list(savedGameSuffix)) {
         g.listedFile = listed;
         g.shownGameName = listed.substr(0, listed.size() - savedGameSuffix.size());
@@ -172,11 +170,10 @@ void resumeGame(Console& con) {
         con.writeConsole(" " + g.shownGameName + "        ", true);
         con.speakMessage(question);
         if (con.askYesNoExit() == Answer::Yes) {
-            g.gameChosen = 1;
-            break;
+            loadChosenGame(con);
+            return;
         }
     }
-    if (g.gameChosen == 1) loadChosenGame(con);
 }
 
 }  // namespace quarnvol

@@ -13,6 +13,8 @@ namespace quarnvol {
 
 namespace {
 
+constexpr std::string_view recordFileName = "tril.zq";
+
 void writeLine(Console& con, int row, const std::string& text) {
     con.moveCursor(row, 1);
     con.writeConsole(text, true);
@@ -29,14 +31,10 @@ void showCongratulations(Console& con) {
 
 // The stored record, shown; true when the captain has beaten or matched it.
 bool showStoredRecord(Console& con, const TrillionRecord& stored) {
-    GameState& g = con.g;
-    g.recordDays = stored.days;
-    g.recordName = stored.name;
-    g.recordDate = stored.date;
-    writeLine(con, 11, " " + g.recordName + " Made A Trillion Dollars");
-    writeLine(con, 13, " In " + dayCount(g.recordDays) + " Days");
-    writeLine(con, 15, " Date " + g.recordDate);
-    if (g.day > g.recordDays) return false;
+    writeLine(con, 11, " " + stored.name + " Made A Trillion Dollars");
+    writeLine(con, 13, " In " + dayCount(stored.days) + " Days");
+    writeLine(con, 15, " Date " + stored.date);
+    if (con.g.day > stored.days) return false;
     writeLine(con, 17, " Your Greed Is A New Record");
     return true;
 }
@@ -58,13 +56,12 @@ std::string askForName(Console& con) {
     }
 }
 
-void writeNewRecord(Console& con) {
-    GameState& g = con.g;
+void writeNewRecord(Console& con, const std::string& name) {
     con.moveCursor(20, 3);
     con.writeDirect(std::string(18, ' '));
-    const TrillionRecord record{g.day, g.recordName, con.clock().dateText()};
+    const TrillionRecord record{con.g.day, name, con.clock().dateText()};
     try {
-        con.files().write(g.recordFileName, formatTrillionRecord(record));
+        con.files().write(recordFileName, formatTrillionRecord(record));
     } catch (const platform::FileError& failure) {
         con.beep();
         con.speakMessage("Captain the record was not written " + std::string(failure.what()));
@@ -78,8 +75,7 @@ Screen enterTrillionRecord(Console& con) {
     con.clearScreen();
     drawDockedHeader(con);
     showCongratulations(con);
-    g.recordFileName = "tril.zq";
-    const std::optional<std::string> text = con.files().read(g.recordFileName);
+    const std::optional<std::string> text = con.files().read(recordFileName);
     const std::optional<TrillionRecord> stored = text ? parseTrillionRecord(*text) : std::nullopt;
     bool newRecord = true;
     if (stored) {
@@ -88,8 +84,7 @@ Screen enterTrillionRecord(Console& con) {
         writeLine(con, 17, " You Are The First To Make A Trillion Dollars");
     }
     if (newRecord) {
-        g.recordName = askForName(con);
-        writeNewRecord(con);
+        writeNewRecord(con, askForName(con));
     }
     g.messageAtBottom = 1;
     con.speakMessage(std::string(g.pressKeyText));

@@ -41,11 +41,10 @@ void drawReport(Console& con) {
     con.writeConsole(formatWithTemplate(g.day, "#,###.#"));
     con.writeConsole(" Days", true);
     g.totalProfit = dollars((g.cash - double{startingCash}) * 1000);
-    g.lineIndex = 1;
     for (const ReportLine& line : reportLines) {
         con.moveCursor(line.row, 2);
         con.writeConsole(line.label, true);
-        printReportAmount(con, line.amount(g));
+        printReportAmount(con, line.row, line.amount(g));
     }
 }
 

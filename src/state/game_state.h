@@ -39,7 +39,6 @@ struct GameState {
     ReviewScreen reviewScreen = ReviewScreen::None;
     ReviewInfo reviewInfo = ReviewInfo::None;
     int instructionsWaiting = 0;
-    int lineIndex = 0;
 
     // redisplay marks, set by the key routine while a screen is shown again
     int offerRedisplay = 0;
@@ -92,24 +91,14 @@ struct GameState {
     float totalProfit = 0;  // dollars
     std::string typedName;
     std::string saveFileName;
-    std::string listedName;
     std::string listedFile;
     std::string shownGameName;
-    int nameLength = 0;
-    int dotPosition = 0;
-    int fileExists = 0;
-    int gameChosen = 0;
-    std::string recordFileName;
-    float recordDays = 0;
-    std::string recordName;
-    std::string recordDate;
 
     // --- fixed tables, loaded once at start-up (entry 0 unused) ---
     std::span<const PlanetRecord> planets;
     std::span<const std::string_view> typeNames;
     std::span<const std::string_view> unitNames;
     std::span<const GoodsRecord> goods;
-    int goodsCount = 0;
     std::span<const std::string_view> buyPrompts;
     std::span<const std::string_view> sellPrompts;
     std::span<const std::string_view> dockedPrompts;

@@ -40,9 +40,21 @@ TEST_F(Startup, TheTitleScreen) {
     EXPECT_EQ(h.g.musicOn, 1);  // the title music plays in the question's wait
 }
 
-TEST_F(Startup, ANewVoyageStartsWithItsValues) {
+// Nothing of a voyage played before carries over into a new one.
+TEST_F(Startup, ANewVoyageStartsFromItsOwnValuesWhateverCameBefore) {
+    GameState& g = h.g;
+    g.cash = -12;
+    g.emptyHolds = 3;
+    g.cargoCount = 19;
+    g.day = 700;
+    g.years = 2;
+    g.licenceDueDay = 730;
+    g.pigOdds = 7;
+    g.offerSpan = 40;
+    g.offerStart = 9;
+    g.tripCancelled = 1;
+    g.resumedGame = 1;
     runUntilKeysRunOut();
-    const GameState& g = h.g;
     EXPECT_EQ(g.cash, 50);
     EXPECT_EQ(g.emptyHolds, 22);
     EXPECT_EQ(g.cargoCount, 0);
@@ -56,7 +68,8 @@ TEST_F(Startup, ANewVoyageStartsWithItsValues) {
     EXPECT_GE(g.currentPlanet, 1);
     EXPECT_LE(g.currentPlanet, 15);
     EXPECT_EQ(g.currentPlanet, std::floor(g.currentPlanet));
-    EXPECT_EQ(g.goodsCount, 102);
+    EXPECT_EQ(g.tripCancelled, 0);
+    EXPECT_EQ(g.resumedGame, 0);
 }
 
 TEST_F(Startup, AnyCommandLineTextSwitchesTheSoundOff) {

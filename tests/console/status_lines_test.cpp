@@ -90,9 +90,7 @@ TEST_F(StatusLines, TheHeaderInItsSpokenAndSilentForms) {
 }
 
 TEST_F(StatusLines, ReportAmountsShowADollarSignThatIsNotSpoken) {
-    h.g.lineIndex = 1;
-    printReportAmount(h.con, 50000);
-    EXPECT_EQ(h.g.lineIndex, 3);
+    printReportAmount(h.con, 3, 50000);
     EXPECT_EQ(h.text(3, 58, 18), "$           50,000");
     EXPECT_TRUE(h.directCells(3, 58, 1));
     EXPECT_EQ(h.speech.utterances, std::vector<std::string>{"           50,000"});

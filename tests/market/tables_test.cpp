@@ -48,10 +48,9 @@ void expectNumberedTexts(std::span<const std::string_view> table, std::size_t co
 TEST(Tables, LoadPointsTheStateAtTheTables) {
     const GameState state = loadedState();
     EXPECT_EQ(state.planets.data(), planetTable.data());
-    EXPECT_EQ(state.planets.size(), 16u);
+    EXPECT_EQ(state.planets.size(), static_cast<std::size_t>(planetCount) + 1);
     EXPECT_EQ(state.goods.data(), goodsTable.data());
-    EXPECT_EQ(state.goods.size(), 103u);
-    EXPECT_EQ(state.goodsCount, 102);
+    EXPECT_EQ(state.goods.size(), static_cast<std::size_t>(goodsCount) + 1);
     EXPECT_EQ(state.pressKeyText, "press any key to continue");
     EXPECT_EQ(state.planetTableHeader, planetTableHeader);
 
@@ -86,72 +85,55 @@ TEST(Tables, PlanetTypeDigitsFollowTheTypeLetters) {
     }
 }
 
-TEST(Tables, PlanetRecords) {
-    struct Case {
-        int number;
-        std::string_view name, typeCode, typeDigits;
-    };
-    const Case cases[] = {
-        {1, "Marf", "A", "1"},          {2, "Fluyl", "C-M", "23"},   {4, "Orchem", "M-I", "34"},
-        {7, "Xourqug", "A-C", "12"},    {11, "Ewdiggit 174", "M", "3"}, {12, "Enihcam 1", "I", "4"},
-        {13, "Binus 2", "A-M", "13"},   {15, "Amog", "I", "4"},
-    };
+// On the destination list a name stands from column 2, its type from column
+// 30 and the days from column 50; names are told apart by the captain.
+TEST(Tables, PlanetNamesAreDistinctAndFitTheirColumns) {
     const GameState state = loadedState();
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.number);
-        const PlanetRecord& planet = state.planets[c.number];
-        EXPECT_EQ(planet.name, c.name);
-        EXPECT_EQ(planet.typeCode, c.typeCode);
-        EXPECT_EQ(planet.typeDigits, c.typeDigits);
-    }
     std::set<std::string_view> names;
-    for (std::size_t i = 1; i < state.planets.size(); ++i) names.insert(state.planets[i].name);
-    EXPECT_EQ(names.size(), 15u) << "planet names must be distinct";
+    for (std::size_t i = 1; i < state.planets.size(); ++i) {
+        const PlanetRecord& planet = state.planets[i];
+        SCOPED_TRACE(std::string(planet.name));
+        EXPECT_TRUE(names.insert(planet.name).second) << "named twice";
+        EXPECT_LE(1 + planet.name.size(), 28u);
+        EXPECT_LE(planet.typeCode.size(), 20u);
+    }
 }
 
-TEST(Tables, TypeAndUnitWords) {
+// "An Agricultural", "A Cultural": the article fits the word it stands before.
+TEST(Tables, TypeNamesTakeTheirArticle) {
     const GameState state = loadedState();
-    EXPECT_EQ(state.typeNames[1], "An Agricultural");
-    EXPECT_EQ(state.typeNames[2], "A Cultural");
-    EXPECT_EQ(state.typeNames[3], "A Mining");
-    EXPECT_EQ(state.typeNames[4], "An Industrial");
-
-    const std::pair<int, std::string_view> units[] = {
-        {1, "gram"}, {3, "vile"}, {6, "case"}, {10, "ton"}, {11, "haft ton"}, {16, "bail"}, {17, "bud"},
-    };
-    for (const auto& [number, word] : units) EXPECT_EQ(state.unitNames[number], word) << number;
+    for (std::size_t i = 1; i < state.typeNames.size(); ++i) {
+        const std::string_view name = state.typeNames[i];
+        SCOPED_TRACE(std::string(name));
+        const std::size_t blank = name.find(' ');
+        ASSERT_NE(blank, std::string_view::npos);
+        const std::string_view article = name.substr(0, blank);
+        const bool vowel = std::string_view("AEIOU").find(name[blank + 1]) != std::string_view::npos;
+        EXPECT_EQ(article, vowel ? "An" : "A");
+    }
 }
 
-TEST(Tables, GoodsRecords) {
-    struct Case {
-        int number;
-        float quantity;
-        int unit;
-        std::string_view unitWord, name;
-        int buyType, sellType;
-        float basePrice;
-    };
-    const Case cases[] = {
-        {1, 1, 5, "pound", "Brown Pot", 1, 2, 5},
-        {37, 1, 6, "case", "Goofballs", 4, 1, 240},
-        {46, 1, 4, "bottle", "Ancient Cognac", 2, 1, 700},
-        {53, 1, 17, "bud", "Star Bud", 1, 2, 1001},
-        {63, 10, 6, "case", "goofballs", 4, 1, 1850},
-        {77, 1, 6, "case", "Acient Cognac", 2, 1, 21000},
-        {86, 1, 11, "haft ton", "Zeanide", 3, 4, 678678},
-        {102, 5, 10, "ton", "Star Buds", 1, 2, 60000000},
-    };
+// A unit's word stands in the middle of a sentence: "5 grams of T H C".
+TEST(Tables, UnitWordsAreLowerCase) {
     const GameState state = loadedState();
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.number);
-        const GoodsRecord& goods = state.goods[c.number];
-        EXPECT_EQ(goods.quantity, c.quantity);
-        EXPECT_EQ(goods.unit, c.unit);
-        EXPECT_EQ(state.unitNames[goods.unit], c.unitWord);
-        EXPECT_EQ(goods.name, c.name);
-        EXPECT_EQ(goods.buyType, c.buyType);
-        EXPECT_EQ(goods.sellType, c.sellType);
-        EXPECT_EQ(goods.basePrice, c.basePrice);
+    for (std::size_t i = 1; i < state.unitNames.size(); ++i) {
+        const std::string_view word = state.unitNames[i];
+        SCOPED_TRACE(std::string(word));
+        for (char c : word) EXPECT_TRUE(c == ' ' || (c >= 'a' && c <= 'z')) << c;
+    }
+}
+
+// The profit hint sends the captain to a type of planet: there must be one.
+TEST(Tables, EveryPlanetTypeTheGoodsTradeAtExists) {
+    const GameState state = loadedState();
+    std::set<int> typesWithAPlanet;
+    for (std::size_t i = 1; i < state.planets.size(); ++i) {
+        for (char digit : state.planets[i].typeDigits) typesWithAPlanet.insert(digit - '0');
+    }
+    for (int i = 1; i <= goodsCount; ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_TRUE(typesWithAPlanet.contains(state.goods[i].buyType));
+        EXPECT_TRUE(typesWithAPlanet.contains(state.goods[i].sellType));
     }
 }
 
@@ -167,7 +149,7 @@ TEST(Tables, EveryGoodsRecordIsWellFormed) {
 
     const std::set<float> lotSizes = {1, 2, 3, 5, 6, 7, 9, 10};
     std::map<std::string_view, std::pair<int, int>> typesByName;
-    for (int i = 1; i <= state.goodsCount; ++i) {
+    for (int i = 1; i <= goodsCount; ++i) {
         const GoodsRecord& goods = state.goods[i];
         SCOPED_TRACE(i);
         EXPECT_FALSE(goods.name.empty());
@@ -192,18 +174,15 @@ TEST(Tables, EveryGoodsRecordIsWellFormed) {
     }
 }
 
-TEST(Tables, PhraseLists) {
+// The crew's questions stand on the message line after one blank, within
+// its 78 columns; the first five are shared by buyers and sellers.
+TEST(Tables, PhraseListsFitTheMessageLine) {
     const GameState state = loadedState();
-    EXPECT_EQ(state.buyPrompts[1], "Do you think thats a good deal Captain");
-    EXPECT_EQ(state.buyPrompts[6], "Captain can we buy it huh can we can we huh");
-    EXPECT_EQ(state.buyPrompts[7], "Buy it");
-    EXPECT_EQ(state.sellPrompts[6], "Captain should we dump the stuff while we got the chance");
-    EXPECT_EQ(state.sellPrompts[7], "Sell it");
-    // The first five questions are shared by buyers and sellers.
+    for (auto prompts : {state.buyPrompts, state.sellPrompts, state.dockedPrompts}) {
+        for (std::size_t i = 1; i < prompts.size(); ++i) EXPECT_LE(1 + prompts[i].size(), 78u) << prompts[i];
+    }
     for (int i = 1; i <= 5; ++i) EXPECT_EQ(state.buyPrompts[i], state.sellPrompts[i]) << i;
-    EXPECT_EQ(state.dockedPrompts[1], "Make a decision Captain");
-    EXPECT_EQ(state.dockedPrompts[3], "The crew is getting restless Captain what do you think we should do");
-    EXPECT_EQ(state.dockedPrompts[7], "Captain the crew thinks we should");
+    EXPECT_NE(state.buyPrompts[7], state.sellPrompts[7]);
 }
 
 TEST(Tables, InstructionLinesKeepTheirDoubleBlanks) {

@@ -155,11 +155,16 @@ TEST(AudioFallback, AnUnknownModeIsRefused) {
     }
 }
 
-TEST(AudioFallback, AutoAlwaysGivesASpeaker) {
-    SystemClock clock;
+TEST(AudioFallback, AutoWithoutADeviceFallsBackToSilenceAndSaysSo) {
+    setenv("SDL_AUDIODRIVER", "no-such-driver", 1);
+    FakeClock clock;
     AudioOutput out = openAudio("auto", clock);
+    unsetenv("SDL_AUDIODRIVER");
     ASSERT_TRUE(out.speaker);
-    EXPECT_EQ(out.notice.find('\n'), std::string::npos);
+    EXPECT_EQ(out.notice, "No audio device: playing silently.");
+    const double start = clock.now();
+    out.speaker->tone(440, 0.25);
+    EXPECT_NEAR(clock.now() - start, 0.25, 1e-9);
 }
 
 // SDL's disk driver stands in for a sound card: it takes sound at the pace
