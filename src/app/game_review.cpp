@@ -14,7 +14,7 @@
 namespace quarnvol {
 
 void GameReview::redrawInstructions() { showInstructions(con_); }
-void GameReview::repeatDockedHeader() { showDockedHeader(con_); }
+void GameReview::repeatDockedHeader() { writeDockedHeader(con_, Channel::Spoken); }
 void GameReview::repeatMutiny() { quarnvol::repeatMutiny(con_); }
 void GameReview::repeatDestinationList() { quarnvol::repeatDestinationList(con_); }
 void GameReview::redrawVoyageReport() { quarnvol::redrawVoyageReport(con_); }
@@ -25,6 +25,6 @@ void GameReview::showLicenceNotice() { quarnvol::showLicenceNotice(con_); }
 void GameReview::repeatOffer() { showOffer(con_); }
 void GameReview::repeatManifestEntry() { showManifestEntry(con_); }
 void GameReview::repeatRetirement() { quarnvol::repeatRetirement(con_); }
-void GameReview::speakProfitHint() { quarnvol::speakProfitHint(con_); }
+void GameReview::speakProfitHint() { writeProfitHint(con_, Channel::Spoken); }
 
 }  // namespace quarnvol

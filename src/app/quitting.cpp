@@ -19,11 +19,11 @@ Screen confirmGoStraight(Console& con) {
     const Answer answer = con.askYesNoExit();
     con.clearScreen();
     if (answer != Answer::Yes && g.reviewInfo == ReviewInfo::LicenceNotice) {
-        showDockedHeader(con);
+        writeDockedHeader(con, Channel::Spoken);
         return Screen::PayLicence;
     }
     if (answer != Answer::Yes) {
-        drawDockedHeader(con);
+        writeDockedHeader(con, Channel::Direct);
         return Screen::DockedLoop;
     }
     return Screen::VoyageReport;

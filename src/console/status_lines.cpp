@@ -62,23 +62,16 @@ void printReportAmount(Console& con, int row, float dollars) {
     con.writeConsole(formatWithTemplate(dollars, "#,###,###,###,###"), true);
 }
 
-void showDockedHeader(Console& con) {
+// The word Day stands in the same columns either way; only the spoken form
+// writes the blank before it.
+void writeDockedHeader(Console& con, Channel channel) {
     con.moveCursor(1, 1);
-    con.writeConsole(headerText(con.g), true);
-    con.moveCursor(1, 68);
-    con.writeConsole(" Day", true);
+    con.write(headerText(con.g), channel, true);
+    const bool spoken = con.resolved(channel) == Channel::Spoken;
+    con.moveCursor(1, spoken ? 68 : 69);
+    con.write(spoken ? " Day" : "Day", channel, true);
     con.moveCursor(1, 73);
-    con.writeConsole(formatWithTemplate(con.g.day, "#,###"), true);
-}
-
-// The word Day stands in the same columns as in the spoken form.
-void drawDockedHeader(Console& con) {
-    con.moveCursor(1, 1);
-    con.writeDirect(headerText(con.g), true);
-    con.moveCursor(1, 69);
-    con.writeDirect("Day", true);
-    con.moveCursor(1, 73);
-    con.writeDirect(formatWithTemplate(con.g.day, "#,###"), true);
+    con.write(formatWithTemplate(con.g.day, "#,###"), channel, true);
 }
 
 }  // namespace quarnvol

@@ -11,7 +11,6 @@ void printCashLine(Console& con, Channel channel = Channel::Status);     // at t
 // Thousands of dollars, scaled to thousands, millions or billions.
 void printMoney(Console& con, float amount, Channel channel = Channel::Status);
 void printReportAmount(Console& con, int row, float dollars);  // dollars, at the end of a report row
-void showDockedHeader(Console& con);   // spoken
-void drawDockedHeader(Console& con);   // silent
+void writeDockedHeader(Console& con, Channel channel);  // row 1
 
 }  // namespace quarnvol

@@ -75,7 +75,7 @@ Screen runBuying(Console& con) {
     g.dealIndex = 1;
     for (;;) {
         con.clearScreen();
-        drawDockedHeader(con);
+        writeDockedHeader(con, Channel::Direct);
         if (g.offers[static_cast<std::size_t>(g.dealIndex)].served) {
             g.servedSkips += 1;
             if (g.servedSkips > servedSkipLimit) return leaveMarket(con);

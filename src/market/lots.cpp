@@ -44,7 +44,7 @@ Answer askAboutDeal(Console& con, std::span<const std::string_view> prompts) {
 
 Screen leaveMarket(Console& con) {
     con.clearScreen();
-    showDockedHeader(con);
+    writeDockedHeader(con, Channel::Spoken);
     con.g.reviewInfo = ReviewInfo::None;
     return Screen::DockedLoop;
 }

@@ -69,7 +69,7 @@ void showOffer(Console& con) {
         return;
     }
     g.hintGoods = tableIndex(offer.goodsNumber);
-    showProfitHint(con);
+    writeProfitHint(con, Channel::Direct);
     printStatusLines(con);
 }
 

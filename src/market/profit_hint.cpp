@@ -25,17 +25,11 @@ std::string sellHalf(const GameState& g) {
 
 }  // namespace
 
-void showProfitHint(Console& con) {
+void writeProfitHint(Console& con, Channel channel) {
     con.moveCursor(9, 1);
-    con.writeDirect(goodsLine(con.g), true);
-    con.writeDirect(buyHalf(con.g) + sellHalf(con.g), true);
-}
-
-void speakProfitHint(Console& con) {
-    con.moveCursor(9, 1);
-    con.writeConsole(goodsLine(con.g), true);
-    con.writeConsole(buyHalf(con.g));
-    con.writeConsole(sellHalf(con.g), true);
+    con.write(goodsLine(con.g), channel, true);
+    con.write(buyHalf(con.g), channel);
+    con.write(sellHalf(con.g), channel, true);
 }
 
 }  // namespace quarnvol

@@ -1,11 +1,11 @@
 #pragma once
 
+#include "console/console.h"
+
 namespace quarnvol {
 
-class Console;
-
-// Where the goods of hintGoods are best bought and sold, rows 9 and 10.
-void showProfitHint(Console& con);   // silent
-void speakProfitHint(Console& con);  // spoken (F5)
+// Where the goods of hintGoods are best bought and sold, rows 9 and 10:
+// drawn silently beside an offer, spoken for F5.
+void writeProfitHint(Console& con, Channel channel);
 
 }  // namespace quarnvol

@@ -31,7 +31,7 @@ Screen reportSoldOut(Console& con) {
     con.speakMessage("Like Wow Captain We sold all of our stash " + std::string(g.pressKeyText));
     con.readKey();
     con.clearScreen();
-    drawDockedHeader(con);
+    writeDockedHeader(con, Channel::Direct);
     return Screen::DockedLoop;
 }
 
@@ -102,7 +102,7 @@ void showManifestEntry(Console& con) {
     con.writeConsole("percent", true);
 
     if (g.manifestRedisplay == 1) return;
-    showProfitHint(con);
+    writeProfitHint(con, Channel::Direct);
 }
 
 Screen runSelling(Console& con) {
@@ -112,7 +112,7 @@ Screen runSelling(Console& con) {
         g.reviewInfo = ReviewInfo::ManifestEntry;
         if (g.cargoCount == 0) return reportSoldOut(con);
         con.clearScreen();
-        drawDockedHeader(con);
+        writeDockedHeader(con, Channel::Direct);
         showManifestEntry(con);
         const Answer answer = askAboutDeal(con, g.sellPrompts);
         if (answer == Answer::Exit) return leaveMarket(con);

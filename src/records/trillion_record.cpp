@@ -73,7 +73,7 @@ void writeNewRecord(Console& con, const std::string& name) {
 Screen enterTrillionRecord(Console& con) {
     GameState& g = con.g;
     con.clearScreen();
-    drawDockedHeader(con);
+    writeDockedHeader(con, Channel::Direct);
     showCongratulations(con);
     const std::optional<std::string> text = con.files().read(recordFileName);
     const std::optional<TrillionRecord> stored = text ? parseTrillionRecord(*text) : std::nullopt;

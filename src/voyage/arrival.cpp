@@ -64,7 +64,7 @@ void accrueJumpCosts(Console& con, float days) {
 
 Screen settleArrival(Console& con) {
     GameState& g = con.g;
-    showDockedHeader(con);
+    writeDockedHeader(con, Channel::Spoken);
     playArrivalMusic(con);
     if (g.tripCancelled == 1) {
         g.tripCancelled = 0;

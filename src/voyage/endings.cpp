@@ -30,7 +30,7 @@ void showMutinyTexts(Console& con) {
 }
 
 void showRetirementNotice(Console& con) {
-    drawDockedHeader(con);
+    writeDockedHeader(con, Channel::Direct);
     con.moveCursor(3, 1);
     con.writeConsole(" Well Captain you have Been Cruzin For " + std::to_string(static_cast<int>(retirementYear)) +
                          " Years",

@@ -72,7 +72,7 @@ TEST_F(StatusLines, QuietLinesStandWhereSpokenOnesDo) {
 }
 
 TEST_F(StatusLines, TheHeaderInItsSpokenAndSilentForms) {
-    showDockedHeader(h.con);
+    writeDockedHeader(h.con, Channel::Spoken);
     EXPECT_EQ(h.trimmedRow(1), " Captain We Be Docked orbetting planet Ewdiggit 174  M" +
                                    std::string(13, ' ') + " Day     1");
     EXPECT_TRUE(h.consoleCells(1, 68, 4));
@@ -82,7 +82,7 @@ TEST_F(StatusLines, TheHeaderInItsSpokenAndSilentForms) {
                                         "    1"}));
     Headless silent;
     silent.g = h.g;
-    drawDockedHeader(silent.con);
+    writeDockedHeader(silent.con, Channel::Direct);
     silent.con.present();
     EXPECT_EQ(silent.row(1), h.row(1));  // the word Day stands in the same columns
     EXPECT_TRUE(silent.directCells(1, 1, 80));

@@ -11,7 +11,7 @@ using ProfitHintTest = MarketTest;
 
 TEST_F(ProfitHintTest, ShownSilentlyOnRowsNineAndTen) {
     g.hintGoods = 1;
-    showProfitHint(h.con);
+    writeProfitHint(h.con, Channel::Direct);
     h.con.present();
 
     EXPECT_EQ(h.trimmedRow(9), " To make the best profit with Brown Pot");
@@ -23,7 +23,7 @@ TEST_F(ProfitHintTest, ShownSilentlyOnRowsNineAndTen) {
 
 TEST_F(ProfitHintTest, SpokenFormPutsTheSameTextThroughTheConsole) {
     g.hintGoods = 1;
-    speakProfitHint(h.con);
+    writeProfitHint(h.con, Channel::Spoken);
     h.con.present();
 
     EXPECT_EQ(h.trimmedRow(9), " To make the best profit with Brown Pot");
@@ -39,13 +39,13 @@ TEST_F(ProfitHintTest, SpokenFormPutsTheSameTextThroughTheConsole) {
 // Before any offer has been shown the hint names nothing.
 TEST_F(ProfitHintTest, GoodsZeroGivesEmptyNames) {
     g.hintGoods = 0;
-    speakProfitHint(h.con);
+    writeProfitHint(h.con, Channel::Spoken);
     h.con.present();
     EXPECT_EQ(h.trimmedRow(9), " To make the best profit with");
     EXPECT_EQ(h.trimmedRow(10), " Buy it at  Planet Sell it at  Planet");
     EXPECT_TRUE(h.spoke(" Buy it at  Planet Sell it at  Planet"));
 
-    showProfitHint(h.con);
+    writeProfitHint(h.con, Channel::Direct);
     EXPECT_EQ(h.trimmedRow(10), " Buy it at  Planet Sell it at  Planet");
     EXPECT_TRUE(h.directCells(10, 1, 37));
 }
