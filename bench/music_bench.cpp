@@ -33,8 +33,8 @@ private:
 // Adds up the length of what it is given.
 class LengthSpeaker final : public quarnvol::platform::Speaker {
 public:
-    void tone(double, double seconds) override { this->seconds += seconds; }
-    void rest(double seconds) override { this->seconds += seconds; }
+    void tone(double, double length) override { seconds += length; }
+    void rest(double length) override { seconds += length; }
     double seconds = 0;
 };
 

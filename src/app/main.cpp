@@ -5,6 +5,7 @@
 
 #include "app/options.h"
 #include "app/session.h"
+#include "platform/process_signals.h"
 
 int main(int argc, char** argv) {
     using namespace quarnvol;
@@ -25,5 +26,6 @@ int main(int argc, char** argv) {
         std::printf("quarnvol %s\n", QUARNVOL_VERSION);
         return 0;
     }
+    platform::setProcessSignalDispositions();
     return runSession(options);
 }

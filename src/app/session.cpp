@@ -96,8 +96,8 @@ int play(const Options& options, CaptainsTerminal& terminal, SpeechOutputs& spee
 }  // namespace
 
 int runSession(const Options& options) {
-    std::error_code error;
-    if (!std::filesystem::is_directory(options.directory, error)) {
+    std::error_code folderError;
+    if (!std::filesystem::is_directory(options.directory, folderError)) {
         std::fprintf(stderr, "quarnvol: the game folder %s does not exist\n", options.directory.c_str());
         return 2;
     }

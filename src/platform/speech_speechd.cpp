@@ -8,6 +8,7 @@
 
 #include <libspeechd.h>
 #include <pthread.h>
+#include <sys/socket.h>
 
 #include <condition_variable>
 #include <csignal>
@@ -88,22 +89,28 @@ bool send(SPDConnection* connection, const Request& request) {
     return spd_say(connection, SPD_MESSAGE, request->c_str()) >= 0;
 }
 
-// Runs `body` on a detached thread that leaves the signals to the game's
-// own thread (the terminal's stop signals above all); only the crash
-// signals, which cannot wait, stay deliverable.
-void runDetachedWithoutSignals(std::function<void()> body) {
+// How long the speaking thread may take to leave the library once the
+// connection is hung up on.
+constexpr std::chrono::milliseconds hangUpGrace{100};
+
+// Runs `body` on a thread that leaves the signals to the game's own thread
+// (the terminal's stop signals above all); only the crash signals, which
+// cannot wait, stay deliverable.
+std::thread startWithoutSignals(std::function<void()> body) {
     sigset_t blocked;
     sigset_t previous;
     sigfillset(&blocked);
     for (int crash : {SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT}) sigdelset(&blocked, crash);
     pthread_sigmask(SIG_BLOCK, &blocked, &previous);
+    std::thread thread;
     try {
-        std::thread(std::move(body)).detach();
+        thread = std::thread(std::move(body));
     } catch (const std::system_error&) {
         pthread_sigmask(SIG_SETMASK, &previous, nullptr);
         throw;
     }
     pthread_sigmask(SIG_SETMASK, &previous, nullptr);
+    return thread;
 }
 
 }  // namespace
@@ -118,8 +125,13 @@ public:
     void waitUntilConnected();
     void say(std::string words);
     void cutShort();
-    // Lets the queued words go out, then closes; waits at most `timeout`.
-    void finish(std::chrono::milliseconds timeout);
+    // Lets the queued words go out, then closes; waits at most `timeout`
+    // and says whether the speaking thread is done.
+    bool finish(std::chrono::milliseconds timeout);
+    // Cuts the open connection, so that a speaking thread blocked on a
+    // server that stopped answering leaves the library; waits at most
+    // `timeout` and says whether it is done.
+    bool hangUp(std::chrono::milliseconds timeout);
     [[nodiscard]] std::string notice() const;
     void giveUp(std::string why);
 
@@ -145,6 +157,7 @@ private:
     bool closing_ = false;
     bool finished_ = false;
     std::string notice_;
+    SPDConnection* connection_ = nullptr;  // while the speaking thread has one open
 };
 
 void SpeechdVoice::Link::waitUntilConnected() {
@@ -170,11 +183,17 @@ void SpeechdVoice::Link::cutShort() {
     changed_.notify_all();
 }
 
-void SpeechdVoice::Link::finish(std::chrono::milliseconds timeout) {
+bool SpeechdVoice::Link::finish(std::chrono::milliseconds timeout) {
     std::unique_lock lock(mutex_);
     closing_ = true;
     changed_.notify_all();
-    changed_.wait_for(lock, timeout, [this] { return finished_; });
+    return changed_.wait_for(lock, timeout, [this] { return finished_; });
+}
+
+bool SpeechdVoice::Link::hangUp(std::chrono::milliseconds timeout) {
+    std::unique_lock lock(mutex_);
+    if (connection_ != nullptr) ::shutdown(connection_->socket, SHUT_RDWR);
+    return changed_.wait_for(lock, timeout, [this] { return finished_; });
 }
 
 std::string SpeechdVoice::Link::notice() const {
@@ -192,7 +211,13 @@ void SpeechdVoice::Link::serve() {
     std::string failure;
     SPDConnection* connection = connectToServer(failure);
     if (opened(connection, failure)) sendAll(connection);
-    if (connection != nullptr) spd_close(connection);
+    if (connection != nullptr) {
+        {
+            std::lock_guard lock(mutex_);
+            connection_ = nullptr;
+        }
+        spd_close(connection);
+    }
     std::lock_guard lock(mutex_);
     finished_ = true;
     changed_.notify_all();
@@ -201,6 +226,7 @@ void SpeechdVoice::Link::serve() {
 // False when there is no connection, or the game stopped waiting for it.
 bool SpeechdVoice::Link::opened(SPDConnection* connection, const std::string& failure) {
     std::lock_guard lock(mutex_);
+    connection_ = connection;
     if (connection == nullptr) {
         const std::string why = failure.empty() ? "" : " (" + failure + ")";
         fallSilent("speech-dispatcher could not be reached" + why + ", so the game did not speak");
@@ -258,11 +284,8 @@ bool SpeechdVoice::Link::acceptsRequests() {
 
 SpeechdVoice::SpeechdVoice(const Settings& settings)
     : link_(std::make_shared<Link>(settings.answerTimeout)), settings_(settings) {
-    // The library writes to its socket unguarded: a server that goes away
-    // must not take the game with it.
-    std::signal(SIGPIPE, SIG_IGN);
     try {
-        runDetachedWithoutSignals([link = link_] { link->serve(); });
+        thread_ = startWithoutSignals([link = link_] { link->serve(); });
     } catch (const std::system_error& error) {
         link_->giveUp(std::string("no thread for the voice (") + error.what() + "), so the game did not speak");
         return;
@@ -270,7 +293,18 @@ SpeechdVoice::SpeechdVoice(const Settings& settings)
     link_->waitUntilConnected();
 }
 
-SpeechdVoice::~SpeechdVoice() { link_->finish(settings_.closeTimeout); }
+// The speaking thread is joined before the game goes on to its end, so that
+// it is never inside the library while the program's statics are destroyed.
+// Only a thread still waiting for a server that never answered the
+// connection cannot be brought out: it is left behind.
+SpeechdVoice::~SpeechdVoice() {
+    if (!thread_.joinable()) return;
+    if (link_->finish(settings_.closeTimeout) || link_->hangUp(hangUpGrace)) {
+        thread_.join();
+    } else {
+        thread_.detach();
+    }
+}
 
 void SpeechdVoice::speak(std::string_view utterance) {
     if (holdsOnlyBlanks(utterance)) return;

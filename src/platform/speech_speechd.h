@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <thread>
 
 #include "platform/speech.h"
 
@@ -46,6 +47,7 @@ private:
     class Link;
     std::shared_ptr<Link> link_;
     Settings settings_;
+    std::thread thread_;
 };
 
 }  // namespace quarnvol::platform

@@ -174,7 +174,7 @@ INSTANTIATE_TEST_SUITE_P(
                       SeparatorCase{"BlanksAndCommas", " 50 , .5 ,-3 , 1.234568E+07 , 1E-08 "},
                       SeparatorCase{"LinesCrLf", " 50 \r\n .5 \r\n-3 \r\n 1.234568E+07 \r\n 1E-08 \r\n"},
                       SeparatorCase{"LinesLf", "50\n.5\n-3\n1.234568E+07\n1E-08\n"}),
-    [](const ::testing::TestParamInfo<SeparatorCase>& info) { return std::string(info.param.name); });
+    [](const ::testing::TestParamInfo<SeparatorCase>& test) { return std::string(test.param.name); });
 
 TEST(NumberReadTest, ReadsBackWhatThePlainFormWrote) {
     const std::vector<float> values{50.0f, -3.0f, 0.5f, 12345.678f, 1234567.0f, 0.0025f, 0.0f, -1e-08f, 3.0e38f};

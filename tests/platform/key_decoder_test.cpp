@@ -80,7 +80,7 @@ INSTANTIATE_TEST_SUITE_P(
         DecodeCase{"NotInCodePage", "\xe2\x82\xac", true, 3, none},
         DecodeCase{"StrayContinuationByte", "\xa9y", true, 1, none},
         DecodeCase{"LeadWithoutContinuation", "\xc3y", true, 1, none}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& test) { return std::string(test.param.name); });
 
 TEST(DecodeKey, NothingToDecode) {
     EXPECT_EQ(decodeKey("", table(), false).used, 0U);

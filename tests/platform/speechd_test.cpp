@@ -3,6 +3,7 @@
 // is still being said, and a missing, lost or hung server leaves a silent
 // game that goes on.
 #include "platform/speech_speechd.h"
+#include "platform/process_signals.h"
 
 #include <gtest/gtest.h>
 
@@ -87,6 +88,7 @@ public:
 
 class SpeechdVoiceTest : public ::testing::Test {
 protected:
+    static void SetUpTestSuite() { platform::setProcessSignalDispositions(); }
     void SetUp() override {
         binary_ = speechDispatcherBinary();
         if (!binary_) GTEST_SKIP() << "speech-dispatcher is not installed";
@@ -206,6 +208,12 @@ TEST_F(SpeechdVoiceTest, WithInterruptingOffEveryWordIsSaid) {
 // the game. The game goes on at once every time.
 enum class Fault { NoServer, NeverAnswers, KilledWhileSpeaking, HungWhileSpeaking };
 
+// The threads the test process runs now.
+std::size_t threadCount() {
+    const fs::directory_iterator tasks("/proc/self/task");
+    return static_cast<std::size_t>(std::distance(fs::begin(tasks), fs::end(tasks)));
+}
+
 struct FaultCase {
     const char* name;
     Fault fault;
@@ -232,6 +240,7 @@ TEST_P(SpeechdFaults, TheGameGoesOnSilentAndSaysWhy) {
     if (c.fault == Fault::NeverAnswers) server->signal(SIGSTOP);
 
     const SpeechdVoice::Settings settings{.interruptOnKey = true, .answerTimeout = 1s, .closeTimeout = 300ms};
+    const std::size_t threadsBefore = threadCount();
     const auto opening = Clock::now();
     auto voice = std::make_unique<SpeechdVoice>(settings);
     EXPECT_LT(Clock::now() - opening, settings.answerTimeout + 1s);
@@ -253,6 +262,11 @@ TEST_P(SpeechdFaults, TheGameGoesOnSilentAndSaysWhy) {
     const auto closing = Clock::now();
     voice.reset();
     EXPECT_LT(Clock::now() - closing, settings.closeTimeout + 200ms);
+    // the speaking thread has ended, unless it still waits for a server that
+    // never answered the connection
+    if (c.fault != Fault::NeverAnswers) {
+        EXPECT_EQ(threadCount(), threadsBefore);
+    }
     if (server) server->signal(SIGCONT);
 }
 
@@ -262,7 +276,7 @@ INSTANTIATE_TEST_SUITE_P(
                       FaultCase{"NeverAnswers", Fault::NeverAnswers, "did not answer within 1 second"},
                       FaultCase{"KilledWhileSpeaking", Fault::KilledWhileSpeaking, "connection to speech-dispatcher was lost"},
                       FaultCase{"HungWhileSpeaking", Fault::HungWhileSpeaking, "stopped answering"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& test) { return std::string(test.param.name); });
 
 }  // namespace
 }  // namespace quarnvol::testing

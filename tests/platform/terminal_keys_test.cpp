@@ -40,7 +40,7 @@ INSTANTIATE_TEST_SUITE_P(
                       CharacterCase{"CtrlZ", 26, none}, CharacterCase{"C1Control", 0x85, none},
                       CharacterCase{"NotInCodePage", U'\u20AC', none},
                       CharacterCase{"LowGlyphIsNoKey", U'\u263A', none}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& test) { return std::string(test.param.name); });
 
 TEST(TranslateCharacter, CtrlCEndsTheGameCleanly) {
     try {
@@ -81,7 +81,7 @@ INSTANTIATE_TEST_SUITE_P(
         FunctionKeyCase{"Select", 0601, ext(ScanCode::End)}, FunctionKeyCase{"KeypadEnter", 0527, ch(13)},
         FunctionKeyCase{"Backspace", 0407, ch(8)}, FunctionKeyCase{"KeypadCentreIsNoKey", 0536, none},
         FunctionKeyCase{"ResizeIsNoKey", 0632, none}, FunctionKeyCase{"MouseIsNoKey", 0631, none}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& test) { return std::string(test.param.name); });
 
 }  // namespace
 }  // namespace quarnvol::platform
