@@ -3,6 +3,7 @@
 
 #include "app/docked_loop.h"
 #include "support/headless.h"
+#include "support/new_voyage.h"
 
 namespace quarnvol::testing {
 namespace {
@@ -11,12 +12,7 @@ using platform::InputClosed;
 
 class DockedLoop : public ::testing::Test {
 protected:
-    DockedLoop() {
-        h.g.currentPlanet = 3;
-        h.g.day = 1;
-        h.g.cash = 50;
-        h.g.emptyHolds = 22;
-    }
+    DockedLoop() { setNewVoyage(h.g, 3); }
     Screen run() { return dockedLoop(h.con); }
     Headless h;
 };

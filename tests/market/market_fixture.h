@@ -11,6 +11,7 @@
 #include "market/profit_hint.h"
 #include "market/selling.h"
 #include "support/headless.h"
+#include "support/new_voyage.h"
 
 namespace quarnvol::testing {
 
@@ -29,14 +30,7 @@ struct KeyMoment {
 class DockedShip {
 public:
     DockedShip() {
-        g.currentPlanet = 1;
-        g.cash = 50;
-        g.emptyHolds = 22;
-        g.day = 1;
-        g.soundMode = SoundMode::Off;
-        g.offerSpan = 12;
-        g.offerStart = 1;
-        g.trillionMark = 1e9f;
+        setNewVoyage(g, 1);
         h.keys.beforeKey = [this](const platform::KeyPress&) { moments.push_back(moment()); };
     }
 

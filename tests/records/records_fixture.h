@@ -6,22 +6,14 @@
 #include <vector>
 
 #include "state/game_state.h"
+#include "support/new_voyage.h"
 
 namespace quarnvol::testing {
 
 // The values start-up gives a new voyage, with the ship at planet 7 and the
 // planets at coordinates that tell them apart.
 inline void setNewVoyage(GameState& g) {
-    g.cash = 50;
-    g.emptyHolds = 22;
-    g.cargoCount = 0;
-    g.years = 0;
-    g.day = 1;
-    g.licenceDueDay = 365;
-    g.pigOdds = 20;
-    g.offerSpan = 12;
-    g.offerStart = 1;
-    g.currentPlanet = 7;
+    setNewVoyage(g, 7);
     for (int i = 1; i <= 15; ++i) {
         g.planetX[i] = static_cast<float>(i);
         g.planetY[i] = static_cast<float>(20 + i);

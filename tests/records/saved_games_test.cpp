@@ -23,10 +23,6 @@ protected:
         h.keys.type(typed).press(key::enter).type("y");
         return saveGame(h.con);
     }
-    [[nodiscard]] long spokenCount(std::string_view part) const {
-        const auto& u = h.speech.utterances;
-        return std::count_if(u.begin(), u.end(), [&](const std::string& s) { return s.find(part) != std::string::npos; });
-    }
     [[nodiscard]] long beeps() const {
         const auto& s = h.speaker.sounds;
         return std::count_if(s.begin(), s.end(), [](const auto& sound) { return sound.hertz == beepHertz; });
@@ -63,7 +59,7 @@ TEST_F(SavedGames, AnEmptyNameBeepsAndIsAskedForAgain) {
     h.keys.press(key::enter);
     EXPECT_EQ(saveAs("a"), Screen::EndProgram);
     EXPECT_EQ(beeps(), 1);
-    EXPECT_EQ(spokenCount(" Enter Game File Name "), 2);
+    EXPECT_EQ(h.spokenCount(" Enter Game File Name "), 2);
     EXPECT_EQ(fileNames(), std::vector<std::string>{"a.zpk"});
 }
 
@@ -224,7 +220,7 @@ TEST_F(Resuming, EachGameIsOfferedInTurnAndExitActsAsNo) {
     EXPECT_EQ(offered, (std::vector<std::string>{" BIGGAME1     ", " ab           ", " voyage       "}));
     EXPECT_EQ(h.g.resumedGame, 1);
     EXPECT_EQ(h.g.cargoCount, 3);
-    EXPECT_EQ(spokenCount(" Captain is this the game that you wish to resume"), 3);
+    EXPECT_EQ(h.spokenCount(" Captain is this the game that you wish to resume"), 3);
     EXPECT_TRUE(h.spoke(" ab        "));
 }
 
@@ -236,7 +232,7 @@ TEST_F(Resuming, DecliningEveryGameOrHavingNoneKeepsTheNewVoyage) {
     resumeGame(h.con);
     EXPECT_EQ(savedGameOf(h.g), savedGameOf(start));
     EXPECT_EQ(h.g.resumedGame, 0);
-    EXPECT_EQ(spokenCount("wish to resume"), 1);
+    EXPECT_EQ(h.spokenCount("wish to resume"), 1);
 }
 
 TEST_F(Resuming, ExtraNumbersAndNumbersOnLinesOfTheirOwnStillRead) {

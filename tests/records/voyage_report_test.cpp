@@ -30,10 +30,6 @@ protected:
         h.keys.type(keys);
         return showVoyageReport(h.con);
     }
-    [[nodiscard]] long spokenCount(std::string_view part) const {
-        const auto& u = h.speech.utterances;
-        return std::count_if(u.begin(), u.end(), [&](const std::string& s) { return s.find(part) != std::string::npos; });
-    }
     Headless h;
 };
 
@@ -97,7 +93,7 @@ TEST_F(VoyageReport, RatesDivideByTheDayFirstAndRoundOnce) {
 TEST_F(VoyageReport, OnlyYAndNAnswerTheSaveQuestion) {
     h.keys.press(key::enter).type("x5").press(key::down).press(key::tab).type("Y");
     EXPECT_EQ(showVoyageReport(h.con), Screen::SaveGame);
-    EXPECT_EQ(spokenCount("save this game"), 6);  // asked again after each of the five
+    EXPECT_EQ(h.spokenCount("save this game"), 6);  // asked again after each of the five
     EXPECT_EQ(h.g.messageAtBottom, 0);
 }
 
@@ -113,9 +109,9 @@ TEST_F(VoyageReport, F2SpeaksTheReportAgainOverItselfAndTheWaitGoesOn) {
     EXPECT_EQ(showVoyageReport(h.con), Screen::EndProgram);
     EXPECT_EQ(h.trimmedRow(23), "still here");
     EXPECT_EQ(h.trimmedRow(15), reportRow(" Your Total Profit Is", field("30,000")));
-    EXPECT_EQ(spokenCount(" Your Total Profit Is"), 2);
-    EXPECT_EQ(spokenCount(field("30,000")), 4);  // the total and the daily rate, twice each
-    EXPECT_EQ(spokenCount("save this game"), 2);
+    EXPECT_EQ(h.spokenCount(" Your Total Profit Is"), 2);
+    EXPECT_EQ(h.spokenCount(field("30,000")), 4);  // the total and the daily rate, twice each
+    EXPECT_EQ(h.spokenCount("save this game"), 2);
 }
 
 }  // namespace

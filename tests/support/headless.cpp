@@ -44,6 +44,27 @@ bool Headless::spokeSomethingContaining(std::string_view part) const {
                        [&](const std::string& u) { return u.find(part) != std::string::npos; });
 }
 
+long Headless::utterancesEqualTo(std::string_view utterance) const {
+    return std::count(speech.utterances.begin(), speech.utterances.end(), utterance);
+}
+
+long Headless::spokenCount(std::string_view part) const {
+    return std::count_if(speech.utterances.begin(), speech.utterances.end(),
+                         [&](const std::string& u) { return u.find(part) != std::string::npos; });
+}
+
+std::string Headless::transcript() const {
+    std::string all;
+    for (const auto& u : speech.utterances) all += u + "\n";
+    return all;
+}
+
+long occurrences(std::string_view text, std::string_view part) {
+    long count = 0;
+    for (auto at = text.find(part); at != std::string_view::npos; at = text.find(part, at + part.size())) ++count;
+    return count;
+}
+
 std::vector<std::string> Headless::takeSpeech() {
     std::vector<std::string> taken;
     taken.swap(speech.utterances);

@@ -32,6 +32,9 @@ inline platform::KeyPress ch(char c) { return platform::KeyPress::character(c); 
 // The game without a terminal: a screen model, scripted keys handed over
 // only when the game waits, the speech transcript, the recorded tones and a
 // fake clock. The tables are loaded as at start-up.
+// How often `part` stands in `text`, the finds not overlapping.
+long occurrences(std::string_view text, std::string_view part);
+
 class Headless {
 public:
     explicit Headless(std::uint64_t seed = 1);
@@ -61,6 +64,11 @@ public:
     // What was spoken, as utterances.
     [[nodiscard]] bool spoke(std::string_view utterance) const;
     [[nodiscard]] bool spokeSomethingContaining(std::string_view part) const;
+    // How many utterances are `utterance`, and how many contain `part`.
+    [[nodiscard]] long utterancesEqualTo(std::string_view utterance) const;
+    [[nodiscard]] long spokenCount(std::string_view part) const;
+    // Everything said so far, as one text, an utterance a line.
+    [[nodiscard]] std::string transcript() const;
     // Forgets what was spoken so far; what follows is the new transcript.
     std::vector<std::string> takeSpeech();
     // Number of tones (not rests) sounded so far.

@@ -226,7 +226,7 @@ TEST(Licence, F4ShowsTheNoticeAgainWhileTheQuestionWaits) {
     Renewal r(1);
     r.h.keys.press(key::f(4)).type("y");
     ASSERT_EQ(settleArrival(r.h.con), Screen::PayLicence);
-    EXPECT_EQ(utterancesEqualTo(r.h, " Its Time To Renew Are License"), 2);
+    EXPECT_EQ(r.h.utterancesEqualTo(" Its Time To Renew Are License"), 2);
 }
 
 TEST(Licence, RefusingTheFeeLeadsToTheGoStraightQuestionUnpaid) {

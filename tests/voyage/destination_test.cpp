@@ -60,7 +60,7 @@ public:
     [[nodiscard]] bool highlighted(int planet) const {
         return h.consoleCells(planet + 5, 1, 2) && h.consoleCells(planet + 5, 50, 4);
     }
-    [[nodiscard]] long questionsSpoken() const { return occurrences(transcript(h), question); }
+    [[nodiscard]] long questionsSpoken() const { return occurrences(h.transcript(), question); }
 
     Headless h;
     GameState& g = h.g;
@@ -165,9 +165,9 @@ TEST(DestinationList, AnUnknownKeyDrawsTheListAgainWithTheHeaderSpoken) {
     EXPECT_EQ(ship.g.listCursor, 5);
     EXPECT_TRUE(ship.highlighted(5));
     EXPECT_FALSE(ship.highlighted(7));
-    EXPECT_EQ(utterancesEqualTo(ship.h, ship.g.planetTableHeader), 1);
+    EXPECT_EQ(ship.h.utterancesEqualTo(ship.g.planetTableHeader), 1);
     EXPECT_TRUE(ship.h.consoleCells(4, 1, 8));
-    EXPECT_EQ(utterancesEqualTo(ship.h, orbiting), 2);
+    EXPECT_EQ(ship.h.utterancesEqualTo(orbiting), 2);
     EXPECT_EQ(ship.questionsSpoken(), 2);
 }
 
@@ -177,8 +177,8 @@ TEST(DestinationList, F2PresentsTheListAgainInsideTheWaitAndTheNextKeyCarriesOn)
     // the jump's warp question waits for a key that never comes
     ship.runUntilKeysRunOut();
     EXPECT_EQ(ship.g.destination, 6);  // the highlight was back on planet 5 after F2
-    EXPECT_EQ(utterancesEqualTo(ship.h, ship.g.planetTableHeader), 1);
-    EXPECT_EQ(utterancesEqualTo(ship.h, orbiting), 2);
+    EXPECT_EQ(ship.h.utterancesEqualTo(ship.g.planetTableHeader), 1);
+    EXPECT_EQ(ship.h.utterancesEqualTo(orbiting), 2);
     EXPECT_EQ(ship.questionsSpoken(), 2);
     EXPECT_TRUE(ship.h.spokeSomethingContaining("Captain can I press the button to Engage the Warp Drives"));
 }

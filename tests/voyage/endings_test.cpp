@@ -33,7 +33,7 @@ protected:
         };
     }
     void expectLines(const Line* first, const Line* last, long timesSpoken) {
-        const std::string said = transcript(h);
+        const std::string said = h.transcript();
         for (const Line* line = first; line != last; ++line) {
             const int length = static_cast<int>(line->text.size());
             EXPECT_EQ(h.text(line->row, line->column, length), line->text);
@@ -89,7 +89,7 @@ TEST_F(EndingTest, F2PresentsTheMutinyAgainWithoutClearingAndTheWaitGoesOn) {
     EXPECT_EQ(mutinyEnding(h.con), Screen::EndProgram);
     EXPECT_EQ(h.text(22, 1, 4), "MARK");
     expectLines(std::begin(mutinyLines), std::end(mutinyLines), 2);
-    EXPECT_EQ(occurrences(transcript(h), "     press any key to continue"), 2);
+    EXPECT_EQ(occurrences(h.transcript(), "     press any key to continue"), 2);
 }
 
 constexpr Line retirementLines[] = {
@@ -131,7 +131,7 @@ TEST_F(EndingTest, F4PresentsTheRetirementAgainWithTheStatusLinesWithoutClearing
     EXPECT_EQ(retirementEnding(h.con), Screen::ClosingSale);
     EXPECT_EQ(h.text(22, 1, 4), "MARK");
     expectLines(std::begin(retirementLines), std::end(retirementLines), 2);
-    const std::string said = transcript(h);
+    const std::string said = h.transcript();
     EXPECT_EQ(occurrences(said, " There Be 22 Empty Cargo Holds "), 2);
     EXPECT_EQ(occurrences(said, " We Got  50.0 Thousand Dollars"), 2);
     EXPECT_EQ(occurrences(said, " press any key to continue"), 2);

@@ -265,8 +265,8 @@ TEST(PoliceEncounter, WithTheSoundOnTheSirenSpeaksTheWarningOnceInItsFirstCycle)
         if (witness.spokenBefore[i] <= warningIndex) ++tonesBeforeWarning;
     }
     EXPECT_EQ(tonesBeforeWarning, 2 * 27u) << "one rise and one fall";
-    EXPECT_EQ(occurrences(transcript(h), warning), 2);
-    EXPECT_EQ(occurrences(transcript(h), " WARNING space PIGS on radar Do you wanna split"), 1);
+    EXPECT_EQ(occurrences(h.transcript(), warning), 2);
+    EXPECT_EQ(occurrences(h.transcript(), " WARNING space PIGS on radar Do you wanna split"), 1);
     EXPECT_TRUE(h.spoke(" Oh Fuck"));
     EXPECT_EQ(h.trimmedRow(16), " WARNING space PIGS on radar Do you wanna split");
 }
@@ -276,7 +276,7 @@ TEST(PoliceEncounter, WithTheSoundOffTheWarningIsSpokenAloneAndThenWithTheQuesti
     ship.loadCargo();
     ship.h.keys.type("yy");
     EXPECT_EQ(ship.jump(), Screen::ChooseDestination);
-    const std::string said = transcript(ship.h);
+    const std::string said = ship.h.transcript();
     EXPECT_NE(said.find(" Oh Fuck\n WARNING space PIGS on radar\n WARNING space PIGS on radar Do you wanna split"),
               std::string::npos)
         << said;
@@ -327,9 +327,9 @@ TEST(BustCaptain, TakesTheCargoAndThirtyDaysOnceHoweverOftenF2ShowsTheNotice) {
         const int length = static_cast<int>(line.text.size());
         EXPECT_EQ(ship.h.text(line.row, line.column, length), line.text);
         EXPECT_TRUE(ship.h.consoleCells(line.row, line.column, length));
-        EXPECT_EQ(utterancesEqualTo(ship.h, line.text), 3) << line.text;
+        EXPECT_EQ(ship.h.utterancesEqualTo(line.text), 3) << line.text;
     }
-    EXPECT_EQ(occurrences(transcript(ship.h), "press any key to continue"), 3);
+    EXPECT_EQ(occurrences(ship.h.transcript(), "press any key to continue"), 3);
     EXPECT_EQ(ship.h.trimmedRow(16), " press any key to continue");
 }
 

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "support/headless.h"
+#include "support/new_voyage.h"
 #include "voyage/arrival.h"
 #include "voyage/destination.h"
 #include "voyage/endings.h"
@@ -20,17 +21,7 @@ namespace quarnvol::testing {
 // A new voyage docked at planet 1 (Marf), the sound off. The planets stand
 // on a line, planet k at x = 7k, so planet 1 is 0.7 days from planet 2.
 inline void startVoyage(GameState& g) {
-    g.cash = 50;
-    g.emptyHolds = 22;
-    g.day = 1;
-    g.years = 0;
-    g.licenceDueDay = 365;
-    g.pigOdds = 20;
-    g.offerSpan = 12;
-    g.offerStart = 1;
-    g.trillionMark = 1e9f;
-    g.soundMode = SoundMode::Off;
-    g.currentPlanet = 1;
+    setNewVoyage(g, 1);
     for (int k = 1; k <= 15; ++k) {
         g.planetX[k] = static_cast<float>(7 * k);
         g.planetY[k] = 1;
@@ -68,22 +59,5 @@ public:
     Headless h;
     GameState& g = h.g;
 };
-
-// Everything said so far, as one text.
-inline std::string transcript(const Headless& h) {
-    std::string all;
-    for (const auto& u : h.speech.utterances) all += u + "\n";
-    return all;
-}
-
-inline long occurrences(std::string_view text, std::string_view part) {
-    long count = 0;
-    for (auto at = text.find(part); at != std::string_view::npos; at = text.find(part, at + part.size())) ++count;
-    return count;
-}
-
-inline long utterancesEqualTo(const Headless& h, std::string_view utterance) {
-    return std::count(h.speech.utterances.begin(), h.speech.utterances.end(), utterance);
-}
 
 }  // namespace quarnvol::testing
