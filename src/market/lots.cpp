@@ -36,6 +36,19 @@ void writeLotSize(Console& con, const GoodsRecord& lot) {
 
 void writeSpokenPrice(Console& con, float price) { printMoney(con, price, Channel::Spoken); }
 
+void writeDealLines(Console& con, std::string_view heading, std::string_view afterNumber, const GoodsRecord& lot,
+                    std::string_view beforePrice, float price) {
+    con.moveCursor(3, 1);
+    con.writeConsole(heading);
+    con.writeConsole(formatNumber(static_cast<float>(con.g.dealIndex)));
+    con.writeConsole(afterNumber, true);
+
+    con.moveCursor(5, 1);
+    writeLotSize(con, lot);
+    con.writeConsole(" of " + std::string(lot.name) + std::string(beforePrice));
+    writeSpokenPrice(con, price);
+}
+
 Answer askAboutDeal(Console& con, std::span<const std::string_view> prompts) {
     const int pick = con.randomWhole(1, 7);
     con.showMessage(std::string(prompts[static_cast<std::size_t>(pick)]));

@@ -31,6 +31,11 @@ void writeLotSize(Console& con, const GoodsRecord& lot);
 // The price in the money display, spoken whatever quietStatus says.
 void writeSpokenPrice(Console& con, float price);
 
+// Rows 3 and 5 of an offer or a manifest entry: the heading with the deal's
+// number, then the lot and, after `beforePrice`, its price.
+void writeDealLines(Console& con, std::string_view heading, std::string_view afterNumber, const GoodsRecord& lot,
+                    std::string_view beforePrice, float price);
+
 // One of the crew's seven questions about a deal, then Yes/No/Exit.
 Answer askAboutDeal(Console& con, std::span<const std::string_view> prompts);
 

@@ -49,15 +49,7 @@ void showOffer(Console& con) {
     const GoodsRecord& lot = goodsRecord(g, offer.goodsNumber);
     g.reviewInfo = ReviewInfo::Offer;
 
-    con.moveCursor(3, 1);
-    con.writeConsole(" merchant #");
-    con.writeConsole(formatNumber(static_cast<float>(g.dealIndex)));
-    con.writeConsole(" is offering", true);
-
-    con.moveCursor(5, 1);
-    writeLotSize(con, lot);
-    con.writeConsole(" of " + std::string(lot.name) + " for ");
-    writeSpokenPrice(con, lotPrice(lot, offer.priceIndex));
+    writeDealLines(con, " merchant #", " is offering", lot, " for ", lotPrice(lot, offer.priceIndex));
 
     con.moveCursor(7, 1);
     con.writeConsole(" price index =");

@@ -83,16 +83,8 @@ void showManifestEntry(Console& con) {
     const CargoEntry& entry = currentEntry(g);
     const GoodsRecord& lot = goodsRecord(g, entry.goodsNumber);
 
-    con.moveCursor(3, 1);
-    con.writeConsole(" CARGO manifest #");
-    con.writeConsole(formatNumber(static_cast<float>(g.dealIndex)));
-    con.writeConsole(" is", true);
+    writeDealLines(con, " CARGO manifest #", " is", lot, " We are being offerd ", lotPrice(lot, entry.offeredIndex));
     g.hintGoods = tableIndex(entry.goodsNumber);
-
-    con.moveCursor(5, 1);
-    writeLotSize(con, lot);
-    con.writeConsole(" of " + std::string(lot.name) + " We are being offerd ");
-    writeSpokenPrice(con, lotPrice(lot, entry.offeredIndex));
 
     con.moveCursor(7, 1);
     con.writeConsole(" price index =");
