@@ -17,6 +17,8 @@ std::string normalisedCommandLine(std::string text) {
     return upperAtoZ(std::move(text));
 }
 
+}  // namespace
+
 void setNewVoyageValues(GameState& g) {
     g.cash = startingCash;
     g.emptyHolds = totalHolds;
@@ -29,9 +31,12 @@ void setNewVoyageValues(GameState& g) {
     g.pigOdds = 20;
     g.departedBroke = 0;
     g.inTransit = 0;
+    g.offerSpan = 12;
     g.offerStart = 1;
     g.trillionMark = 1e9f;
 }
+
+namespace {
 
 float distance(const GameState& g, int i, int j) {
     const float dx = g.planetX[i] - g.planetX[j];
@@ -128,7 +133,6 @@ Screen startProgram(Console& con) {
     g.soundMode = g.commandLine.empty() ? SoundMode::On : SoundMode::Off;
     con.reseedFromClock();
     loadTables(g);
-    g.offerSpan = 12;
     if (!showTitle(con)) return Screen::EndProgram;
     con.clearScreen();
     con.speakMessage("Captain is this to be the start of a new voyage");

@@ -5,6 +5,7 @@
 namespace quarnvol {
 
 class Console;
+struct GameState;
 
 // From the command line to the first arrival: the title, the new-voyage
 // values, the planets placed in space, the instructions and the question of
@@ -12,6 +13,8 @@ class Console;
 Screen startProgram(Console& con);
 // The instructions page; also drawn again by F2 while it waits.
 void showInstructions(Console& con);
+// The values every new voyage starts from.
+void setNewVoyageValues(GameState& g);
 // Every planet at whole coordinates 1..111, at least 20 from every other.
 void placePlanets(Console& con);
 
