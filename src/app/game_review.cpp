@@ -22,8 +22,8 @@ void GameReview::repeatBust() { quarnvol::repeatBust(con_); }
 void GameReview::repeatStatusLines() { printStatusLines(con_, Channel::Spoken); }
 void GameReview::showTripCosts() { quarnvol::showTripCosts(con_); }
 void GameReview::showLicenceNotice() { quarnvol::showLicenceNotice(con_); }
-void GameReview::repeatOffer() { showOffer(con_); }
-void GameReview::repeatManifestEntry() { showManifestEntry(con_); }
+void GameReview::repeatOffer() { showOffer(con_, DealLines::DealOnly); }
+void GameReview::repeatManifestEntry() { showManifestEntry(con_, DealLines::DealOnly); }
 void GameReview::repeatRetirement() { quarnvol::repeatRetirement(con_); }
 void GameReview::speakProfitHint() { writeProfitHint(con_, Channel::Spoken); }
 

@@ -148,16 +148,8 @@ bool Console::reviewInfoAgain() {
     switch (g.reviewInfo) {
         case ReviewInfo::TripCosts: review().showTripCosts(); return true;
         case ReviewInfo::LicenceNotice: review().showLicenceNotice(); return true;
-        case ReviewInfo::Offer:
-            g.offerRedisplay = 1;
-            review().repeatOffer();
-            g.offerRedisplay = 0;
-            return true;
-        case ReviewInfo::ManifestEntry:
-            g.manifestRedisplay = 1;
-            review().repeatManifestEntry();
-            g.manifestRedisplay = 0;
-            return true;
+        case ReviewInfo::Offer: review().repeatOffer(); return true;
+        case ReviewInfo::ManifestEntry: review().repeatManifestEntry(); return true;
         case ReviewInfo::Retirement: review().repeatRetirement(); return true;
         case ReviewInfo::None: break;
     }

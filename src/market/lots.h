@@ -31,6 +31,10 @@ void writeLotSize(Console& con, const GoodsRecord& lot);
 // The price in the money display, spoken whatever quietStatus says.
 void writeSpokenPrice(Console& con, float price);
 
+// How much of a deal's screen is drawn: all of it, or the deal alone, as F4
+// shows it again, without the hint and the status lines.
+enum class DealLines { All, DealOnly };
+
 // Rows 3 and 5 of an offer or a manifest entry: the heading with the deal's
 // number, then the lot and, after `beforePrice`, its price.
 void writeDealLines(Console& con, std::string_view heading, std::string_view afterNumber, const GoodsRecord& lot,

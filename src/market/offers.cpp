@@ -43,7 +43,7 @@ void generateOffers(Console& con) {
     }
 }
 
-void showOffer(Console& con) {
+void showOffer(Console& con, DealLines lines) {
     GameState& g = con.g;
     const MerchantOffer& offer = g.offers[static_cast<std::size_t>(g.dealIndex)];
     const GoodsRecord& lot = goodsRecord(g, offer.goodsNumber);
@@ -56,10 +56,7 @@ void showOffer(Console& con) {
     con.writeConsole(formatNumber(offer.priceIndex));
     con.writeConsole(" percent");
 
-    if (g.offerRedisplay == 1) {
-        g.offerRedisplay = 0;
-        return;
-    }
+    if (lines == DealLines::DealOnly) return;
     g.hintGoods = tableIndex(offer.goodsNumber);
     writeProfitHint(con, Channel::Direct);
     printStatusLines(con);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "market/lots.h"
 #include "state/screen_flow.h"
 
 namespace quarnvol {
@@ -12,9 +13,9 @@ inline constexpr int merchantCount = 5;
 // The five merchants' offers at the current planet, from the moving window
 // of goods records; the window widens at every arrival.
 void generateOffers(Console& con);
-// Rows 3, 5 and 7 of the current merchant's offer; then the hint and the
-// status lines, unless F4 asked only for the offer again (offerRedisplay).
-void showOffer(Console& con);
+// Rows 3, 5 and 7 of the current merchant's offer; then, for all the lines,
+// the hint and the status lines.
+void showOffer(Console& con, DealLines lines = DealLines::All);
 // The Buy visit: walks the merchants until Exit; hands back the docked loop.
 Screen runBuying(Console& con);
 

@@ -78,7 +78,7 @@ void repriceCargo(Console& con) {
     }
 }
 
-void showManifestEntry(Console& con) {
+void showManifestEntry(Console& con, DealLines lines) {
     GameState& g = con.g;
     const CargoEntry& entry = currentEntry(g);
     const GoodsRecord& lot = goodsRecord(g, entry.goodsNumber);
@@ -93,7 +93,7 @@ void showManifestEntry(Console& con) {
     con.writeConsole(formatNumber(entry.boughtIndex));
     con.writeConsole("percent", true);
 
-    if (g.manifestRedisplay == 1) return;
+    if (lines == DealLines::DealOnly) return;
     writeProfitHint(con, Channel::Direct);
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "market/lots.h"
 #include "state/screen_flow.h"
 
 namespace quarnvol {
@@ -8,9 +9,9 @@ class Console;
 
 // The buyers of the current planet set the price index for every lot aboard.
 void repriceCargo(Console& con);
-// Rows 3, 5 and 7 of the current manifest entry, then the hint unless F4
-// asked only for the entry again (manifestRedisplay).
-void showManifestEntry(Console& con);
+// Rows 3, 5 and 7 of the current manifest entry; then, for all the lines,
+// the hint.
+void showManifestEntry(Console& con, DealLines lines = DealLines::All);
 // The Sell visit: hands back the docked loop, or the trillion-dollar record.
 Screen runSelling(Console& con);
 

@@ -31,7 +31,7 @@ struct GameState {
     int musicOn = 0;
     int musicIndex = 0;  // last tune phrase played, 1..67
     int quietStatus = 0;  // 1: repeat information goes straight to the screen
-    std::string message;
+    std::string message;  // the crew's message, which F1 says again
     int messageAtBottom = 0;  // 1: the message line is row 25, else 16
     std::string keyText;
     int keyCode = 0;
@@ -39,10 +39,6 @@ struct GameState {
     ReviewScreen reviewScreen = ReviewScreen::None;
     ReviewInfo reviewInfo = ReviewInfo::None;
     int instructionsWaiting = 0;
-
-    // redisplay marks, set by the key routine while a screen is shown again
-    int offerRedisplay = 0;
-    int manifestRedisplay = 0;
 
     // --- docked menu ---
     int menuChoice = 0;

@@ -8,9 +8,8 @@
 namespace quarnvol::testing {
 namespace {
 
-// Remembers each redraw the key routine asks for, with the mark it set
-// (the instructions page's, or the one that asks for an offer or a manifest
-// entry alone).
+// Remembers each redraw the key routine asks for, with the mark it set on
+// the instructions page.
 class RecordingReview final : public ReviewScreens {
 public:
     explicit RecordingReview(GameState& g) : g_(g) {}
@@ -23,8 +22,8 @@ public:
     void repeatStatusLines() override { note("status", 0); }
     void showTripCosts() override { note("costs", 0); }
     void showLicenceNotice() override { note("licence", 0); }
-    void repeatOffer() override { note("offer", g_.offerRedisplay); }
-    void repeatManifestEntry() override { note("manifest", g_.manifestRedisplay); }
+    void repeatOffer() override { note("offer", 0); }
+    void repeatManifestEntry() override { note("manifest", 0); }
     void repeatRetirement() override { note("retirement", 0); }
     void speakProfitHint() override { note("hint", 0); }
 
@@ -98,8 +97,8 @@ TEST_F(Keys, EachReviewKeyReachesItsOwnerWithItsMarkSet) {
         {3, S::Docked, I::None, 0, "status", 0},
         {4, S::None, I::TripCosts, 0, "costs", 0},
         {4, S::None, I::LicenceNotice, 0, "licence", 0},
-        {4, S::None, I::Offer, 0, "offer", 1},
-        {4, S::None, I::ManifestEntry, 0, "manifest", 1},
+        {4, S::None, I::Offer, 0, "offer", 0},
+        {4, S::None, I::ManifestEntry, 0, "manifest", 0},
         {4, S::None, I::Retirement, 0, "retirement", 0},
         {5, S::None, I::Offer, 0, "hint", 0},
         {5, S::None, I::ManifestEntry, 0, "hint", 0},
@@ -114,9 +113,6 @@ TEST_F(Keys, EachReviewKeyReachesItsOwnerWithItsMarkSet) {
         ASSERT_EQ(review.calls.size(), 1u) << c.owner;
         EXPECT_EQ(review.calls[0], std::make_pair(c.owner, c.mark));
     }
-    // the marks that only frame a redraw are cleared again
-    EXPECT_EQ(h.g.offerRedisplay, 0);
-    EXPECT_EQ(h.g.manifestRedisplay, 0);
 }
 
 TEST_F(Keys, TheInstructionsPageWinsOverTheScreenReview) {

@@ -221,7 +221,6 @@ TEST_F(BuyingTest, ReviewKeysDuringARefusalRepeatTheOfferAndSpeakTheHint) {
     EXPECT_EQ(said[refusal + 3], " price index = 25  percent");
     EXPECT_EQ(said[refusal + 4], " To make the best profit with T H C");
     EXPECT_EQ(said[refusal + 5], " Buy it at A Mining Planet Sell it at An Agricultural Planet");
-    EXPECT_EQ(g.offerRedisplay, 0);
     EXPECT_EQ(g.reviewInfo, ReviewInfo::Offer);
 }
 

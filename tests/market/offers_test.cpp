@@ -143,14 +143,12 @@ TEST_F(OffersTest, RedisplayStopsAfterThePriceIndex) {
     setOffer(1, 14, 25);
     g.dealIndex = 1;
     g.hintGoods = 7;
-    g.offerRedisplay = 1;
-    showOffer(h.con);
+    showOffer(h.con, DealLines::DealOnly);
     h.con.present();
 
     EXPECT_EQ(h.trimmedRow(7), " price index = 25  percent");
     EXPECT_EQ(h.trimmedRow(9), "");
     EXPECT_EQ(h.trimmedRow(12), "");
-    EXPECT_EQ(g.offerRedisplay, 0);
     EXPECT_EQ(g.hintGoods, 7);
     EXPECT_FALSE(h.spokeSomethingContaining("There Be"));
 }

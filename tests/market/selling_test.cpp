@@ -76,14 +76,12 @@ TEST_F(SellingTest, QuietStatusStillSpeaksTheOfferedPrice) {
     EXPECT_TRUE(h.spokeSomethingContaining(" 1 carton of Brown & Clears We are being offerd  30.0 Thousand Dollars"));
 }
 
-TEST_F(SellingTest, RedisplayStopsAfterThePriceIndexAndLeavesTheMark) {
+TEST_F(SellingTest, RedisplayStopsAfterThePriceIndex) {
     addCargo(14, 20, 50);
     g.dealIndex = 1;
-    g.manifestRedisplay = 1;
-    showManifestEntry(h.con);
+    showManifestEntry(h.con, DealLines::DealOnly);
     EXPECT_EQ(h.trimmedRow(7), " price index = 50 percent we bought it at 20 percent");
     EXPECT_EQ(h.trimmedRow(9), "");
-    EXPECT_EQ(g.manifestRedisplay, 1);
 }
 
 TEST_F(SellingTest, SellingTheMiddleEntryClosesTheGapAndShowsTheNextLot) {
@@ -241,7 +239,6 @@ TEST_F(SellingTest, ReviewKeysAtTheQuestionRepeatTheEntryAndSpeakTheHint) {
     EXPECT_EQ(said[repeat + 2], " price index = 50 percent we bought it at 20 percent");
     EXPECT_EQ(said[repeat + 3], " To make the best profit with Brown & Clears");
     EXPECT_EQ(said[repeat + 4], " Buy it at An Industrial Planet Sell it at A Mining Planet");
-    EXPECT_EQ(g.manifestRedisplay, 0);
 }
 
 }  // namespace
