@@ -55,11 +55,13 @@ TEST_F(Keys, AKeyReachesTheCallerWithItsCodes) {
         std::string text;
         int code, first;
     };
+    const int enter = platform::keyCode(platform::KeyChar::Enter);
+    const int down = platform::keyCode(platform::ScanCode::Down);
     const Case cases[] = {
-        {key::ch('Y'), "y", 89, 89},
-        {key::enter, "\r", 13, 13},
-        {key::down, std::string{'\0', 'p'}, 80, 0},  // the scan code is lower-cased too
-        {key::ch('H'), "h", 72, 72},
+        {key::ch('Y'), "y", 'Y', 'Y'},
+        {key::enter, "\r", enter, enter},
+        {key::down, std::string{'\0', 'p'}, down, 0},  // the scan code is lower-cased too
+        {key::ch('H'), "h", 'H', 'H'},  // the code of the Up arrow
     };
     for (const Case& c : cases) {
         h.keys.press(c.key);
