@@ -20,15 +20,14 @@ constexpr std::array<Screen, 4> commands = {Screen::Buying, Screen::Selling, Scr
 Screen dockedLoop(Console& con) {
     GameState& g = con.g;
     printStatusLines(con);
-    g.menuChoice = 1;
     g.reviewScreen = ReviewScreen::Docked;
-    g.dockedPromptPick = con.randomWhole(1, 7);
-    con.showMessage(std::string(g.dockedPrompts[g.dockedPromptPick]));
+    con.showMessage(std::string(g.dockedPrompts[static_cast<std::size_t>(con.randomWhole(1, 7))]));
+    int choice = 1;
     for (;;) {
-        drawMenu(con, menuItems, g.menuChoice);
+        drawMenu(con, menuItems, choice);
         con.readKey();
-        switch (menuAction(g, MenuKeys{4, "bscq"}, g.menuChoice)) {
-            case MenuAction::Chosen: return commands[g.menuChoice - 1];
+        switch (menuAction(g, MenuKeys{4, "bscq"}, choice)) {
+            case MenuAction::Chosen: return commands[static_cast<std::size_t>(choice - 1)];
             case MenuAction::Moved: break;
             case MenuAction::Other: con.repeatMessage(); break;
         }

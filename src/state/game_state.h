@@ -40,10 +40,6 @@ struct GameState {
     ReviewInfo reviewInfo = ReviewInfo::None;
     int instructionsWaiting = 0;
 
-    // --- docked menu ---
-    int menuChoice = 0;
-    int dockedPromptPick = 0;
-
     // --- voyage ---
     float cash = 0;  // thousands of dollars; negative is a debt
     float day = 0;

@@ -1,6 +1,8 @@
 // The docked menu: its rows and channels, the keys that choose and walk it.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "app/docked_loop.h"
 #include "support/headless.h"
 #include "support/new_voyage.h"
@@ -43,7 +45,7 @@ TEST_F(DockedLoop, TheScreenRowsAndWhatIsSpoken) {
     EXPECT_THROW(run(), InputClosed);
     EXPECT_EQ(h.trimmedRow(12), " There Be 22 Empty Cargo Holds");
     EXPECT_EQ(h.trimmedRow(14), " We Got  50.0 Thousand Dollars");
-    const std::string question(h.g.dockedPrompts[h.g.dockedPromptPick]);
+    const std::string question = h.g.message;
     EXPECT_EQ(h.trimmedRow(16), " " + question);
     EXPECT_EQ(h.trimmedRow(18), " Buy");
     EXPECT_EQ(h.trimmedRow(19), " Sell");
@@ -61,7 +63,7 @@ TEST_F(DockedLoop, WithRepeatInformationQuietOnlyTheHighlightIsSpokenUntilAnUnre
     h.g.quietStatus = 1;
     h.keys.type("7");
     EXPECT_THROW(run(), InputClosed);
-    const std::string question(h.g.dockedPrompts[h.g.dockedPromptPick]);
+    const std::string question = h.g.message;
     EXPECT_EQ(h.speech.utterances,
               (std::vector<std::string>{" Buy", " " + question, " Buy"}));
 }
@@ -69,9 +71,16 @@ TEST_F(DockedLoop, WithRepeatInformationQuietOnlyTheHighlightIsSpokenUntilAnUnre
 TEST_F(DockedLoop, TheCrewQuestionIsPickedOncePerEntry) {
     h.keys.press(key::down).type("9").press(key::down);
     EXPECT_THROW(run(), InputClosed);
-    const std::string question(h.g.dockedPrompts[h.g.dockedPromptPick]);
+    const std::string question = h.g.message;
     EXPECT_EQ(h.trimmedRow(16), " " + question);
-    EXPECT_EQ(h.g.menuChoice, 3);
+    EXPECT_EQ(h.utterancesEqualTo(" " + question), 2);  // shown, then said again for the 9
+    for (const std::string& said : h.speech.utterances) {
+        const bool isAQuestion = std::find(h.g.dockedPrompts.begin(), h.g.dockedPrompts.end(),
+                                           said.substr(1)) != h.g.dockedPrompts.end();
+        if (isAQuestion) {
+            EXPECT_EQ(said, " " + question);
+        }
+    }
     EXPECT_TRUE(h.consoleCells(20, 1, 7));
 }
 

@@ -114,7 +114,7 @@ TEST_F(SpeechdVoiceTest, TheDockedMenuIsHeardAsTheConsoleChannelSaysIt) {
         // docked menu, Down again.
         game.h.keys.press(key::down).type("tb");
         EXPECT_EQ(dockedLoop(game.con), Screen::Buying);
-        question = game.h.g.dockedPrompts[game.h.g.dockedPromptPick];
+        question = game.h.g.message;
         game.h.keys.press(key::down);
         game.dockUntilTheKeysRunOut();
         said = game.said();
