@@ -18,7 +18,7 @@ void drawMenu(Console& con) {
     con.moveCursor(18, 1);
     for (auto item : menuItems) con.writeDirect(item, true);
     con.moveCursor(17 + con.g.menuChoice, 1);
-    con.writeConsole(menuItems[con.g.menuChoice - 1]);
+    con.writeHighlight(menuItems[con.g.menuChoice - 1]);
 }
 
 // The command a first letter chooses at once, or 0.

@@ -5,8 +5,10 @@
 #include <string>
 #include <string_view>
 
+#include "console/message_history.h"
 #include "console/music.h"
 #include "console/review.h"
+#include "console/utterance.h"
 #include "platform/clock.h"
 #include "platform/display.h"
 #include "platform/game_directory.h"
@@ -57,6 +59,11 @@ public:
     void writeDirect(std::string_view text, bool lineEnd = false);
     // Through the console channel: seen in the console colour and spoken.
     void writeConsole(std::string_view text, bool lineEnd = false);
+    // The highlighted item of a menu: through the console channel, marked so
+    // that a colour scheme can set it apart.
+    void writeHighlight(std::string_view text);
+    // Spoken only, an utterance of its own: the screen does not change.
+    void say(std::string_view utterance);
     // Repeat information: spoken unless the T toggle made it quiet.
     void writeStatus(std::string_view text, bool lineEnd = false);
     void setConsoleColour(std::string_view sequence);
@@ -101,10 +108,14 @@ public:
     void present();
 
 private:
-    void writeConsoleText(std::string_view text);
+    void writeConsoleText(std::string_view text, bool highlighted = false);
+    void addToUtterance(std::string_view piece, bool highlighted);
     void endUtterance();
+    void showSpeechNotice();
     platform::KeyPress pollForKey();
     bool handleGlobalKey();
+    bool handleListeningKey();
+    void hearAgain(const std::optional<std::string>& utterance, std::string_view atTheEnd);
     void toggleSound();
     void toggleSpeech();
     void toggleMusic();
@@ -113,8 +124,8 @@ private:
     ReviewScreens defaultReview_;
     ReviewScreens* review_ = &defaultReview_;
     platform::Rendition consoleRendition_ = platform::Rendition::White;
-    std::string utterance_;
-    bool pieceApart_ = false;  // the cursor jumped along the row since the last piece
+    Utterance utterance_;
+    MessageHistory history_;
     MusicPlayer music_;
     std::optional<std::uint64_t> fixedSeed_;
     std::uint64_t reseedCount_ = 0;

@@ -37,6 +37,23 @@ void Console::showMessage() {
     writeStatus(" " + g.message);
 }
 
+// Trouble with a device of the captain's (a voice gone silent) is told once,
+// on the message line and wherever else the captain reads, before the wait.
+// The cursor goes back where the screen had it.
+void Console::showSpeechNotice() {
+    const std::string notice = dev_.speech.takeNotice();
+    if (notice.empty()) return;
+    endUtterance();
+    const Place cursor{dev_.screen.cursorRow(), dev_.screen.cursorColumn()};
+    const int row = messageRow(g);
+    moveCursor(row, 1);
+    writeDirect(std::string(78, ' '));
+    moveCursor(row, 1);
+    writeDirect((" " + notice).substr(0, 78));
+    dev_.speech.showNotice(" " + notice);
+    moveCursor(cursor.row, cursor.column);
+}
+
 void Console::askYesNoExit() {
     static constexpr std::string_view items[] = {" Yes", " No", " Exit"};
     g.answer = 1;
@@ -44,7 +61,7 @@ void Console::askYesNoExit() {
         moveCursor(18, 1);
         for (auto item : items) writeDirect(item, true);
         moveCursor(17 + g.answer, 1);
-        writeConsole(items[g.answer - 1]);
+        writeHighlight(items[g.answer - 1]);
         readKey();
         if (g.keyText == "y") { g.answer = 1; return; }
         if (g.keyText == "n") { g.answer = 2; return; }
@@ -66,6 +83,7 @@ void Console::readKey() {
         // keys typed before the wait are thrown away before the screen shows,
         // so that a key answering what the captain sees is never lost
         dev_.keyboard.discardTypeAhead();
+        showSpeechNotice();
         present();
         const platform::KeyPress key = pollForKey();
         dev_.speech.keyPressed();
@@ -134,6 +152,8 @@ bool Console::handleGlobalKey() {
         review_->repeatRetirement();
     } else if (code == keyF5 && g.reviewInfo > 2) {
         review_->speakProfitHint();
+    } else if (handleListeningKey()) {
+        // the history and the ship's status, heard without a change on the screen
     } else if (g.firstKeyCode == 0 && code > 58 && code < 71) {
         // F6 to F10, and F2 to F5 where they have nothing to show
     } else if (g.keyText == "m") {

@@ -13,10 +13,21 @@ const PlanetRecord& currentPlanetRecord(const GameState& g) {
     return g.planets[tableIndex(g.currentPlanet)];
 }
 
-std::string headerText(const GameState& g) {
-    const PlanetRecord& planet = currentPlanetRecord(g);
-    return " Captain We Be Docked orbetting planet " + std::string(planet.name) + "  " +
-           std::string(planet.typeCode);
+using Writer = void (Console::*)(std::string_view, bool);
+
+// The header's pieces on one channel; the word Day stands in the same
+// columns in both forms.
+void writeHeader(Console& con, Writer write, std::string_view dayWord, int dayColumn) {
+    const PlanetRecord& planet = currentPlanetRecord(con.g);
+    con.moveCursor(1, 1);
+    (con.*write)(" Captain We Be Docked orbetting planet ", false);
+    (con.*write)(planet.name, false);
+    (con.*write)("  ", false);
+    (con.*write)(planet.typeCode, true);
+    con.moveCursor(1, dayColumn);
+    (con.*write)(dayWord, true);
+    con.moveCursor(1, 73);
+    (con.*write)(formatWithTemplate(con.g.day, "#,###"), true);
 }
 }  // namespace
 
@@ -42,18 +53,16 @@ void printCashLine(Console& con) {
     printMoney(con);
 }
 
+ScaledMoney scaleMoney(float thousands) {
+    if (thousands < 1000) return {formatWithTemplate(thousands, "###.#"), " Thousand Dollars"};
+    if (thousands < 1000000) return {formatWithTemplate(thousands / 1000.0f, "###.#"), " Million Dollars"};
+    return {formatWithTemplate(static_cast<double>(thousands) / 1000000.0, "###.#"), " Billion Dollars"};
+}
+
 void printMoney(Console& con) {
-    const float amount = con.g.moneyAmount;
-    if (amount < 1000) {
-        con.writeStatus(formatWithTemplate(amount, "###.#"));
-        con.writeStatus(" Thousand Dollars");
-    } else if (amount < 1000000) {
-        con.writeStatus(formatWithTemplate(amount / 1000.0f, "###.#"));
-        con.writeStatus(" Million Dollars");
-    } else {
-        con.writeStatus(formatWithTemplate(static_cast<double>(amount) / 1000000.0, "###.#"));
-        con.writeStatus(" Billion Dollars");
-    }
+    const ScaledMoney money = scaleMoney(con.g.moneyAmount);
+    con.writeStatus(money.number);
+    con.writeStatus(money.unit);
 }
 
 // The dollar sign is seen but not spoken; the amount is always spoken.
@@ -66,23 +75,8 @@ void printReportAmount(Console& con) {
     con.writeConsole(formatWithTemplate(g.moneyAmount, "#,###,###,###,###"), true);
 }
 
-void showDockedHeader(Console& con) {
-    con.moveCursor(1, 1);
-    con.writeConsole(headerText(con.g), true);
-    con.moveCursor(1, 68);
-    con.writeConsole(" Day", true);
-    con.moveCursor(1, 73);
-    con.writeConsole(formatWithTemplate(con.g.day, "#,###"), true);
-}
+void showDockedHeader(Console& con) { writeHeader(con, &Console::writeConsole, " Day", 68); }
 
-// The word Day stands in the same columns as in the spoken form.
-void drawDockedHeader(Console& con) {
-    con.moveCursor(1, 1);
-    con.writeDirect(headerText(con.g), true);
-    con.moveCursor(1, 69);
-    con.writeDirect("Day", true);
-    con.moveCursor(1, 73);
-    con.writeDirect(formatWithTemplate(con.g.day, "#,###"), true);
-}
+void drawDockedHeader(Console& con) { writeHeader(con, &Console::writeDirect, "Day", 69); }
 
 }  // namespace quarnvol

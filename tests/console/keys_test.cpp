@@ -109,7 +109,8 @@ TEST_F(Keys, TheInstructionsPageWinsOverTheScreenReview) {
 
 TEST_F(Keys, FunctionKeysWithNothingToShowAreIgnoredAndTheWaitGoesOn) {
     h.g.reviewInfo = 2;  // F5 hints only above 2
-    for (int n : {2, 3, 4, 6, 7, 8, 9, 10}) {
+    // F8 too, while the voyage has no planet yet
+    for (int n : {2, 3, 4, 8, 9, 10}) {
         h.g.reviewScreen = n == 4 ? 1 : 0;
         h.g.reviewInfo = n == 4 ? 0 : 2;
         EXPECT_EQ(pressThenX(key::f(n)), "x") << "F" << n;
@@ -135,11 +136,62 @@ TEST_F(Keys, F2AndF3InTheDockedMenuSpeakTheHeaderAndTheStatusLines) {
     h.g.emptyHolds = 22;
     h.g.quietStatus = 1;
     pressThenX(key::f(2));
-    EXPECT_TRUE(h.spoke(" Captain We Be Docked orbetting planet Marf  A"));
+    EXPECT_TRUE(h.spoke(" Captain We Be Docked orbetting planet Marf A Day 1"));
     pressThenX(key::f(3));
     EXPECT_TRUE(h.spoke(" There Be 22 Empty Cargo Holds "));
-    EXPECT_TRUE(h.spoke(" We Got  50.0 Thousand Dollars"));
+    EXPECT_TRUE(h.spoke(" We Got 50.0 Thousand Dollars"));
     EXPECT_EQ(h.g.forceSpeak, 0);
+}
+
+// F6 and [ step back, F7 and ] forward, F8 and \ say the ship's status:
+// heard only, the screen as it was, and the wait goes on.
+TEST_F(Keys, TheListeningKeysAreHeardOnlyAndTheWaitGoesOn) {
+    struct Case {
+        platform::KeyPress key;
+        std::vector<std::string> heard;
+    };
+    const std::vector<std::string> status{" Planet Marf, Agricultural", " Day 1, Year 1", " We Got 50.0 Thousand Dollars",
+                                          " No cargo aboard", " License due in 364 days, 1 Million Dollars"};
+    const Case cases[] = {
+        {key::f(6), {" Buy it"}},          {key::ch('['), {" Buy it"}},
+        {key::f(7), {"last message"}},     {key::ch(']'), {"last message"}},
+        {key::f(8), status},               {key::ch('\\'), status},
+    };
+    for (const Case& c : cases) {
+        Headless fresh;
+        GameState& g = fresh.g;
+        g.currentPlanet = 1;
+        g.day = 1;
+        g.licenceDueDay = 365;
+        g.cash = 50;
+        g.message = "Buy it";
+        fresh.con.speakMessage();
+        fresh.con.present();
+        fresh.takeSpeech();
+        std::vector<std::string> screenBefore;
+        for (int r = 1; r <= 25; ++r) screenBefore.push_back(fresh.row(r));
+        fresh.keys.press(c.key).type("x");
+        fresh.con.readKey();
+        EXPECT_EQ(g.keyText, "x") << c.key.text;
+        EXPECT_EQ(fresh.speech.utterances, c.heard) << c.key.text;
+        for (int r = 1; r <= 25; ++r) EXPECT_EQ(fresh.row(r), screenBefore[r - 1]) << c.key.text << " row " << r;
+        EXPECT_EQ(fresh.screen.cursorRow(), 16);
+        EXPECT_EQ(fresh.screen.cursorColumn(), 8);
+    }
+}
+
+// What F8 says is said like anything else: F6 then steps back through it,
+// and its own replays leave the step where it is.
+TEST_F(Keys, TheStatusLinesCanBeSteppedThroughLikeAnythingSaid) {
+    h.g.currentPlanet = 1;
+    h.g.day = 1;
+    h.g.licenceDueDay = 365;
+    h.g.cash = 50;
+    h.keys.press(key::f(8)).press(key::f(6)).press(key::f(6)).press(key::f(7)).press(key::f(7)).type("x");
+    h.con.readKey();
+    const std::vector<std::string> heard(h.speech.utterances.end() - 4, h.speech.utterances.end());
+    EXPECT_EQ(heard, (std::vector<std::string>{" License due in 364 days, 1 Million Dollars", " No cargo aboard",
+                                               " License due in 364 days, 1 Million Dollars", "last message"}));
 }
 
 TEST_F(Keys, PrintableKeysWithTheCodesOfF1ToF5ActAsThemWhereTheyHaveAnEffect) {
