@@ -194,6 +194,36 @@ TEST_F(Keys, TheStatusLinesCanBeSteppedThroughLikeAnythingSaid) {
                                                " License due in 364 days, 1 Million Dollars", "last message"}));
 }
 
+// A voice that has fallen silent is told of once, at the next key wait: on
+// the message line and through the captain's other channels, never through
+// the voice itself; the cursor stays where the screen had it, and stepping
+// back through what was said does not meet the line.
+TEST_F(Keys, ALostVoiceIsToldOnceOnTheMessageLineAndTheOtherChannels) {
+    struct LostVoice final : platform::SpeechSink {
+        void speak(std::string_view utterance) override { said.emplace_back(utterance); }
+        std::string takeNotice() override { return std::exchange(line, {}); }
+        void showNotice(std::string_view) override {}
+        std::string line = "The voice is lost: speech-dispatcher went away";
+        std::vector<std::string> said;
+    } voice;
+    platform::SpeechFanOut speech;
+    speech.add(voice);
+    speech.add(h.speech);
+    Console con(h.g, Devices{h.screen, h.display, h.keys, speech, h.speaker, h.clock, h.random, h.files});
+    h.g.message = "Buy it";
+    con.speakMessage();
+    h.keys.press(key::f(6)).type("y");
+    con.askYesNoExit();
+    EXPECT_EQ(h.g.answer, 1);
+    const std::string line = " The voice is lost: speech-dispatcher went away";
+    EXPECT_EQ(h.trimmedRow(16), line);
+    EXPECT_TRUE(h.directCells(16, 1, static_cast<int>(line.size())));
+    EXPECT_EQ(h.speech.utterances, (std::vector<std::string>{" Buy it", " Yes", line, " Yes"}));
+    EXPECT_EQ(voice.said, (std::vector<std::string>{" Buy it", " Yes", " Yes"}));
+    EXPECT_EQ(h.screen.cursorRow(), 18);
+    EXPECT_EQ(h.screen.cursorColumn(), 5);
+}
+
 TEST_F(Keys, PrintableKeysWithTheCodesOfF1ToF5ActAsThemWhereTheyHaveAnEffect) {
     h.g.message = "Buy it";
     EXPECT_EQ(pressThenX(key::ch(';')), "x");
