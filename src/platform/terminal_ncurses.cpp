@@ -309,7 +309,11 @@ CursesTerminal::~CursesTerminal() {
     guard_->setFarewell({});
     session_.reset();
     guard_.reset();
-    if (!colour_) std::fputs("quarnvol: this terminal shows no colours; highlighted items were shown in bold\n", stderr);
+    if (colour_) return;
+    std::fputs(scheme_ == ColourScheme::High
+                   ? "quarnvol: this terminal shows no colours; highlighted items were shown in reverse video\n"
+                   : "quarnvol: this terminal shows no colours; highlighted items were shown in bold\n",
+               stderr);
 }
 
 void CursesTerminal::setUpColours() {
