@@ -155,7 +155,8 @@ bool Console::handleGlobalKey() {
     } else if (handleListeningKey()) {
         // the history and the ship's status, heard without a change on the screen
     } else if (g.firstKeyCode == 0 && code > 58 && code < 71) {
-        // F6 to F10, and F2 to F5 where they have nothing to show
+        // F9 and F10, F8 before the voyage has its planet, and F2 to F5 where
+        // they have nothing to show
     } else if (g.keyText == "m") {
         toggleSound();
     } else if (g.keyText == "t") {
