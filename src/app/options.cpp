@@ -50,7 +50,9 @@ bool applyOption(Options& options, std::string_view arg) {
         checkAudio(valueOf(arg, "--audio="));
         options.audio = valueOf(arg, "--audio=");
     } else if (arg == "--screen=full" || arg == "--screen=stream") {
-        options.streamScreen = arg.ends_with("stream");
+        options.screen = arg.ends_with("stream") ? ScreenChoice::Stream : ScreenChoice::Full;
+    } else if (arg == "--colours=game" || arg == "--colours=high") {
+        options.colours = arg.ends_with("high") ? platform::ColourScheme::High : platform::ColourScheme::Game;
     } else if (arg.starts_with("--dir=") && arg.size() > 6) {
         options.directory = valueOf(arg, "--dir=");
     } else {
@@ -88,7 +90,8 @@ Options parseOptions(std::span<const std::string_view> arguments, const char* en
 
 std::string_view usageLine() {
     return "usage: quarnvol [--seed=N] [--speech=none|speechd|log:FILE] [--audio=auto|none|sdl|wav:FILE]\n"
-           "                [--screen=full|stream] [--dir=PATH] [--speech-interrupt=on|off] [/M]\n";
+           "                [--screen=full|stream] [--colours=game|high] [--dir=PATH]\n"
+           "                [--speech-interrupt=on|off] [/M]\n";
 }
 
 std::string_view helpText() {
@@ -101,9 +104,14 @@ game with the sound off.
 
 Options (also read from the environment variable QUARNVOL_OPTIONS; the
 command line wins):
-  --screen=full         the whole 80 x 25 screen (default)
+  --screen=full         the whole 80 x 25 screen (default where the terminal
+                        can place the cursor)
   --screen=stream       only what the game speaks, as plain lines, for a
-                        terminal screen reader or a braille display
+                        terminal screen reader or a braille display (default
+                        where the terminal cannot place the cursor)
+  --colours=high        every colour clear on black, the highlighted item in
+                        reverse video
+  --colours=game        the game's own colours (default)
   --speech=speechd      the game speaks for itself through speech-dispatcher
   --speech=log:FILE     write everything spoken into FILE, one line each
   --speech=none         no speech of its own (default); may be given twice,
@@ -120,8 +128,10 @@ Keys:
   `, Left, Up           previous item    a first letter chooses at once
   F1 (or ;)  say the message again       F2 (or <)  show the screen again
   F3 (or =)  say the cargo and cash      F4 (or >)  show the information again
-  F5 (or ?)  the profit hint             M  sound off/on   T  speak status
-  P  music on/off                        Ctrl-C  leave at once
+  F5 (or ?)  the profit hint             F6 (or [)  the utterance before
+  F7 (or ])  the utterance after         F8 (or \)  the ship's status
+  M  sound off/on   T  speak status      P  music on/off
+  Ctrl-C  leave at once
 )";
 }
 

@@ -8,7 +8,13 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/display.h"
+
 namespace quarnvol {
+
+// Which screen the captain asked for; left to the game, it is the full
+// screen wherever the terminal can place the cursor.
+enum class ScreenChoice { Automatic, Full, Stream };
 
 struct Options {
     bool help = false;
@@ -17,7 +23,8 @@ struct Options {
     std::vector<std::string> speech;  // "none", "log:FILE", "speechd"
     bool speechInterrupt = true;
     std::string audio = "auto";  // "auto", "none", "sdl", "wav:FILE"
-    bool streamScreen = false;
+    ScreenChoice screen = ScreenChoice::Automatic;
+    platform::ColourScheme colours = platform::ColourScheme::Game;
     std::string directory = ".";
     // Every word that is not an option, joined by blanks: the game's own
     // command line, where any text at all starts with the sound off.

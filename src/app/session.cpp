@@ -14,6 +14,7 @@
 #include "platform/speech_speechd.h"
 #include "platform/stream_terminal.h"
 #include "platform/terminal.h"
+#include "platform/terminal_abilities.h"
 
 namespace quarnvol {
 
@@ -60,13 +61,28 @@ struct CaptainsTerminal {
     platform::Keyboard& keyboard() { return stream ? static_cast<platform::Keyboard&>(*stream) : *full; }
 };
 
+// The stream of plain lines wherever the terminal cannot show the full
+// screen; asked for there, the full screen is refused.
+ScreenChoice screenFor(const Options& options) {
+    if (options.screen == ScreenChoice::Stream || platform::terminalAbilities().placesCursor) return options.screen;
+    if (options.screen == ScreenChoice::Full) {
+        throw platform::NotATerminal(
+            "this terminal cannot move the cursor, so it cannot show the full screen; play with --screen=stream");
+    }
+    return ScreenChoice::Stream;
+}
+
 CaptainsTerminal openTerminal(const Options& options, SpeechOutputs& speech) {
     CaptainsTerminal terminal;
-    if (options.streamScreen) {
-        terminal.stream = platform::StreamTerminal::open();
+    const ScreenChoice screen = screenFor(options);
+    if (screen == ScreenChoice::Stream) {
+        terminal.stream = platform::StreamTerminal::open(options.colours);
         speech.alsoTo(*terminal.stream);
+        if (options.screen == ScreenChoice::Automatic) {
+            speech.sink().showNotice(" This terminal cannot move the cursor, so the game plays in stream mode");
+        }
     } else {
-        terminal.full = platform::Terminal::open();
+        terminal.full = platform::Terminal::open(options.colours);
     }
     return terminal;
 }

@@ -3,6 +3,8 @@
 #include <cmath>
 #include <cstring>
 
+#include "platform/spoken_text.h"
+
 namespace quarnvol {
 
 using platform::Rendition;
@@ -27,15 +29,7 @@ void Console::setUpScreen() {
 
 void Console::clearScreen() { dev_.screen.clear(); }
 
-// A move to another row ends the utterance, so that what is spoken (and the
-// stream mode's lines) follows the rows of the screen; pieces of one row that
-// stand apart on the screen are heard apart too.
 void Console::moveCursor(int row, int column, bool showCursor) {
-    if (row != dev_.screen.cursorRow()) {
-        endUtterance();
-    } else if (column != dev_.screen.cursorColumn()) {
-        pieceApart_ = true;
-    }
     dev_.screen.moveCursor(row, column);
     if (showCursor) dev_.screen.showCursor(true);
 }
@@ -47,24 +41,17 @@ void Console::writeDirect(std::string_view text, bool lineEnd) {
 
 void Console::writeConsole(std::string_view text, bool lineEnd) {
     writeConsoleText(text);
-    if (lineEnd) {
-        dev_.screen.lineEnd();
-        endUtterance();
-    }
+    if (lineEnd) dev_.screen.lineEnd();
 }
+
+void Console::writeHighlight(std::string_view text) { writeConsoleText(text, true); }
 
 // The console device interprets the select-graphic-rendition sequences: they
 // change the colour of what follows and are neither drawn nor spoken.
-void Console::writeConsoleText(std::string_view text) {
+void Console::writeConsoleText(std::string_view text, bool highlighted) {
     while (!text.empty()) {
         std::size_t esc = text.find(escape);
-        std::string_view plain = text.substr(0, esc);
-        dev_.screen.write(plain, consoleRendition_);
-        if (pieceApart_ && !plain.empty()) {
-            if (!utterance_.empty() && utterance_.back() != ' ' && plain.front() != ' ') utterance_ += ' ';
-            pieceApart_ = false;
-        }
-        utterance_ += plain;
+        addToUtterance(text.substr(0, esc), highlighted);
         if (esc == std::string_view::npos) return;
         std::size_t end = text.find('m', esc);
         std::string_view sequence = text.substr(esc + 1, end == std::string_view::npos ? end : end - esc);
@@ -73,6 +60,15 @@ void Console::writeConsoleText(std::string_view text) {
         dev_.speech.colour(sequence);
         text = end == std::string_view::npos ? std::string_view{} : text.substr(end + 1);
     }
+}
+
+// What is written on one row before the next wait is heard as one
+// utterance, however many pieces and jumps of the cursor it took.
+void Console::addToUtterance(std::string_view piece, bool highlighted) {
+    const Place start{dev_.screen.cursorRow(), dev_.screen.cursorColumn()};
+    if (!utterance_.goesOnAt(start)) endUtterance();
+    dev_.screen.write(piece, consoleRendition_, highlighted);
+    utterance_.add(piece, start, {dev_.screen.cursorRow(), dev_.screen.cursorColumn()});
 }
 
 void Console::writeStatus(std::string_view text, bool lineEnd) { write(text, Channel::Status, lineEnd); }
@@ -94,11 +90,18 @@ void Console::setConsoleColour(std::string_view sequence) {
     writeConsole(std::string(1, escape) + std::string(sequence), true);
 }
 
+void Console::say(std::string_view utterance) {
+    endUtterance();
+    history_.record(utterance);
+    dev_.speech.speak(utterance);
+}
+
+// An utterance with nothing in it to say is never sent.
 void Console::endUtterance() {
-    pieceApart_ = false;
-    if (utterance_.empty()) return;
-    dev_.speech.speak(utterance_);
-    utterance_.clear();
+    const std::string said = utterance_.take();
+    if (platform::holdsOnlyBlanks(said)) return;
+    history_.record(said);
+    dev_.speech.speak(said);
 }
 
 void Console::present() {

@@ -5,8 +5,10 @@
 #include <string>
 #include <string_view>
 
+#include "console/message_history.h"
 #include "console/music.h"
 #include "console/review.h"
+#include "console/utterance.h"
 #include "platform/clock.h"
 #include "platform/display.h"
 #include "platform/game_directory.h"
@@ -65,6 +67,11 @@ public:
     void writeDirect(std::string_view text, bool lineEnd = false);
     // Through the console channel: seen in the console colour and spoken.
     void writeConsole(std::string_view text, bool lineEnd = false);
+    // The highlighted item of a menu: through the console channel, marked so
+    // that a colour scheme can set it apart.
+    void writeHighlight(std::string_view text);
+    // Spoken only, an utterance of its own: the screen does not change.
+    void say(std::string_view utterance);
     // Repeat information: spoken unless the T toggle made it quiet.
     void writeStatus(std::string_view text, bool lineEnd = false);
     void write(std::string_view text, Channel channel, bool lineEnd = false);
@@ -114,14 +121,18 @@ public:
     void present();
 
 private:
-    void writeConsoleText(std::string_view text);
     void writeMessageLine(std::string_view message, Channel channel);
+    void writeConsoleText(std::string_view text, bool highlighted = false);
+    void addToUtterance(std::string_view piece, bool highlighted);
     void endUtterance();
+    void showSpeechNotice();
     platform::KeyPress pollForKey();
     bool handleGlobalKey();
     bool showAgain(int code);
     bool reviewScreenAgain();
     bool reviewInfoAgain();
+    bool handleListeningKey();
+    void hearAgain(const std::optional<std::string>& utterance, std::string_view atTheEnd);
     void toggleSound();
     void toggleSpeech();
     void toggleMusic();
@@ -129,8 +140,8 @@ private:
     Devices dev_;
     ReviewScreens* review_ = nullptr;
     platform::Rendition consoleRendition_ = platform::Rendition::White;
-    std::string utterance_;
-    bool pieceApart_ = false;  // the cursor jumped along the row since the last piece
+    Utterance utterance_;
+    MessageHistory history_;
     MusicPlayer music_;
     std::optional<std::uint64_t> fixedSeed_;
     std::uint64_t reseedCount_ = 0;

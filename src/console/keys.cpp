@@ -42,6 +42,23 @@ void Console::writeMessageLine(std::string_view message, Channel channel) {
     write(" " + std::string(message), channel);
 }
 
+// Trouble with a device of the captain's (a voice gone silent) is told once,
+// on the message line and wherever else the captain reads, before the wait.
+// The cursor goes back where the screen had it.
+void Console::showSpeechNotice() {
+    const std::string notice = dev_.speech.takeNotice();
+    if (notice.empty()) return;
+    endUtterance();
+    const Place cursor{dev_.screen.cursorRow(), dev_.screen.cursorColumn()};
+    const int row = messageRow(g);
+    moveCursor(row, 1);
+    writeDirect(std::string(78, ' '));
+    moveCursor(row, 1);
+    writeDirect((" " + notice).substr(0, 78));
+    dev_.speech.showNotice(" " + notice);
+    moveCursor(cursor.row, cursor.column);
+}
+
 Answer Console::askYesNoExit() {
     static constexpr std::string_view items[] = {" Yes", " No", " Exit"};
     int choice = 1;
@@ -64,6 +81,7 @@ void Console::readKey() {
         // keys typed before the wait are thrown away before the screen shows,
         // so that a key answering what the captain sees is never lost
         dev_.keyboard.discardTypeAhead();
+        showSpeechNotice();
         present();
         const platform::KeyPress key = pollForKey();
         dev_.speech.keyPressed();
@@ -95,8 +113,11 @@ bool Console::handleGlobalKey() {
         repeatMessage();
     } else if (showAgain(code)) {
         // a review key redrew what its mark names
+    } else if (handleListeningKey()) {
+        // the history and the ship's status, heard without a change on the screen
     } else if (g.firstKeyCode == 0 && code >= keyCode(ScanCode::F1) && code < keyCode(ScanCode::Home)) {
-        // F6 to F10, and F2 to F5 where they have nothing to show
+        // F9 and F10, F8 before the voyage has its planet, and F2 to F5 where
+        // they have nothing to show
     } else if (g.keyText == "m") {
         toggleSound();
     } else if (g.keyText == "t") {

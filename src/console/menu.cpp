@@ -46,7 +46,7 @@ void drawMenu(Console& con, std::span<const std::string_view> items, int highlig
     con.moveCursor(firstMenuRow, 1);
     for (auto item : items) con.writeDirect(item, true);
     con.moveCursor(firstMenuRow - 1 + highlight, 1);
-    con.writeConsole(items[static_cast<std::size_t>(highlight - 1)]);
+    con.writeHighlight(items[static_cast<std::size_t>(highlight - 1)]);
 }
 
 }  // namespace quarnvol

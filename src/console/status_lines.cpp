@@ -13,11 +13,6 @@ const PlanetRecord& currentPlanetRecord(const GameState& g) {
     return g.planets[tableIndex(g.currentPlanet)];
 }
 
-std::string headerText(const GameState& g) {
-    const PlanetRecord& planet = currentPlanetRecord(g);
-    return " Captain We Be Docked orbetting planet " + std::string(planet.name) + "  " +
-           std::string(planet.typeCode);
-}
 }  // namespace
 
 void printStatusLines(Console& con, Channel channel) {
@@ -41,17 +36,16 @@ void printCashLine(Console& con, Channel channel) {
     }
 }
 
+ScaledMoney scaleMoney(float thousands) {
+    if (thousands < 1000) return {formatWithTemplate(thousands, "###.#"), " Thousand Dollars"};
+    if (thousands < 1000000) return {formatWithTemplate(thousands / 1000.0f, "###.#"), " Million Dollars"};
+    return {formatWithTemplate(static_cast<double>(thousands) / 1000000.0, "###.#"), " Billion Dollars"};
+}
+
 void printMoney(Console& con, float amount, Channel channel) {
-    if (amount < 1000) {
-        con.write(formatWithTemplate(amount, "###.#"), channel);
-        con.write(" Thousand Dollars", channel);
-    } else if (amount < 1000000) {
-        con.write(formatWithTemplate(amount / 1000.0f, "###.#"), channel);
-        con.write(" Million Dollars", channel);
-    } else {
-        con.write(formatWithTemplate(static_cast<double>(amount) / 1000000.0, "###.#"), channel);
-        con.write(" Billion Dollars", channel);
-    }
+    const ScaledMoney money = scaleMoney(amount);
+    con.write(money.number, channel);
+    con.write(money.unit, channel);
 }
 
 // The dollar sign is seen but not spoken; the amount is always spoken.
@@ -65,9 +59,13 @@ void printReportAmount(Console& con, int row, float dollars) {
 // The word Day stands in the same columns either way; only the spoken form
 // writes the blank before it.
 void writeDockedHeader(Console& con, Channel channel) {
-    con.moveCursor(1, 1);
-    con.write(headerText(con.g), channel, true);
+    const PlanetRecord& planet = currentPlanetRecord(con.g);
     const bool spoken = con.resolved(channel) == Channel::Spoken;
+    con.moveCursor(1, 1);
+    con.write(" Captain We Be Docked orbetting planet ", channel);
+    con.write(planet.name, channel);
+    con.write("  ", channel);
+    con.write(planet.typeCode, channel, true);
     con.moveCursor(1, spoken ? 68 : 69);
     con.write(spoken ? " Day" : "Day", channel, true);
     con.moveCursor(1, 73);

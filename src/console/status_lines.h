@@ -1,8 +1,19 @@
 #pragma once
 
+#include <string>
+#include <string_view>
+
 #include "console/console.h"
 
 namespace quarnvol {
+
+// An amount of thousands of dollars scaled into thousands, millions or
+// billions: the number in the template "###.#" and the words after it.
+struct ScaledMoney {
+    std::string number;
+    std::string_view unit;  // " Thousand Dollars", " Million Dollars", " Billion Dollars"
+};
+ScaledMoney scaleMoney(float thousands);
 
 // The docked screen's fixed lines and the money display, as repeat
 // information unless the channel says otherwise.

@@ -4,6 +4,7 @@
 
 #include "console/console.h"
 #include "console/number_text.h"
+#include "console/ship_status.h"
 #include "console/status_lines.h"
 
 namespace quarnvol {
@@ -29,9 +30,7 @@ float lotPrice(const GoodsRecord& lot, float priceIndex) {
 
 void writeLotSize(Console& con, const GoodsRecord& lot) {
     con.writeConsole(formatNumber(lot.quantity));
-    std::string unit(con.g.unitNames[static_cast<std::size_t>(lot.unit)]);
-    if (lot.quantity > 1) unit += 's';
-    con.writeConsole(unit);
+    con.writeConsole(lotUnit(con.g, lot));
 }
 
 void writeSpokenPrice(Console& con, float price) { printMoney(con, price, Channel::Spoken); }

@@ -4,6 +4,11 @@
 
 namespace quarnvol::platform {
 
+// Which colours the captain's screen shows: the game's own palette, or one
+// in which every colour reads clearly on black and the highlighted item
+// stands out without colour.
+enum class ColourScheme { Game, High };
+
 // Shows the screen model to the captain. The game presents at the moments a
 // PC would be seen to pause: before every key wait, every sound and pause.
 class Display {

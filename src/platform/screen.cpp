@@ -22,9 +22,9 @@ void Screen::showCursor(bool visible) {
     ++generation_;
 }
 
-void Screen::write(std::string_view text, Rendition rendition) {
+void Screen::write(std::string_view text, Rendition rendition, bool highlighted) {
     for (char c : text) {
-        cells_[row_ - 1][column_ - 1] = Cell{static_cast<std::uint8_t>(c), rendition};
+        cells_[row_ - 1][column_ - 1] = Cell{static_cast<std::uint8_t>(c), rendition, highlighted};
         if (++column_ > columnCount) lineEnd();
     }
     ++generation_;

@@ -14,6 +14,9 @@ enum class Rendition : std::uint8_t { Direct, BrightGreen, White, BrightBlue, Bl
 struct Cell {
     std::uint8_t ch = ' ';  // code page 437
     Rendition rendition = Rendition::Direct;
+    // The highlighted item of a menu, which a colour scheme may set apart
+    // by more than its colour.
+    bool highlighted = false;
     bool operator==(const Cell&) const = default;
 };
 
@@ -27,7 +30,7 @@ public:
     void clear();
     void moveCursor(int row, int column);
     void showCursor(bool visible);
-    void write(std::string_view text, Rendition rendition);
+    void write(std::string_view text, Rendition rendition, bool highlighted = false);
     void lineEnd();
 
     [[nodiscard]] const Cell& at(int row, int column) const { return cells_[row - 1][column - 1]; }

@@ -17,6 +17,13 @@ public:
     virtual void colour(std::string_view /*sequence*/) {}
     // The captain pressed a key: a voice may stop what it is still saying.
     virtual void keyPressed() {}
+    // One line about this sink that the captain must read some other way
+    // (a voice that has fallen silent), handed out once; empty otherwise.
+    virtual std::string takeNotice() { return {}; }
+    // A line from the game about its own devices rather than the voyage:
+    // written where the captain reads (a transcript, the stream); a voice
+    // leaves it out, since it is the voice the line is about.
+    virtual void showNotice(std::string_view line) { speak(line); }
 };
 
 // Keeps every utterance, for tests.
@@ -38,6 +45,19 @@ public:
     }
     void keyPressed() override {
         for (auto* sink : sinks_) sink->keyPressed();
+    }
+    std::string takeNotice() override {
+        std::string notices;
+        for (auto* sink : sinks_) {
+            const std::string notice = sink->takeNotice();
+            if (notice.empty()) continue;
+            if (!notices.empty()) notices += "; ";
+            notices += notice;
+        }
+        return notices;
+    }
+    void showNotice(std::string_view line) override {
+        for (auto* sink : sinks_) sink->showNotice(line);
     }
 
 private:

@@ -43,6 +43,11 @@ using Clock = std::chrono::steady_clock;
 using Request = std::optional<std::string>;
 
 constexpr const char* stoppedAnswering = "speech-dispatcher stopped answering, so the game went on without its voice";
+constexpr const char* connectionLost = "the connection to speech-dispatcher was lost, so the game went on without its voice";
+constexpr const char* speechIsBack = "Speech is back";
+// Words kept for a voice that is away, the newest ones, to be said when it
+// comes back.
+constexpr std::size_t mostWordsWaiting = 50;
 
 // libspeechd's reasons read "Error: <what went wrong>. Autospawn: ...";
 // the first sentence is the one the captain needs.
@@ -117,9 +122,14 @@ std::thread startWithoutSignals(std::function<void()> body) {
 
 // What the game's thread and the speaking thread share. The speaking thread
 // holds it too, so that it outlives a voice that gave up waiting for it.
+//
+// A connection that is lost, or could not be made, is made again: while
+// words wait to be said, the speaking thread tries every retryInterval, and
+// says first that speech is back. A server that hangs is given up for good.
 class SpeechdVoice::Link {
 public:
-    explicit Link(std::chrono::milliseconds answerTimeout) : answerTimeout_(answerTimeout) {}
+    Link(std::chrono::milliseconds answerTimeout, std::chrono::milliseconds retryInterval)
+        : answerTimeout_(answerTimeout), retryInterval_(retryInterval) {}
 
     // --- the game's thread ---
     void waitUntilConnected();
@@ -133,43 +143,59 @@ public:
     // `timeout` and says whether it is done.
     bool hangUp(std::chrono::milliseconds timeout);
     [[nodiscard]] std::string notice() const;
+    std::string takeNotice();
     void giveUp(std::string why);
 
     // --- the speaking thread ---
     void serve();
 
 private:
-    enum class State { Connecting, Open, Silent };
+    // Away: no connection for now, another is tried while words wait.
+    // Silent: given up for good.
+    enum class State { Connecting, Open, Away, Silent };
 
-    bool opened(SPDConnection* connection, const std::string& failure);
-    void sendAll(SPDConnection* connection);
+    SPDConnection* connect();
+    bool sendAll(SPDConnection* connection);
+    void close(SPDConnection* connection);
     bool nextRequest(Request& request);
+    bool awaitRetry();
     [[nodiscard]] bool stalled() const;
-    void fallSilent(std::string why);
+    void goAway(std::string why);
+    void fallSilent(std::string why, std::string line);
     bool acceptsRequests();
+    void seeToStall();
 
     const std::chrono::milliseconds answerTimeout_;
+    const std::chrono::milliseconds retryInterval_;
     mutable std::mutex mutex_;
     std::condition_variable changed_;
     State state_ = State::Connecting;
     std::deque<Request> requests_;
     std::optional<Clock::time_point> sendingSince_;
+    Clock::time_point lastAttempt_{};
     bool closing_ = false;
     bool finished_ = false;
-    std::string notice_;
+    bool lost_ = false;  // the connection was there, and went
+    // Why the voice is not speaking now, for the line after the game.
+    std::string why_;
+    // The line for the captain during the game, once for each time the
+    // voice is lost and does not come back at once.
+    std::string line_;
+    bool lineGiven_ = false;
     SPDConnection* connection_ = nullptr;  // while the speaking thread has one open
 };
 
 void SpeechdVoice::Link::waitUntilConnected() {
     std::unique_lock lock(mutex_);
     if (changed_.wait_for(lock, answerTimeout_, [this] { return state_ != State::Connecting; })) return;
-    fallSilent("speech-dispatcher did not answer within " + secondsText(answerTimeout_) +
-               ", so the game did not speak");
+    fallSilent("speech-dispatcher did not answer within " + secondsText(answerTimeout_) + ", so the game did not speak",
+               "No voice: speech-dispatcher did not answer");
 }
 
 void SpeechdVoice::Link::say(std::string words) {
     std::lock_guard lock(mutex_);
     if (!acceptsRequests()) return;
+    if (state_ == State::Away && requests_.size() >= mostWordsWaiting) requests_.pop_front();
     requests_.emplace_back(std::move(words));
     changed_.notify_all();
 }
@@ -179,7 +205,7 @@ void SpeechdVoice::Link::cutShort() {
     std::lock_guard lock(mutex_);
     if (!acceptsRequests()) return;
     requests_.clear();
-    requests_.emplace_back(std::nullopt);
+    if (state_ == State::Open) requests_.emplace_back(std::nullopt);
     changed_.notify_all();
 }
 
@@ -198,60 +224,86 @@ bool SpeechdVoice::Link::hangUp(std::chrono::milliseconds timeout) {
 
 std::string SpeechdVoice::Link::notice() const {
     std::lock_guard lock(mutex_);
-    if (notice_.empty() && stalled()) return stoppedAnswering;
-    return notice_;
+    if (state_ == State::Open && stalled()) return stoppedAnswering;
+    return why_;
+}
+
+std::string SpeechdVoice::Link::takeNotice() {
+    std::lock_guard lock(mutex_);
+    seeToStall();
+    if (line_.empty() || lineGiven_) return {};
+    lineGiven_ = true;
+    return line_;
 }
 
 void SpeechdVoice::Link::giveUp(std::string why) {
     std::lock_guard lock(mutex_);
-    fallSilent(std::move(why));
+    fallSilent(std::move(why), "No voice: the game could not start it");
 }
 
 void SpeechdVoice::Link::serve() {
-    std::string failure;
-    SPDConnection* connection = connectToServer(failure);
-    if (opened(connection, failure)) sendAll(connection);
-    if (connection != nullptr) {
-        {
-            std::lock_guard lock(mutex_);
-            connection_ = nullptr;
-        }
-        spd_close(connection);
+    for (SPDConnection* connection = connect();; connection = connect()) {
+        const bool lost = connection != nullptr && !sendAll(connection);
+        if (connection != nullptr) close(connection);
+        if (connection != nullptr && !lost) break;
+        if (!awaitRetry()) break;
     }
     std::lock_guard lock(mutex_);
     finished_ = true;
     changed_.notify_all();
 }
 
-// False when there is no connection, or the game stopped waiting for it.
-bool SpeechdVoice::Link::opened(SPDConnection* connection, const std::string& failure) {
+// A connection, or none (the voice is then away). Made again after a loss,
+// it first says that speech is back.
+SPDConnection* SpeechdVoice::Link::connect() {
+    std::string failure;
+    SPDConnection* connection = connectToServer(failure);
     std::lock_guard lock(mutex_);
-    connection_ = connection;
+    lastAttempt_ = Clock::now();
     if (connection == nullptr) {
         const std::string why = failure.empty() ? "" : " (" + failure + ")";
-        fallSilent("speech-dispatcher could not be reached" + why + ", so the game did not speak");
-        return false;
+        goAway(lost_ ? connectionLost : "speech-dispatcher could not be reached" + why + ", so the game did not speak");
+        if (state_ == State::Away && line_.empty()) {
+            line_ = std::string(lost_ ? "The voice is lost: speech-dispatcher went away" : "No voice: speech-dispatcher cannot be reached") +
+                    "; trying again every " + secondsText(retryInterval_);
+        }
+        return nullptr;
     }
-    if (state_ != State::Connecting) return false;
+    if (state_ != State::Connecting && state_ != State::Away) {
+        spd_close(connection);
+        return nullptr;
+    }
+    if (state_ == State::Away) requests_.emplace_front(std::string(speechIsBack));
+    connection_ = connection;
     state_ = State::Open;
+    lost_ = false;
+    why_.clear();
+    line_.clear();
+    lineGiven_ = false;
     changed_.notify_all();
-    return true;
+    return connection;
 }
 
-void SpeechdVoice::Link::sendAll(SPDConnection* connection) {
+// Sends the game's requests in order; false when the connection was lost.
+bool SpeechdVoice::Link::sendAll(SPDConnection* connection) {
     for (Request request; nextRequest(request);) {
         const bool delivered = send(connection, request);
         std::lock_guard lock(mutex_);
-        if (!delivered) {
-            fallSilent("the connection to speech-dispatcher was lost, so the game went on without its voice");
-            return;
-        }
         sendingSince_.reset();
+        if (!delivered) {
+            // the words that did not reach the server are said once it is back
+            if (request && state_ == State::Open) requests_.emplace_front(std::move(*request));
+            lost_ = true;
+            goAway(connectionLost);
+            lastAttempt_ = {};
+            return false;
+        }
     }
+    return true;
 }
 
 // Waits for the next request; false once the voice is closing and all is
-// sent, or has fallen silent.
+// sent, or is no longer open.
 bool SpeechdVoice::Link::nextRequest(Request& request) {
     std::unique_lock lock(mutex_);
     changed_.wait(lock, [this] { return !requests_.empty() || closing_ || state_ != State::Open; });
@@ -262,28 +314,68 @@ bool SpeechdVoice::Link::nextRequest(Request& request) {
     return true;
 }
 
+// Waits until words wait and the next try is due; false once the voice is
+// closing or has been given up.
+// Forgotten before it is closed, so that a hang-up never reaches a socket
+// number the system has given to something else.
+void SpeechdVoice::Link::close(SPDConnection* connection) {
+    {
+        std::lock_guard lock(mutex_);
+        connection_ = nullptr;
+    }
+    spd_close(connection);
+}
+
+bool SpeechdVoice::Link::awaitRetry() {
+    std::unique_lock lock(mutex_);
+    for (;;) {
+        if (closing_ || state_ != State::Away) return false;
+        if (requests_.empty()) {
+            changed_.wait(lock);
+            continue;
+        }
+        const auto due = lastAttempt_ + retryInterval_;
+        if (Clock::now() >= due) return true;
+        changed_.wait_until(lock, due);
+    }
+}
+
 bool SpeechdVoice::Link::stalled() const {
     return sendingSince_ && Clock::now() - *sendingSince_ > answerTimeout_;
 }
 
-void SpeechdVoice::Link::fallSilent(std::string why) {
+void SpeechdVoice::Link::goAway(std::string why) {
+    if (state_ == State::Silent) return;
+    state_ = State::Away;
+    why_ = std::move(why);
+    changed_.notify_all();
+}
+
+void SpeechdVoice::Link::fallSilent(std::string why, std::string line) {
+    if (state_ == State::Silent) return;
     state_ = State::Silent;
     requests_.clear();
-    if (notice_.empty()) notice_ = std::move(why);
+    why_ = std::move(why);
+    line_ = std::move(line);
+    lineGiven_ = false;
     changed_.notify_all();
 }
 
 // A server that has sat on one request for too long is taken for gone, so
 // that the words of a whole voyage do not pile up behind it.
-bool SpeechdVoice::Link::acceptsRequests() {
+void SpeechdVoice::Link::seeToStall() {
     if (state_ == State::Open && stalled()) {
-        fallSilent(stoppedAnswering);
+        fallSilent(stoppedAnswering, "The voice is lost: speech-dispatcher stopped answering");
     }
-    return state_ == State::Open;
+}
+
+bool SpeechdVoice::Link::acceptsRequests() {
+    seeToStall();
+    return state_ == State::Open || state_ == State::Away;
 }
 
 SpeechdVoice::SpeechdVoice(const Settings& settings)
-    : link_(std::make_shared<Link>(settings.answerTimeout)), settings_(settings) {
+    : link_(std::make_shared<Link>(settings.answerTimeout, settings.retryInterval)), settings_(settings) {
     try {
         thread_ = startWithoutSignals([link = link_] { link->serve(); });
     } catch (const std::system_error& error) {
@@ -317,21 +409,33 @@ void SpeechdVoice::keyPressed() {
 
 std::string SpeechdVoice::notice() const { return link_->notice(); }
 
+std::string SpeechdVoice::takeNotice() { return link_->takeNotice(); }
+
 }  // namespace quarnvol::platform
 
 #else  // built without libspeechd
 
+#include <utility>
+
 namespace quarnvol::platform {
 
-class SpeechdVoice::Link {};
+class SpeechdVoice::Link {
+public:
+    bool told = false;
+};
 
-SpeechdVoice::SpeechdVoice(const Settings& settings) : settings_(settings) {}
+SpeechdVoice::SpeechdVoice(const Settings& settings) : link_(std::make_shared<Link>()), settings_(settings) {}
 SpeechdVoice::~SpeechdVoice() = default;
 void SpeechdVoice::speak(std::string_view) {}
 void SpeechdVoice::keyPressed() {}
 
 std::string SpeechdVoice::notice() const {
     return "this Quarnvol was built without speech-dispatcher (libspeechd-dev), so it cannot speak for itself";
+}
+
+std::string SpeechdVoice::takeNotice() {
+    if (std::exchange(link_->told, true)) return {};
+    return "No voice: this Quarnvol was built without speech-dispatcher";
 }
 
 }  // namespace quarnvol::platform

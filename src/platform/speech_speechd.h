@@ -15,8 +15,10 @@ namespace quarnvol::platform {
 // key press cuts short what is still being said, unless interrupting is off.
 //
 // The server is talked to from a thread of its own, so that a slow, hung or
-// lost server never holds up the game: it then goes on silent and says why
-// in notice().
+// lost server never holds up the game. A lost server, or one that cannot be
+// reached, is tried again every few seconds while words wait, and the voice
+// says first that speech is back; meanwhile the game goes on silent, says so
+// once in takeNotice(), and why in notice(). A server that hangs is given up.
 class SpeechdVoice final : public SpeechSink {
 public:
     struct Settings {
@@ -26,6 +28,8 @@ public:
         std::chrono::milliseconds answerTimeout{5000};
         // How long closing waits for the last words to reach the server.
         std::chrono::milliseconds closeTimeout{2000};
+        // How often a server that cannot be reached is tried again.
+        std::chrono::milliseconds retryInterval{3000};
     };
 
     // Connects before it returns (or gives up); never throws for a missing
@@ -37,6 +41,12 @@ public:
 
     void speak(std::string_view utterance) override;
     void keyPressed() override;
+    // One short line when the voice has fallen silent and did not come back
+    // at once, given once each time.
+    std::string takeNotice() override;
+    // A line about the devices is for the captain's other channels: the
+    // voice is what it is about.
+    void showNotice(std::string_view) override {}
 
     // One line for the captain when the voice fell silent (no server, no
     // speech-dispatcher in this build, the connection lost, a server that

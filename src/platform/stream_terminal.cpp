@@ -13,6 +13,7 @@
 #include "platform/key_decoder.h"
 #include "platform/spoken_text.h"
 #include "platform/terminal.h"
+#include "platform/terminal_abilities.h"
 #include "platform/terminal_guard.h"
 #include "platform/terminfo_keys.h"
 
@@ -27,6 +28,27 @@ using std::chrono::milliseconds;
 // with nothing after it for this long is the Esc key.
 constexpr milliseconds escapeDelay{50};
 constexpr std::string_view plainColours = "\x1b[0m";
+
+// The console's colour sequences in the high-contrast scheme: the bright
+// colours of the terminal, blue as bright cyan.
+struct SequenceChange {
+    std::string_view game;
+    std::string_view high;
+};
+constexpr SequenceChange highContrast[] = {
+    {"[1;32;40m", "[0;92;40m"},
+    {"[0;37;40m", "[0;97;40m"},
+    {"[1;34;40m", "[0;96;40m"},
+    {"[5;37;40m", "[5;97;40m"},
+};
+
+std::string_view inScheme(std::string_view sequence, ColourScheme scheme) {
+    if (scheme == ColourScheme::Game) return sequence;
+    for (const SequenceChange& change : highContrast) {
+        if (change.game == sequence) return change.high;
+    }
+    return sequence;
+}
 
 std::vector<KeySequence> keySequencesOf(int terminalFd) {
     std::vector<KeySequence> sequences = terminfoKeySequences(terminalFd);
@@ -53,15 +75,24 @@ void writeAll(std::string_view bytes) {
     }
 }
 
+// A terminal without colours (TERM=dumb, say) would show the colour
+// sequences as text, and a screen reader would read them out: they are left
+// out there.
 class LineStream final : public StreamTerminal {
 public:
-    LineStream() : guard_(plainColours), sequences_(keySequencesOf(STDOUT_FILENO)) {}
+    LineStream(ColourScheme scheme, bool showsColours)
+        : guard_(showsColours ? plainColours : ""),
+          sequences_(keySequencesOf(STDOUT_FILENO)),
+          scheme_(scheme),
+          showsColours_(showsColours) {}
 
     void present(const Screen&) override {}
     void bell() override { writeAll("\a"); }
 
     void speak(std::string_view utterance) override;
-    void colour(std::string_view sequence) override { writeAll("\x1b" + std::string(sequence)); }
+    void colour(std::string_view sequence) override {
+        if (showsColours_) writeAll("\x1b" + std::string(inScheme(sequence, scheme_)));
+    }
 
     std::optional<KeyPress> poll() override;
     void discardTypeAhead() override;
@@ -78,6 +109,8 @@ private:
 
     TerminalGuard guard_;
     const std::vector<KeySequence> sequences_;
+    const ColourScheme scheme_;
+    const bool showsColours_;
     std::string pending_;  // bytes read that are no key yet
     Clock::time_point lastBytes_{};
     std::optional<KeyPress> waiting_;
@@ -166,11 +199,11 @@ void LineStream::seeToSignals() const {
 
 }  // namespace
 
-std::unique_ptr<StreamTerminal> StreamTerminal::open() {
+std::unique_ptr<StreamTerminal> StreamTerminal::open(ColourScheme scheme) {
     if (::isatty(STDIN_FILENO) == 0 || ::isatty(STDOUT_FILENO) == 0) {
         throw NotATerminal("the game needs a terminal; its input and output must not be redirected");
     }
-    return std::make_unique<LineStream>();
+    return std::make_unique<LineStream>(scheme, terminalAbilities().showsColours);
 }
 
 }  // namespace quarnvol::platform

@@ -20,7 +20,7 @@ public:
 class Terminal : public Display, public Keyboard {
 public:
     // Throws NotATerminal when the input or output is not a terminal.
-    static std::unique_ptr<Terminal> open();
+    static std::unique_ptr<Terminal> open(ColourScheme scheme = ColourScheme::Game);
 };
 
 }  // namespace quarnvol::platform

@@ -152,19 +152,47 @@ struct Look {
     attr_t withoutColour;
 };
 
+using Looks = std::array<Look, 5>;
+
 // By Rendition: Direct, BrightGreen, White, BrightBlue, BlinkWhite. Without
 // colours the console renditions are bold, so that the highlighted item
 // stands out from the plain direct text.
-constexpr Look looks[] = {
+constexpr Looks gameLooks = {{
     {COLOR_BLUE, A_NORMAL, A_NORMAL}, {COLOR_GREEN, A_BOLD, A_BOLD},          {COLOR_WHITE, A_NORMAL, A_BOLD},
     {COLOR_BLUE, A_BOLD, A_BOLD},     {COLOR_WHITE, A_BLINK, A_BOLD | A_BLINK},
-};
+}};
+
+// The high-contrast scheme: every colour at least 7:1 against black (by the
+// standard palette of 256 colours: grey 252 13.6:1, green 46 15.3:1, white
+// 231 21:1, sky blue 117 13.2:1), where blue becomes sky blue; the
+// highlighted item is also in reverse video.
+constexpr Looks highLooks256 = {{
+    {252, A_NORMAL, A_NORMAL}, {46, A_NORMAL, A_BOLD}, {231, A_NORMAL, A_BOLD},
+    {117, A_NORMAL, A_BOLD},   {231, A_BLINK, A_BOLD | A_BLINK},
+}};
+// The bright colours of terminals with 16, and with 8 colours and bold.
+constexpr short brightOffset = 8;
+constexpr Looks highLooks16 = {{
+    {COLOR_WHITE, A_NORMAL, A_NORMAL},
+    {COLOR_GREEN + brightOffset, A_NORMAL, A_BOLD},
+    {COLOR_WHITE + brightOffset, A_NORMAL, A_BOLD},
+    {COLOR_CYAN + brightOffset, A_NORMAL, A_BOLD},
+    {COLOR_WHITE + brightOffset, A_BLINK, A_BOLD | A_BLINK},
+}};
+constexpr Looks highLooks8 = {{
+    {COLOR_WHITE, A_NORMAL, A_NORMAL}, {COLOR_GREEN, A_BOLD, A_BOLD},          {COLOR_WHITE, A_BOLD, A_BOLD},
+    {COLOR_CYAN, A_BOLD, A_BOLD},      {COLOR_WHITE, A_BOLD | A_BLINK, A_BOLD | A_BLINK},
+}};
+
+const Looks& looksFor(ColourScheme scheme, int colours) {
+    if (scheme == ColourScheme::Game) return gameLooks;
+    if (colours >= 256) return highLooks256;
+    return colours >= 16 ? highLooks16 : highLooks8;
+}
 
 // Direct text is colour pair 0, the colours ncurses returns to after every
 // refresh, so that painting it needs no colour change.
 short pairOf(Rendition rendition) { return static_cast<short>(rendition); }
-
-const Look& lookOf(Rendition rendition) { return looks[static_cast<int>(rendition)]; }
 
 // The character shown for each code page 437 byte; '?' where this locale
 // cannot show it.
@@ -214,7 +242,7 @@ constexpr TerminalKeeping cursesKeeping{
 
 class CursesTerminal final : public Terminal {
 public:
-    CursesTerminal();
+    explicit CursesTerminal(ColourScheme scheme);
     ~CursesTerminal() override;
     CursesTerminal(const CursesTerminal&) = delete;
     CursesTerminal& operator=(const CursesTerminal&) = delete;
@@ -229,6 +257,7 @@ public:
 
 private:
     void setUpColours();
+    [[nodiscard]] const Look& lookOf(Rendition rendition) const { return (*looks_)[static_cast<int>(rendition)]; }
     void remember(const Screen& screen);
     void paint();
     void paintCell(int row, int column, const Cell& cell);
@@ -244,6 +273,8 @@ private:
 
     std::optional<TerminalGuard> guard_;
     std::optional<CursesSession> session_;
+    const ColourScheme scheme_;
+    const Looks* looks_ = &gameLooks;
     bool colour_ = false;
     std::array<wchar_t, 256> glyphs_{};
 
@@ -265,7 +296,7 @@ private:
 // The guard comes before ncurses starts, so that ncurses keeps its own signal
 // handlers out; the exit sequences are known once ncurses has read the
 // terminal's description.
-CursesTerminal::CursesTerminal() {
+CursesTerminal::CursesTerminal(ColourScheme scheme) : scheme_(scheme) {
     guard_.emplace("", cursesKeeping);
     session_.emplace();
     guard_->setFarewell(exitSequences());
@@ -279,14 +310,19 @@ CursesTerminal::~CursesTerminal() {
     guard_->setFarewell({});
     session_.reset();
     guard_.reset();
-    if (!colour_) std::fputs("quarnvol: this terminal shows no colours; highlighted items were shown in bold\n", stderr);
+    if (colour_) return;
+    std::fputs(scheme_ == ColourScheme::High
+                   ? "quarnvol: this terminal shows no colours; highlighted items were shown in reverse video\n"
+                   : "quarnvol: this terminal shows no colours; highlighted items were shown in bold\n",
+               stderr);
 }
 
 void CursesTerminal::setUpColours() {
     colour_ = has_colors() && start_color() == OK;
     if (!colour_) return;
+    looks_ = &looksFor(scheme_, COLORS);
     assume_default_colors(lookOf(Rendition::Direct).colour, COLOR_BLACK);
-    for (int r = 1; r < static_cast<int>(std::size(looks)); ++r) {
+    for (int r = 1; r < static_cast<int>(looks_->size()); ++r) {
         const auto rendition = static_cast<Rendition>(r);
         init_pair(pairOf(rendition), lookOf(rendition).colour, COLOR_BLACK);
     }
@@ -330,9 +366,10 @@ void CursesTerminal::paint() {
 void CursesTerminal::paintCell(int row, int column, const Cell& cell) {
     const Look& look = lookOf(cell.rendition);
     const wchar_t text[] = {glyphs_[cell.ch], L'\0'};
+    attr_t attributes = colour_ ? look.withColour : look.withoutColour;
+    if (cell.highlighted && scheme_ == ColourScheme::High) attributes |= A_REVERSE;
     cchar_t shown{};
-    setcchar(&shown, text, colour_ ? look.withColour : look.withoutColour, colour_ ? pairOf(cell.rendition) : 0,
-             nullptr);
+    setcchar(&shown, text, attributes, colour_ ? pairOf(cell.rendition) : 0, nullptr);
     mvadd_wch(row, column, &shown);
 }
 
@@ -455,12 +492,12 @@ bool CursesTerminal::awaitInput(int timeoutMs) {
 
 }  // namespace
 
-std::unique_ptr<Terminal> Terminal::open() {
+std::unique_ptr<Terminal> Terminal::open(ColourScheme scheme) {
     if (::isatty(STDIN_FILENO) == 0 || ::isatty(STDOUT_FILENO) == 0) {
         throw NotATerminal("the game needs a terminal; its input and output must not be redirected");
     }
     std::setlocale(LC_ALL, "");
-    return std::make_unique<CursesTerminal>();
+    return std::make_unique<CursesTerminal>(scheme);
 }
 
 }  // namespace quarnvol::platform

@@ -37,11 +37,11 @@ void highlightCursorRow(Console& con) {
     const int planet = con.g.listCursor;
     const PlanetRecord& record = con.g.planets[planet];
     con.moveCursor(rowOf(planet), 1);
-    con.writeConsole(" " + std::string(record.name));
+    con.writeHighlight(" " + std::string(record.name));
     con.moveCursor(rowOf(planet), 29);
-    con.writeConsole(" " + std::string(record.typeCode));
+    con.writeHighlight(" " + std::string(record.typeCode));
     con.moveCursor(rowOf(planet), 50);
-    con.writeConsole(daysText(con.g, planet));
+    con.writeHighlight(daysText(con.g, planet));
 }
 
 // How the column headings above the list are written.

@@ -55,7 +55,7 @@ TEST_F(DockedLoop, TheScreenRowsAndWhatIsSpoken) {
     EXPECT_TRUE(h.directCells(19, 1, 5));
     EXPECT_EQ(h.g.reviewScreen, ReviewScreen::Docked);
     EXPECT_EQ(h.speech.utterances,
-              (std::vector<std::string>{" There Be 22 Empty Cargo Holds ", " We Got  50.0 Thousand Dollars",
+              (std::vector<std::string>{" There Be 22 Empty Cargo Holds ", " We Got 50.0 Thousand Dollars",
                                         " " + question, " Buy"}));
 }
 

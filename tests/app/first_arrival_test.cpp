@@ -19,8 +19,8 @@ TEST(FirstArrival, DocksAtTheStartingPlanetWithNothingCharged) {
     EXPECT_EQ(g.inTransit, 0);
     EXPECT_EQ(g.reviewScreen, ReviewScreen::Docked);
     const std::string planet(g.planets[tableIndex(g.currentPlanet)].name);
-    EXPECT_TRUE(h.spoke(" Captain We Be Docked orbetting planet " + planet + "  " +
-                        std::string(g.planets[tableIndex(g.currentPlanet)].typeCode)));
+    EXPECT_TRUE(h.spoke(" Captain We Be Docked orbetting planet " + planet + " " +
+                        std::string(g.planets[tableIndex(g.currentPlanet)].typeCode) + " Day 1"));
     EXPECT_EQ(h.trimmedRow(21), " Quit");
     EXPECT_EQ(h.trimmedRow(3), "");  // no bill on the first arrival
     // the window widened once: records 1 to 14

@@ -25,7 +25,7 @@ TEST_F(Channels, DirectTextIsSeenButNeverSpoken) {
     EXPECT_EQ(h.screen.cursorColumn(), 1);
 }
 
-TEST_F(Channels, PiecesOfOneLineAreOneUtteranceEndedByTheLineEnd) {
+TEST_F(Channels, AnUtteranceEndsWhereTheNextRowIsWrittenOrAtTheWait) {
     h.con.moveCursor(12, 1);
     h.con.writeConsole(" There Be");
     h.con.writeConsole(" 22 ");
@@ -37,16 +37,45 @@ TEST_F(Channels, PiecesOfOneLineAreOneUtteranceEndedByTheLineEnd) {
     EXPECT_TRUE(h.consoleCells(12, 1, 31));
 }
 
-TEST_F(Channels, PiecesOfARowThatStandApartAreHeardApart) {
-    // a highlighted destination: name, type and days in their columns
-    h.con.moveCursor(9, 1);
-    h.con.writeConsole(" Orchem");
-    h.con.moveCursor(9, 29);
-    h.con.writeConsole(" M-I");
-    h.con.moveCursor(9, 50);
-    h.con.writeConsole("12.2");
-    h.con.present();
-    EXPECT_EQ(h.speech.utterances, std::vector<std::string>{" Orchem M-I 12.2"});
+TEST_F(Channels, WhatIsWrittenOnOneRowBeforeTheWaitIsOneUtterance) {
+    struct Piece {
+        int row, column;  // 0 0: where the cursor stands
+        std::string_view text;
+        bool lineEnd;
+    };
+    struct Case {
+        const char* name;
+        std::vector<Piece> pieces;
+        std::vector<std::string> heard;
+    };
+    const Case cases[] = {
+        {"the docked header, each piece ending its line",
+         {{1, 1, " Captain We Be Docked orbetting planet ", false}, {0, 0, "Orchem", false}, {0, 0, "  ", false},
+          {0, 0, "M-I", true}, {1, 68, " Day", true}, {1, 73, "    1", true}},
+         {" Captain We Be Docked orbetting planet Orchem M-I Day 1"}},
+        {"a highlighted destination in its three columns",
+         {{9, 1, " Orchem", false}, {9, 29, " M-I", false}, {9, 50, "12.2", false}},
+         {" Orchem M-I 12.2"}},
+        {"a word in two pieces stays one word",
+         {{9, 1, " Cruisin For 2 Year", false}, {9, 20, "s", false}},
+         {" Cruisin For 2 Years"}},
+        {"another row is another utterance",
+         {{3, 1, " Trip costs", true}, {4, 1, " ", true}, {5, 1, " Crew Dibbs     ", false}, {5, 17, " 12.4", false}},
+         {" Trip costs", " Crew Dibbs 12.4"}},
+        {"writing back over the row starts anew",
+         {{7, 10, " later", false}, {7, 1, " earlier", false}},
+         {" later", " earlier"}},
+        {"blanks alone are never sent", {{4, 1, " ", true}, {6, 1, "    ", false}}, {}},
+    };
+    for (const Case& c : cases) {
+        Headless fresh;
+        for (const Piece& piece : c.pieces) {
+            if (piece.row != 0) fresh.con.moveCursor(piece.row, piece.column);
+            fresh.con.writeConsole(piece.text, piece.lineEnd);
+        }
+        fresh.con.present();
+        EXPECT_EQ(fresh.speech.utterances, c.heard) << c.name;
+    }
 }
 
 TEST_F(Channels, EveryMessageIsAnUtteranceOfItsOwn) {
@@ -83,6 +112,7 @@ TEST_F(Channels, ColourSequencesColourWhatFollowsAndAreNeitherDrawnNorSpoken) {
         EXPECT_EQ(fresh.screen.cursorRow(), 3);
         EXPECT_EQ(fresh.row(2), std::string(80, ' '));
         fresh.con.writeConsole("x", true);
+        fresh.con.present();
         EXPECT_EQ(fresh.screen.at(3, 1).rendition, c.rendition) << c.sequence;
         EXPECT_EQ(fresh.speech.utterances, (std::vector<std::string>{"x"}));
     }
@@ -99,6 +129,7 @@ TEST_F(Channels, WhatWasSaidBeforeAColourChangeReachesTheSpeechBeforeIt) {
     con.writeConsole(" Captain are you sure");
     con.setConsoleColour(colour::normalWhite);
     con.writeConsole(" Yes", true);
+    con.present();
     EXPECT_EQ(sink.events, (std::vector<std::string>{"say  Captain are you sure", "colour [0;37;40m", "say  Yes"}));
 }
 
@@ -115,6 +146,7 @@ TEST_F(Channels, RepeatInformationFollowsTheSpeechToggleUnlessSpokenAllTheSame) 
         fresh.g.quietStatus = c.quietStatus;
         fresh.con.moveCursor(14, 1);
         fresh.con.write(" We Got ", c.channel, true);
+        fresh.con.present();
         EXPECT_EQ(fresh.text(14, 1, 8), " We Got ");
         EXPECT_EQ(fresh.consoleCells(14, 1, 8), c.spoken);
         EXPECT_EQ(fresh.spoke(" We Got "), c.spoken);

@@ -127,7 +127,8 @@ TEST_F(Keys, TheInstructionsPageWinsOverTheScreenReview) {
 
 TEST_F(Keys, FunctionKeysWithNothingToShowAreIgnoredAndTheWaitGoesOn) {
     h.g.reviewInfo = ReviewInfo::LicenceNotice;  // F5 hints only beside an offer, an entry or the retirement
-    for (int n : {2, 3, 4, 6, 7, 8, 9, 10}) {
+    // F8 too, while the voyage has no planet yet
+    for (int n : {2, 3, 4, 8, 9, 10}) {
         h.g.reviewScreen = n == 4 ? ReviewScreen::Docked : ReviewScreen::None;
         h.g.reviewInfo = n == 4 ? ReviewInfo::None : ReviewInfo::LicenceNotice;
         EXPECT_EQ(pressThenX(key::f(n)), "x") << "F" << n;
@@ -153,15 +154,93 @@ TEST_F(Keys, F2AndF3InTheDockedMenuSpeakTheHeaderAndTheStatusLines) {
     h.g.emptyHolds = 22;
     h.g.quietStatus = 1;
     pressThenX(key::f(2));
-    EXPECT_TRUE(h.spoke(" Captain We Be Docked orbetting planet Marf  A"));
+    EXPECT_TRUE(h.spoke(" Captain We Be Docked orbetting planet Marf A Day 1"));
     pressThenX(key::f(3));
     EXPECT_TRUE(h.spoke(" There Be 22 Empty Cargo Holds "));
-    EXPECT_TRUE(h.spoke(" We Got  50.0 Thousand Dollars"));
+    EXPECT_TRUE(h.spoke(" We Got 50.0 Thousand Dollars"));
     // the lines are spoken for F3 alone: drawn again they are quiet
     h.takeSpeech();
     printStatusLines(h.con);
     h.con.present();
     EXPECT_TRUE(h.speech.utterances.empty());
+}
+
+// F6 and [ step back, F7 and ] forward, F8 and \ say the ship's status:
+// heard only, the screen as it was, and the wait goes on.
+TEST_F(Keys, TheListeningKeysAreHeardOnlyAndTheWaitGoesOn) {
+    struct Case {
+        platform::KeyPress key;
+        std::vector<std::string> heard;
+    };
+    const std::vector<std::string> status{" Planet Marf, Agricultural", " Day 1, Year 1", " We Got 50.0 Thousand Dollars",
+                                          " No cargo aboard", " License due in 364 days, 1 Million Dollars"};
+    const Case cases[] = {
+        {key::f(6), {" Buy it"}},          {key::ch('['), {" Buy it"}},
+        {key::f(7), {"last message"}},     {key::ch(']'), {"last message"}},
+        {key::f(8), status},               {key::ch('\\'), status},
+    };
+    for (const Case& c : cases) {
+        Headless fresh;
+        GameState& g = fresh.g;
+        g.currentPlanet = 1;
+        g.day = 1;
+        g.licenceDueDay = 365;
+        g.cash = 50;
+        fresh.con.speakMessage("Buy it");
+        fresh.con.present();
+        fresh.takeSpeech();
+        std::vector<std::string> screenBefore;
+        for (int r = 1; r <= 25; ++r) screenBefore.push_back(fresh.row(r));
+        fresh.keys.press(c.key).type("x");
+        fresh.con.readKey();
+        EXPECT_EQ(g.keyText, "x") << c.key.text;
+        EXPECT_EQ(fresh.speech.utterances, c.heard) << c.key.text;
+        for (int r = 1; r <= 25; ++r) EXPECT_EQ(fresh.row(r), screenBefore[r - 1]) << c.key.text << " row " << r;
+        EXPECT_EQ(fresh.screen.cursorRow(), 16);
+        EXPECT_EQ(fresh.screen.cursorColumn(), 8);
+    }
+}
+
+// What F8 says is said like anything else: F6 then steps back through it,
+// and its own replays leave the step where it is.
+TEST_F(Keys, TheStatusLinesCanBeSteppedThroughLikeAnythingSaid) {
+    h.g.currentPlanet = 1;
+    h.g.day = 1;
+    h.g.licenceDueDay = 365;
+    h.g.cash = 50;
+    h.keys.press(key::f(8)).press(key::f(6)).press(key::f(6)).press(key::f(7)).press(key::f(7)).type("x");
+    h.con.readKey();
+    const std::vector<std::string> heard(h.speech.utterances.end() - 4, h.speech.utterances.end());
+    EXPECT_EQ(heard, (std::vector<std::string>{" License due in 364 days, 1 Million Dollars", " No cargo aboard",
+                                               " License due in 364 days, 1 Million Dollars", "last message"}));
+}
+
+// A voice that has fallen silent is told of once, at the next key wait: on
+// the message line and through the captain's other channels, never through
+// the voice itself; the cursor stays where the screen had it, and stepping
+// back through what was said does not meet the line.
+TEST_F(Keys, ALostVoiceIsToldOnceOnTheMessageLineAndTheOtherChannels) {
+    struct LostVoice final : platform::SpeechSink {
+        void speak(std::string_view utterance) override { said.emplace_back(utterance); }
+        std::string takeNotice() override { return std::exchange(line, {}); }
+        void showNotice(std::string_view) override {}
+        std::string line = "The voice is lost: speech-dispatcher went away";
+        std::vector<std::string> said;
+    } voice;
+    platform::SpeechFanOut speech;
+    speech.add(voice);
+    speech.add(h.speech);
+    Console con(h.g, Devices{h.screen, h.display, h.keys, speech, h.speaker, h.clock, h.random, h.files});
+    con.speakMessage("Buy it");
+    h.keys.press(key::f(6)).type("y");
+    EXPECT_EQ(con.askYesNoExit(), Answer::Yes);
+    const std::string line = " The voice is lost: speech-dispatcher went away";
+    EXPECT_EQ(h.trimmedRow(16), line);
+    EXPECT_TRUE(h.directCells(16, 1, static_cast<int>(line.size())));
+    EXPECT_EQ(h.speech.utterances, (std::vector<std::string>{" Buy it", " Yes", line, " Yes"}));
+    EXPECT_EQ(voice.said, (std::vector<std::string>{" Buy it", " Yes", " Yes"}));
+    EXPECT_EQ(h.screen.cursorRow(), 18);
+    EXPECT_EQ(h.screen.cursorColumn(), 5);
 }
 
 TEST_F(Keys, PrintableKeysWithTheCodesOfF1ToF5ActAsThemWhereTheyHaveAnEffect) {

@@ -73,13 +73,14 @@ TEST_F(StatusLines, QuietLinesStandWhereSpokenOnesDo) {
 
 TEST_F(StatusLines, TheHeaderInItsSpokenAndSilentForms) {
     writeDockedHeader(h.con, Channel::Spoken);
+    h.con.present();
     EXPECT_EQ(h.trimmedRow(1), " Captain We Be Docked orbetting planet Ewdiggit 174  M" +
                                    std::string(13, ' ') + " Day     1");
     EXPECT_TRUE(h.consoleCells(1, 68, 4));
     EXPECT_TRUE(h.consoleCells(1, 73, 5));
+    // the row is heard whole, its padding said as single spaces
     EXPECT_EQ(h.speech.utterances,
-              (std::vector<std::string>{" Captain We Be Docked orbetting planet Ewdiggit 174  M", " Day",
-                                        "    1"}));
+              std::vector<std::string>{" Captain We Be Docked orbetting planet Ewdiggit 174 M Day 1"});
     Headless silent;
     silent.g = h.g;
     writeDockedHeader(silent.con, Channel::Direct);
@@ -91,6 +92,7 @@ TEST_F(StatusLines, TheHeaderInItsSpokenAndSilentForms) {
 
 TEST_F(StatusLines, ReportAmountsShowADollarSignThatIsNotSpoken) {
     printReportAmount(h.con, 3, 50000);
+    h.con.present();
     EXPECT_EQ(h.text(3, 58, 18), "$           50,000");
     EXPECT_TRUE(h.directCells(3, 58, 1));
     EXPECT_EQ(h.speech.utterances, std::vector<std::string>{"           50,000"});

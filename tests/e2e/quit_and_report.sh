@@ -8,7 +8,7 @@
 source "$(dirname "$0")/lib.bash"
 binary="$1"
 
-header=" Captain We Be Docked orbetting planet Yiaodob  A-I"
+header=" Captain We Be Docked orbetting planet Yiaodob A-I Day 1"
 go_straight="Captain are you sure that you want to go straight"
 question="  Captain do you want to save this game to finish later ( Yes or No )"
 report=(
@@ -62,17 +62,16 @@ wait_for_text "save this game to finish later"
 expect_row 1 " O K Captain After Dealing For     1.0 Days"
 for ((i = 0; i < ${#report[@]}; i += 3)); do
     expect_row "${report[i]}" "$(report_row "${report[i + 1]}" "${report[i + 2]}")"
-    expect_spoken "${report[i + 1]}" 1
+    # each row heard whole: the label and its amount
+    expect_spoken "${report[i + 1]} ${report[i + 2]}" 1
 done
 expect_row 25 "$question"
-expect_spoken "                0" 8
 
 # F2: the whole report said again, in place.
 report_screen="$(pane_text)"
 send_key_and_hear F2 "$question"
-expect_spoken " O K Captain After Dealing For     1.0 Days" 2
-for ((i = 1; i < ${#report[@]}; i += 3)); do expect_spoken "${report[i]}" 2; done
-expect_spoken "           50,000" 4
+expect_spoken " O K Captain After Dealing For 1.0 Days" 2
+for ((i = 1; i < ${#report[@]}; i += 3)); do expect_spoken "${report[i]} ${report[i + 1]}" 2; done
 [[ "$(pane_text)" == "$report_screen" ]] || fail "F2 did not draw the report again in its place"
 
 # Other keys only ask again.

@@ -55,18 +55,18 @@ send_keys y
 wait_for_text " Quit"
 
 # --- The first docked menu: F1 ;, F2 <, F3 =; F4 and F5 have nothing ---
-header=" Captain We Be Docked orbetting planet Yiaodob  A-I"
+header=" Captain We Be Docked orbetting planet Yiaodob A-I Day 1"
 crew_question="$(pane_row 16)"
 send_key_and_hear F1 "$crew_question"
 send_key_and_hear '\;' "$crew_question"
 expect_spoken "$crew_question" 3
-send_key_and_hear F2 "    1"
-send_key_and_hear '<' "    1"
+send_key_and_hear F2 "$header"
+send_key_and_hear '<' "$header"
 expect_spoken "$header" 3
-send_key_and_hear F3 " We Got  50.0 Thousand Dollars"
-send_key_and_hear = " We Got  50.0 Thousand Dollars"
+send_key_and_hear F3 " We Got 50.0 Thousand Dollars"
+send_key_and_hear = " We Got 50.0 Thousand Dollars"
 expect_spoken " There Be 22 Empty Cargo Holds " 3
-expect_nothing_said "$crew_question" F4 F5 F6 F10
+expect_nothing_said "$crew_question" F4 F5 F9 F10
 expect_row 18 " Buy"
 expect_row 1 "$(docked_header Yiaodob A-I 1)"
 
@@ -81,10 +81,10 @@ hint=(" To make the best profit with Ancient Wine" " Buy it at A Cultural Planet
 expect_row 9 "${hint[0]}"
 expect_row 10 "${hint[1]}"
 expect_spoken "${hint[0]}" 0
-send_key_and_hear F4 " price index = 29  percent"
-send_key_and_hear '>' " price index = 29  percent"
-expect_spoken " merchant # 1  is offering" 3
-expect_spoken " 1 case of Ancient Wine for  24.5 Thousand Dollars" 3
+send_key_and_hear F4 " price index = 29 percent"
+send_key_and_hear '>' " price index = 29 percent"
+expect_spoken " merchant # 1 is offering" 3
+expect_spoken " 1 case of Ancient Wine for 24.5 Thousand Dollars" 3
 expect_spoken "${hint[0]}" 0
 send_key_and_hear F5 "${hint[1]}"
 send_key_and_hear '?' "${hint[1]}"
@@ -105,7 +105,7 @@ wait_for_text " CARGO manifest # 1  is"
 expect_row 5 " 1 case of Ancient Wine We are being offerd  24.5 Thousand Dollars"
 expect_row 7 " price index = 29 percent we bought it at 29 percent"
 send_key_and_hear '>' " price index = 29 percent we bought it at 29 percent"
-expect_spoken " CARGO manifest # 1  is" 2
+expect_spoken " CARGO manifest # 1 is" 2
 expect_spoken "${hint[0]}" 2
 send_key_and_hear '?' "${hint[1]}"
 expect_spoken "${hint[0]}" 3
@@ -136,15 +136,15 @@ send_keys y
 wait_for_text " Quit"
 
 # --- After the trip: F4 says the bill again ---
-bill=(" Trip costs" " Crew Dibbs       4.8 Thousand Dollars " " Docking Payoffs  2.1 Thousand Dollars "
-    " Fuel Costes      4.8 Thousand Dollars")
+bill=(" Trip costs" " Crew Dibbs 4.8 Thousand Dollars " " Docking Payoffs 2.1 Thousand Dollars "
+    " Fuel Costes 4.8 Thousand Dollars")
 expect_row 1 "$(docked_header "Ewdiggit 174" M 8)"
 for line in "${bill[@]}"; do expect_spoken "$line" 1; done
 send_key_and_hear F4 "${bill[3]}"
 send_key_and_hear '>' "${bill[3]}"
 for line in "${bill[@]}"; do expect_spoken "$line" 3; done
 expect_row 3 " Trip costs"
-expect_row 5 "${bill[1]% }"
+expect_row 5 " Crew Dibbs       4.8 Thousand Dollars"
 
 # Only the highlighted item of a menu is ever spoken.
 for silent in " No" " Exit" " Sell" " Cruise" " Quit"; do expect_spoken "$silent" 0; done

@@ -1,8 +1,11 @@
 #!/usr/bin/env bash
 # The real binary speaks for itself through a speech-dispatcher of the
 # test's own, asked for in QUARNVOL_OPTIONS as a shell profile would; a key
-# moves the highlight and the new item is heard. Without a server the game
-# runs silent and says why in one line once the terminal is given back.
+# moves the highlight and the new item is heard. The server killed in the
+# middle of the game: the next key wait says so on the message line and in
+# the transcript, and once the server runs again the voice comes back by
+# itself and says so. Without a server the game runs silent and says why in
+# one line once the terminal is given back.
 source "$(dirname "$0")/lib.bash"
 
 binary="$(realpath "${1:-build/quarnvol}")"
@@ -30,15 +33,19 @@ AddVoice "en" "MALE1" "filelog"
 EOF
 # A pid file of its own (by default a second server refuses to run), and
 # its cache here too, not in the user's home.
-XDG_CACHE_HOME="$speechd" speech-dispatcher -s -C "$speechd" -S "$speechd/sock" -P "$speechd/speechd.pid" -c unix_socket -t 30 \
-    > "$speechd/server.out" 2>&1 &
-server_pid=$!
+start_server() {
+    rm -f "$speechd/sock" "$speechd/heard.txt"
+    XDG_CACHE_HOME="$speechd" speech-dispatcher -s -C "$speechd" -S "$speechd/sock" -P "$speechd/speechd.pid" \
+        -c unix_socket -t 30 > "$speechd/server.out" 2>&1 &
+    server_pid=$!
+    for _ in $(seq 100); do
+        [[ -S "$speechd/sock" ]] && break
+        sleep 0.1
+    done
+    [[ -S "$speechd/sock" ]] || fail "the speech-dispatcher of the test did not start: $(cat "$speechd/server.out")"
+}
+start_server
 trap 'kill "$server_pid" 2> /dev/null; kill_server' EXIT
-for _ in $(seq 100); do
-    [[ -S "$speechd/sock" ]] && break
-    sleep 0.1
-done
-[[ -S "$speechd/sock" ]] || fail "the speech-dispatcher of the test did not start: $(cat "$speechd/server.out")"
 
 # Waits until the server has heard a message that is exactly TEXT.
 wait_until_heard() {
@@ -49,8 +56,8 @@ wait_until_heard() {
     done
 }
 
-start_game env QUARNVOL_OPTIONS="--speech=speechd --seed=1" SPEECHD_ADDRESS="unix_socket:$speechd/sock" \
-    SPEECHD_CMD="$speechd/none" \
+start_game env QUARNVOL_OPTIONS="--speech=speechd --speech=log:$E2E_SAID --seed=1" \
+    SPEECHD_ADDRESS="unix_socket:$speechd/sock" SPEECHD_CMD="$speechd/none" \
     "$binary" /M
 wait_for_text " Exit"
 wait_until_heard " Quarnvol"
@@ -58,6 +65,29 @@ grep -qF "Would you like to read the instructions" "$speechd/heard.txt" || fail 
 grep -qxF " No" "$speechd/heard.txt" && fail "the silent No was heard before it was highlighted"
 send_keys Down
 wait_until_heard " No"
+
+# --- The server killed mid-game, then started again ---
+lost=" The voice is lost: speech-dispatcher went away; trying again every 3 seconds"
+kill -9 "$server_pid"
+wait "$server_pid" 2> /dev/null || true
+send_keys Up
+# F7 (nothing after the newest utterance) changes nothing on the screen and
+# starts another key wait, which tells of the lost voice.
+for _ in $(seq 20); do
+    [[ "$(pane_row 16)" == "$lost" ]] && break
+    send_keys F7
+    sleep 0.3
+done
+expect_row 16 "$lost"
+expect_spoken "$lost" 1
+expect_row 18 " Yes"
+start_server
+wait_until_heard "Speech is back"
+send_keys Down
+wait_until_heard " No"
+[[ "$(head -n 1 "$speechd/heard.txt")" == "Speech is back" ]] || fail "the voice came back without saying so: $(cat "$speechd/heard.txt")"
+[[ "$(grep -c "Speech is back" "$speechd/heard.txt")" == 1 ]] || fail "speech was said to be back more than once"
+expect_spoken "$lost" 1
 send_keys C-c
 [[ "$(wait_for_exit)" == 0 ]] || fail "Ctrl-C did not end the voiced game with status 0"
 
@@ -73,4 +103,5 @@ send_keys C-c
 [[ "$(wait_for_exit)" == 0 ]] || fail "Ctrl-C did not end the silent game with status 0"
 wait_for_text "quarnvol: speech-dispatcher could not be reached"
 [[ "$(pane_text | grep -c 'speech-dispatcher')" == 1 ]] || fail "the notice was not given once"
-echo "speechd voice: heard through the server, and a missing server survived"
+echo "speechd voice: heard through the server, heard again after the server was killed and started again," \
+    "and a missing server survived"

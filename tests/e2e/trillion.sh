@@ -32,7 +32,7 @@ make_a_trillion() {
     expect_row 9 " To make the best profit with Star Buds"
     expect_row 10 " Buy it at An Agricultural Planet Sell it at A Cultural Planet"
     # the entry again without its hint; then the hint spoken
-    send_key_and_hear F4 " CARGO manifest # 1  is"
+    send_key_and_hear F4 " CARGO manifest # 1 is"
     expect_spoken " To make the best profit with Star Buds" 0
     send_key_and_hear F5 " Buy it at An Agricultural Planet Sell it at A Cultural Planet"
     expect_spoken " To make the best profit with Star Buds" 1

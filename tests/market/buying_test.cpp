@@ -53,6 +53,43 @@ TEST_F(BuyingTest, APurchaseStowsTheLotAndMovesOnToTheNextMerchant) {
     EXPECT_EQ(g.reviewInfo, ReviewInfo::Offer);
 }
 
+// After a purchase the captain steps back through all that was said about
+// it, to the first word of the visit and past it, then forward to the last;
+// the screen stays, and the key after goes on with the visit.
+TEST_F(BuyingTest, TheHistoryStepsBackAcrossADealsUtterancesAndStopsAtBothEnds) {
+    setOffer(1, 25, 25);
+    setOffer(2, 14, 20);
+    g.cash = 200;
+    std::vector<std::string> dealSaid;
+    h.keys.type("y");
+    h.keys.beforeKey = [&](const platform::KeyPress& key) {
+        moments.push_back(moment());
+        if (dealSaid.empty() && key == key::f(6)) dealSaid = h.speech.utterances;
+    };
+    h.keys.press(key::f(6));
+    // the visit said fewer than the fifty kept, so these reach past its start
+    for (int i = 0; i < 12; ++i) h.keys.press(key::f(6));
+    for (int i = 0; i < 12; ++i) h.keys.press(key::f(7));
+    h.keys.type("xe");
+    EXPECT_EQ(runBuying(h.con), Screen::DockedLoop);
+    EXPECT_EQ(g.cargoCount, 1);
+
+    ASSERT_GE(dealSaid.size(), 8u);
+    ASSERT_LT(dealSaid.size(), 12u);
+    EXPECT_EQ(dealSaid.back(), stashed);
+    std::vector<std::string> expected(dealSaid.rbegin(), dealSaid.rend());
+    expected.resize(13, "first message");
+    expected.insert(expected.end(), dealSaid.begin() + 1, dealSaid.end());
+    expected.resize(25, "last message");
+    const auto firstReplay = h.speech.utterances.begin() + static_cast<long>(dealSaid.size());
+    EXPECT_EQ(std::vector<std::string>(firstReplay, firstReplay + 25), expected);
+    // the screen of the stashed message, unchanged from the first step to the key that went on
+    const auto stepping = std::find_if(moments.begin(), moments.end(),
+                                       [](const KeyMoment& m) { return m.rows[16] == stashed; });
+    ASSERT_NE(stepping, moments.end());
+    for (auto m = stepping; m != stepping + 26; ++m) EXPECT_EQ(m->rows, stepping->rows);
+}
+
 TEST_F(BuyingTest, AfterMerchantFiveComesMerchantOne) {
     for (int m = 1; m <= 5; ++m) setOffer(m, 14, 25);
     h.keys.type("nnnny").press(key::enter);
@@ -166,7 +203,7 @@ TEST_F(BuyingTest, ServedMerchantsAreSkippedUntilTheThirtyThirdSkip) {
         ship.serveAllBut(c.unserved);
         ship.h.keys.type(std::string(20, 'n'));
         EXPECT_EQ(runBuying(ship.h.con), Screen::DockedLoop);
-        const std::string offered = " merchant # " + std::to_string(c.unserved) + "  is offering";
+        const std::string offered = " merchant # " + std::to_string(c.unserved) + " is offering";
         EXPECT_EQ(std::count(ship.h.speech.utterances.begin(), ship.h.speech.utterances.end(), offered),
                   c.showings);
         EXPECT_EQ(ship.h.keys.pending(), 20u - static_cast<std::size_t>(c.showings));
@@ -180,8 +217,7 @@ TEST_F(BuyingTest, AllMerchantsServedReturnsToTheDockedLoopWithTheSpokenHeader) 
     EXPECT_EQ(runBuying(h.con), Screen::DockedLoop);
     h.con.present();
     EXPECT_EQ(countSpoken("merchant"), 0);
-    EXPECT_TRUE(h.spoke(" Captain We Be Docked orbetting planet Marf  A"));
-    EXPECT_TRUE(h.spoke(" Day"));
+    EXPECT_TRUE(h.spoke(" Captain We Be Docked orbetting planet Marf A Day 1"));
     EXPECT_TRUE(h.consoleCells(1, 1, 45));
     EXPECT_EQ(h.trimmedRow(3), "");
     EXPECT_EQ(g.reviewInfo, ReviewInfo::None);
@@ -216,9 +252,9 @@ TEST_F(BuyingTest, ReviewKeysDuringARefusalRepeatTheOfferAndSpeakTheHint) {
     ASSERT_GE(refusal, 0);
     const auto& said = h.speech.utterances;
     ASSERT_EQ(said.size(), static_cast<std::size_t>(refusal) + 6);
-    EXPECT_EQ(said[refusal + 1], " merchant # 1  is offering");
+    EXPECT_EQ(said[refusal + 1], " merchant # 1 is offering");
     EXPECT_EQ(said[refusal + 2], " 5 grams of T H C for 125.0 Thousand Dollars");
-    EXPECT_EQ(said[refusal + 3], " price index = 25  percent");
+    EXPECT_EQ(said[refusal + 3], " price index = 25 percent");
     EXPECT_EQ(said[refusal + 4], " To make the best profit with T H C");
     EXPECT_EQ(said[refusal + 5], " Buy it at A Mining Planet Sell it at An Agricultural Planet");
     EXPECT_EQ(g.reviewInfo, ReviewInfo::Offer);

@@ -102,11 +102,11 @@ TEST_F(MarketScenario, BuyTwoLotsThenSellOneAtTheNextPlanet) {
     EXPECT_LE(g.day - dayAfterBuying, 4);
     EXPECT_EQ(g.reviewInfo, ReviewInfo::None);
 
-    expectSpokenInOrder({" merchant # 1  is offering", "I got the stuff stashed Captain", " merchant # 2  is offering",
-                         "I got the stuff stashed Captain", " merchant # 3  is offering",
-                         " Captain We Be Docked orbetting planet Marf  A", " CARGO manifest # 1  is",
-                         "Captain its a done deal", " CARGO manifest # 1  is",
-                         " Captain We Be Docked orbetting planet Fluyl  C-M"});
+    expectSpokenInOrder({" merchant # 1 is offering", "I got the stuff stashed Captain", " merchant # 2 is offering",
+                         "I got the stuff stashed Captain", " merchant # 3 is offering",
+                         " Captain We Be Docked orbetting planet Marf A Day", " CARGO manifest # 1 is",
+                         "Captain its a done deal", " CARGO manifest # 1 is",
+                         " Captain We Be Docked orbetting planet Fluyl C-M Day"});
     EXPECT_FALSE(h.spokeSomethingContaining("To make the best profit"));
     EXPECT_GT(h.toneCount(), 0u);
 }

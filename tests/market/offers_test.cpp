@@ -105,9 +105,9 @@ TEST_F(OffersTest, ShowOfferWritesTheOfferTheHintAndTheStatusLines) {
     EXPECT_TRUE(h.directCells(9, 1, 35));
     EXPECT_TRUE(h.directCells(10, 1, 60));
 
-    EXPECT_TRUE(h.spoke(" merchant # 2  is offering"));
+    EXPECT_TRUE(h.spoke(" merchant # 2 is offering"));
     EXPECT_TRUE(h.spoke(" 5 grams of T H C for 125.0 Thousand Dollars"));
-    EXPECT_TRUE(h.spoke(" price index = 25  percent"));
+    EXPECT_TRUE(h.spoke(" price index = 25 percent"));
     EXPECT_FALSE(h.spokeSomethingContaining("best profit"));
     EXPECT_EQ(g.reviewInfo, ReviewInfo::Offer);
     EXPECT_EQ(g.hintGoods, 25);

@@ -62,7 +62,7 @@ TEST_F(SellingTest, ShowManifestEntryWritesTheLotTheOfferAndTheHint) {
     EXPECT_TRUE(h.consoleCells(5, 1, 60));
     EXPECT_TRUE(h.consoleCells(7, 1, 52));
     EXPECT_TRUE(h.directCells(10, 1, 60));
-    EXPECT_TRUE(h.spoke(" CARGO manifest # 2  is"));
+    EXPECT_TRUE(h.spoke(" CARGO manifest # 2 is"));
     EXPECT_TRUE(h.spoke(" 5 grams of T H C We are being offerd 150.0 Thousand Dollars"));
     EXPECT_TRUE(h.spoke(" price index = 50 percent we bought it at 25 percent"));
     EXPECT_EQ(g.hintGoods, 25);
@@ -73,7 +73,7 @@ TEST_F(SellingTest, QuietStatusStillSpeaksTheOfferedPrice) {
     addCargo(14, 20, 50);
     g.dealIndex = 1;
     showManifestEntry(h.con);
-    EXPECT_TRUE(h.spokeSomethingContaining(" 1 carton of Brown & Clears We are being offerd  30.0 Thousand Dollars"));
+    EXPECT_TRUE(h.spokeSomethingContaining(" 1 carton of Brown & Clears We are being offerd 30.0 Thousand Dollars"));
 }
 
 TEST_F(SellingTest, RedisplayStopsAfterThePriceIndex) {
@@ -170,7 +170,7 @@ TEST_F(SellingTest, ExitLeavesWithTheSpokenHeader) {
     h.keys.type("e");
     EXPECT_EQ(runSelling(h.con), Screen::DockedLoop);
     h.con.present();
-    EXPECT_TRUE(h.spoke(" Captain We Be Docked orbetting planet Marf  A"));
+    EXPECT_TRUE(h.spoke(" Captain We Be Docked orbetting planet Marf A Day 1"));
     EXPECT_EQ(h.trimmedRow(3), "");
     EXPECT_EQ(g.reviewInfo, ReviewInfo::None);
     EXPECT_EQ(g.cargoCount, 1);
@@ -231,11 +231,11 @@ TEST_F(SellingTest, ReviewKeysAtTheQuestionRepeatTheEntryAndSpeakTheHint) {
     EXPECT_THROW(runSelling(h.con), InputClosed);
     h.con.present();
 
-    const long repeat = spokenAt(" CARGO manifest # 1  is", spokenAt(" CARGO manifest # 1  is") + 1);
+    const long repeat = spokenAt(" CARGO manifest # 1 is", spokenAt(" CARGO manifest # 1 is") + 1);
     ASSERT_GT(repeat, 0);
     const auto& said = h.speech.utterances;
     ASSERT_EQ(said.size(), static_cast<std::size_t>(repeat) + 5);
-    EXPECT_EQ(said[repeat + 1], " 1 carton of Brown & Clears We are being offerd  30.0 Thousand Dollars");
+    EXPECT_EQ(said[repeat + 1], " 1 carton of Brown & Clears We are being offerd 30.0 Thousand Dollars");
     EXPECT_EQ(said[repeat + 2], " price index = 50 percent we bought it at 20 percent");
     EXPECT_EQ(said[repeat + 3], " To make the best profit with Brown & Clears");
     EXPECT_EQ(said[repeat + 4], " Buy it at An Industrial Planet Sell it at A Mining Planet");

@@ -87,21 +87,33 @@ struct Heard {
 class SpeechServer {
 public:
     // Every message takes `secondsEach` to "say", unless cut short.
-    SpeechServer(const fs::path& binary, double secondsEach) {
+    SpeechServer(const fs::path& binary, double secondsEach) : binary_(binary) {
         writeConfiguration(secondsEach);
         start(binary);
     }
-    ~SpeechServer() {
-        if (pid_ <= 0) return;
-        ::kill(pid_, SIGKILL);
-        ::waitpid(pid_, nullptr, 0);
-    }
+    ~SpeechServer() { kill(); }
     SpeechServer(const SpeechServer&) = delete;
     SpeechServer& operator=(const SpeechServer&) = delete;
 
     [[nodiscard]] bool running() const { return running_; }
     void signal(int number) const {
         if (pid_ > 0) ::kill(pid_, number);
+    }
+    // Gone at once, as a crashed server is, its socket left behind.
+    void kill() {
+        if (pid_ <= 0) return;
+        ::kill(pid_, SIGKILL);
+        ::waitpid(pid_, nullptr, 0);
+        pid_ = -1;
+        running_ = false;
+    }
+    // A new server on the same socket, hearing into a fresh file.
+    void restart() {
+        kill();
+        std::error_code ignored;
+        fs::remove(folder_.socket(), ignored);
+        fs::remove(folder_.dir() / "heard.txt", ignored);
+        start(binary_);
     }
 
     [[nodiscard]] std::vector<Heard> heard() const {
@@ -188,6 +200,7 @@ private:
         running_ = running_ && waitUntil([&] { return fs::exists(folder_.socket()); }, std::chrono::seconds(10));
     }
 
+    fs::path binary_;
     SpeechFolder folder_;
     pid_t pid_ = -1;
     bool running_ = false;

@@ -14,6 +14,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "app/docked_loop.h"
@@ -204,8 +205,58 @@ TEST_F(SpeechdVoiceTest, WithInterruptingOffEveryWordIsSaid) {
     EXPECT_EQ(server->heardTexts(), said);
 }
 
-// The faults a server can have, and the one line the captain reads after
-// the game. The game goes on at once every time.
+// A crashed server, started again: the words said meanwhile wait, and the
+// voice comes back by itself with them, saying first that speech is back.
+// The game is told once, in between, that the voice is lost.
+TEST_F(SpeechdVoiceTest, AServerKilledAndStartedAgainIsHeardAgain) {
+    const auto server = startServer(0);
+    ASSERT_TRUE(server->running());
+    SpeechdVoice voice({.interruptOnKey = true, .retryInterval = 200ms});
+    voice.speak(" first words");
+    ASSERT_TRUE(server->waitForMessages(1));
+    server->kill();
+
+    const auto speaking = Clock::now();
+    voice.speak(" Captain can I press the button");
+    voice.speak(" Yes");
+    EXPECT_LT(Clock::now() - speaking, 50ms) << "the game waited for the lost server";
+    std::string line;
+    EXPECT_TRUE(waitUntil([&] { return !(line = voice.takeNotice()).empty(); }, 3s));
+    EXPECT_EQ(line, "The voice is lost: speech-dispatcher went away; trying again every 1 second");
+    EXPECT_EQ(voice.takeNotice(), "") << "the line is given once";
+    EXPECT_TRUE(contains(voice.notice(), "connection to speech-dispatcher was lost")) << voice.notice();
+
+    server->restart();
+    ASSERT_TRUE(server->running());
+    ASSERT_TRUE(server->waitForMessages(3));
+    voice.speak(" No");
+    ASSERT_TRUE(server->waitForMessages(4));
+    EXPECT_EQ(server->heardTexts(),
+              (std::vector<std::string>{"Speech is back", " Captain can I press the button", " Yes", " No"}));
+    EXPECT_EQ(voice.notice(), "");
+    EXPECT_EQ(voice.takeNotice(), "");
+}
+
+// While the voice is away a key still cuts short what waits: the voice
+// comes back with the words said since the last key, not with all of them.
+TEST_F(SpeechdVoiceTest, AKeyDropsTheWordsThatWaitForALostVoice) {
+    const auto server = startServer(0);
+    ASSERT_TRUE(server->running());
+    SpeechdVoice voice({.interruptOnKey = true, .retryInterval = 300ms});
+    voice.speak(" first words");
+    ASSERT_TRUE(server->waitForMessages(1));
+    server->kill();
+    voice.speak(" stale");
+    voice.keyPressed();
+    voice.speak(" fresh");
+    server->restart();
+    ASSERT_TRUE(server->waitForMessages(2));
+    std::this_thread::sleep_for(100ms);
+    EXPECT_EQ(server->heardTexts(), (std::vector<std::string>{"Speech is back", " fresh"}));
+}
+
+// The faults a server can have, the one line the captain is given during
+// the game, and the one after it. The game goes on at once every time.
 enum class Fault { NoServer, NeverAnswers, KilledWhileSpeaking, HungWhileSpeaking };
 
 // The threads the test process runs now.
@@ -218,6 +269,7 @@ struct FaultCase {
     const char* name;
     Fault fault;
     const char* notice;
+    const char* line;
 };
 
 class SpeechdFaults : public SpeechdVoiceTest, public ::testing::WithParamInterface<FaultCase> {
@@ -258,6 +310,16 @@ TEST_P(SpeechdFaults, TheGameGoesOnSilentAndSaysWhy) {
     EXPECT_EQ(game.h.trimmedRow(18), " Buy");
     EXPECT_TRUE(waitUntil([&] { return contains(voice->notice(), c.notice); }, 3s)) << voice->notice();
     EXPECT_EQ(voice->notice().find('\n'), std::string::npos);
+    // the game's key waits may have taken the line already
+    std::string late;
+    EXPECT_TRUE(waitUntil([&] {
+        if (late.empty()) late = voice->takeNotice();
+        return !late.empty() || game.h.spokeSomethingContaining(c.line);
+    }, 3s));
+    const auto inGame = std::count_if(game.h.speech.utterances.begin(), game.h.speech.utterances.end(),
+                                      [&](const std::string& u) { return contains(u, c.line); });
+    EXPECT_EQ(inGame + (contains(late, c.line) ? 1 : 0), 1) << late;
+    EXPECT_EQ(voice->takeNotice(), "");
 
     const auto closing = Clock::now();
     voice.reset();
@@ -272,10 +334,15 @@ TEST_P(SpeechdFaults, TheGameGoesOnSilentAndSaysWhy) {
 
 INSTANTIATE_TEST_SUITE_P(
     Servers, SpeechdFaults,
-    ::testing::Values(FaultCase{"NoServer", Fault::NoServer, "speech-dispatcher could not be reached"},
-                      FaultCase{"NeverAnswers", Fault::NeverAnswers, "did not answer within 1 second"},
-                      FaultCase{"KilledWhileSpeaking", Fault::KilledWhileSpeaking, "connection to speech-dispatcher was lost"},
-                      FaultCase{"HungWhileSpeaking", Fault::HungWhileSpeaking, "stopped answering"}),
+    ::testing::Values(FaultCase{"NoServer", Fault::NoServer, "speech-dispatcher could not be reached",
+                                "No voice: speech-dispatcher cannot be reached; trying again every 3 seconds"},
+                      FaultCase{"NeverAnswers", Fault::NeverAnswers, "did not answer within 1 second",
+                                "No voice: speech-dispatcher did not answer"},
+                      FaultCase{"KilledWhileSpeaking", Fault::KilledWhileSpeaking,
+                                "connection to speech-dispatcher was lost",
+                                "The voice is lost: speech-dispatcher went away; trying again every 3 seconds"},
+                      FaultCase{"HungWhileSpeaking", Fault::HungWhileSpeaking, "stopped answering",
+                                "The voice is lost: speech-dispatcher stopped answering"}),
     [](const auto& test) { return std::string(test.param.name); });
 
 }  // namespace

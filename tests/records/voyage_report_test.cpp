@@ -55,8 +55,8 @@ TEST_F(VoyageReport, TheFirstDayShowsTheStartingCashTwiceAndNoProfit) {
     EXPECT_TRUE(h.directCells(11, 58, 1));
     EXPECT_TRUE(h.consoleCells(11, 59, 17));
     EXPECT_TRUE(h.consoleCells(11, 2, 13));
-    EXPECT_TRUE(h.spoke(" You Now Have"));
-    EXPECT_TRUE(h.spoke(field("50,000")));
+    // the label and its amount are one row, heard whole
+    EXPECT_TRUE(h.spoke(" You Now Have 50,000"));
     EXPECT_FALSE(h.spokeSomethingContaining("$"));
     EXPECT_EQ(h.trimmedRow(25), "  Captain do you want to save this game to finish later ( Yes or No )");
     EXPECT_EQ(h.g.messageAtBottom, 0);
@@ -110,7 +110,7 @@ TEST_F(VoyageReport, F2SpeaksTheReportAgainOverItselfAndTheWaitGoesOn) {
     EXPECT_EQ(h.trimmedRow(23), "still here");
     EXPECT_EQ(h.trimmedRow(15), reportRow(" Your Total Profit Is", field("30,000")));
     EXPECT_EQ(h.spokenCount(" Your Total Profit Is"), 2);
-    EXPECT_EQ(h.spokenCount(field("30,000")), 4);  // the total and the daily rate, twice each
+    EXPECT_EQ(h.spokenCount(" 30,000"), 4);  // the total and the daily rate, twice each
     EXPECT_EQ(h.spokenCount("save this game"), 2);
 }
 

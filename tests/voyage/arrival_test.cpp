@@ -55,10 +55,10 @@ TEST(TripCosts, TheBillIsSpokenOnRows3To7WhateverTheSpeechToggleSays) {
     EXPECT_EQ(h.text(6, 1, 40), " Docking Payoffs  2.2 Thousand Dollars  ");
     EXPECT_EQ(h.trimmedRow(7), " Fuel Costes     12.4 Thousand Dollars");
     for (int row = 5; row <= 7; ++row) EXPECT_TRUE(h.consoleCells(row, 1, 38)) << row;
-    EXPECT_TRUE(h.spoke(" Crew Dibbs      12.5 Thousand Dollars "));
-    EXPECT_TRUE(h.spoke(" Docking Payoffs  2.2 Thousand Dollars "));
-    EXPECT_TRUE(h.spoke(" Fuel Costes     12.4 Thousand Dollars"));
-    EXPECT_TRUE(h.spokeSomethingContaining(" Captain We Be Docked orbetting planet Weibbotz  I"));
+    EXPECT_TRUE(h.spoke(" Crew Dibbs 12.5 Thousand Dollars "));
+    EXPECT_TRUE(h.spoke(" Docking Payoffs 2.2 Thousand Dollars "));
+    EXPECT_TRUE(h.spoke(" Fuel Costes 12.4 Thousand Dollars"));
+    EXPECT_TRUE(h.spoke(" Captain We Be Docked orbetting planet Weibbotz I Day 13"));
     EXPECT_EQ(ship.g.reviewInfo, ReviewInfo::TripCosts);
 }
 
@@ -109,13 +109,14 @@ TEST(Arrival, ChargesNothingAfterACancelledJumpOrAtTheStartUpArrival) {
         g.soundMode = c.soundMode;
 
         EXPECT_EQ(settleArrival(h.con), Screen::DockedLoop) << c.name;
+        h.con.present();
         EXPECT_EQ(g.cash, 50) << c.name;
         EXPECT_EQ(g.day, 400) << c.name;
         EXPECT_EQ(g.years, 0) << c.name;
         EXPECT_EQ(g.crewTotal + g.fuelTotal + g.dockingTotal, 0) << c.name;
         EXPECT_EQ(g.tripCancelled + g.departedBroke + g.firstArrival + g.resumedGame, 0) << c.name;
         EXPECT_EQ(h.trimmedRow(3), "") << c.name << ": no bill";
-        EXPECT_TRUE(h.spokeSomethingContaining(" Captain We Be Docked orbetting planet Marf  A")) << c.name;
+        EXPECT_TRUE(h.spokeSomethingContaining(" Captain We Be Docked orbetting planet Marf A Day")) << c.name;
         EXPECT_EQ(h.toneCount() > 0, c.soundMode == SoundMode::On) << c.name << ": the arrival music";
     }
 }

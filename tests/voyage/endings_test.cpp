@@ -133,7 +133,7 @@ TEST_F(EndingTest, F4PresentsTheRetirementAgainWithTheStatusLinesWithoutClearing
     expectLines(std::begin(retirementLines), std::end(retirementLines), 2);
     const std::string said = h.transcript();
     EXPECT_EQ(occurrences(said, " There Be 22 Empty Cargo Holds "), 2);
-    EXPECT_EQ(occurrences(said, " We Got  50.0 Thousand Dollars"), 2);
+    EXPECT_EQ(occurrences(said, " We Got 50.0 Thousand Dollars"), 2);
     EXPECT_EQ(occurrences(said, " press any key to continue"), 2);
 }
 

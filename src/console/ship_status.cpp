@@ -1,0 +1,94 @@
+#include "console/ship_status.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "console/number_text.h"
+#include "console/status_lines.h"
+
+namespace quarnvol {
+
+namespace {
+
+constexpr float retirementYears = 10;
+
+std::string withoutBlanksAround(std::string text) {
+    text.erase(0, text.find_first_not_of(' '));
+    text.erase(text.find_last_not_of(' ') + 1);
+    return text;
+}
+
+std::string plainNumber(float value) { return withoutBlanksAround(formatNumber(value)); }
+
+// "Mining" from the type table's "A Mining".
+std::string_view typeWord(const GameState& g, char digit) {
+    const std::string_view name = g.typeNames[static_cast<std::size_t>(digit - '0')];
+    return name.substr(name.find(' ') + 1);
+}
+
+std::string planetLine(const GameState& g) {
+    const PlanetRecord& planet = g.planets[static_cast<std::size_t>(tableIndex(g.currentPlanet))];
+    std::string line = " Planet " + std::string(planet.name) + ", " + std::string(typeWord(g, planet.typeDigits.front()));
+    if (planet.typeDigits.size() > 1) line += " and " + std::string(typeWord(g, planet.typeDigits.back()));
+    return line;
+}
+
+// The licence year under way: one more than the years completed, and the
+// tenth once the voyage is over.
+float yearUnderWay(const GameState& g) { return std::min(g.years + 1, retirementYears); }
+
+std::string dayLine(const GameState& g) {
+    return " Day " + withoutBlanksAround(formatWithTemplate(g.day, "#,###")) + ", Year " + plainNumber(yearUnderWay(g));
+}
+
+std::string moneyWords(float thousands) {
+    const ScaledMoney money = scaleMoney(thousands);
+    return withoutBlanksAround(money.number) + std::string(money.unit);
+}
+
+std::string cashLine(const GameState& g) {
+    return g.cash >= 0 ? " We Got " + moneyWords(g.cash) : " We Owe " + moneyWords(std::fabs(g.cash));
+}
+
+std::string lotLine(const GameState& g, const CargoEntry& entry) {
+    const GoodsRecord& lot = g.goods[static_cast<std::size_t>(tableIndex(entry.goodsNumber))];
+    return " " + plainNumber(lot.quantity) + " " + lotUnit(g, lot) + " of " + std::string(lot.name) +
+           ", bought at " + plainNumber(entry.boughtIndex) + " percent";
+}
+
+// The licence falls due at the first docking on or after its day; the
+// tenth year ends the voyage instead of costing a fee.
+std::string licenceLine(const GameState& g) {
+    if (g.years >= retirementYears) return " The ten years are up";
+    const float daysLeft = std::ceil(g.licenceDueDay - g.day);
+    const std::string when = daysLeft > 1   ? "in " + plainNumber(daysLeft) + " days"
+                             : daysLeft > 0 ? "in 1 day"
+                                            : "at the next docking";
+    const float year = g.years + 1;
+    if (year >= retirementYears) return " We retire " + when;
+    return " License due " + when + ", " + plainNumber(year * year * year) + " Million Dollars";
+}
+
+}  // namespace
+
+bool hasShipStatus(const GameState& g) {
+    const int planet = tableIndex(g.currentPlanet);
+    return planet >= 1 && static_cast<std::size_t>(planet) < g.planets.size();
+}
+
+std::string lotUnit(const GameState& g, const GoodsRecord& lot) {
+    std::string unit(g.unitNames[static_cast<std::size_t>(lot.unit)]);
+    if (lot.quantity > 1) unit += 's';
+    return unit;
+}
+
+std::vector<std::string> shipStatusLines(const GameState& g) {
+    std::vector<std::string> lines{planetLine(g), dayLine(g), cashLine(g)};
+    const int lots = tableIndex(g.cargoCount);
+    for (int i = 1; i <= lots; ++i) lines.push_back(lotLine(g, g.cargo[static_cast<std::size_t>(i)]));
+    if (lots == 0) lines.emplace_back(" No cargo aboard");
+    lines.push_back(licenceLine(g));
+    return lines;
+}
+
+}  // namespace quarnvol
