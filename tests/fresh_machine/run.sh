@@ -71,6 +71,7 @@ mounts_under() {
 }
 
 scratch=
+inside=
 remove_scratch() {
     local status=$?
     if [ -n "$scratch" ]; then
@@ -84,7 +85,11 @@ remove_scratch() {
     exit $status
 }
 trap remove_scratch EXIT
-trap 'exit 130' INT TERM
+# An interruption ends the run inside at once. unshare holds back INT and
+# TERM, so it is killed: its child, the first process of the namespaces, is
+# killed with it, and the kernel ends every other process there and drops
+# the mounts.
+trap '[ -z "$inside" ] || { kill -KILL "$inside" 2> /dev/null; wait "$inside" || true; }; exit 130' INT TERM
 
 mkdir -p "$cache/packages"
 exec 9> "$cache/lock"
@@ -119,7 +124,11 @@ grep -qx "quarnvol [0-9][0-9.]*" /root/play-version.txt || { echo "scripts/play 
 scripts/test'
 
 # Namespaces of its own: the mounts are seen only inside, and whatever the
-# tests leave running ends with them.
+# tests leave running ends with them. Waited for in the background, so that
+# a signal is answered while it runs.
 unshare --mount --propagation private --pid --fork --kill-child \
-    "$here/enter.sh" "$root" "$cache/packages" /bin/bash -c "$steps"
+    "$here/enter.sh" "$root" "$cache/packages" /bin/bash -c "$steps" &
+inside=$!
+wait "$inside"
+inside=
 say "passed in $((SECONDS - started)) s"
