@@ -25,13 +25,14 @@ quarnvol_install() {
 }
 
 # quarnvol_apt_install PACKAGE... installs them with apt-get, as root or
-# through sudo, or says how when it can do neither.
+# through sudo (which may ask for the password at a terminal), or says how
+# when it can do neither.
 quarnvol_apt_install() {
   echo "Installing $* ..." >&2
   local apt=(apt-get -y -q -o Dpkg::Use-Pty=0 install --no-install-recommends "$@")
   if [ "$(id -u)" -eq 0 ]; then
     (apt-get -q update >/dev/null && DEBIAN_FRONTEND=noninteractive "${apt[@]}") >/dev/null
-  elif command -v sudo >/dev/null && sudo -n true 2>/dev/null; then
+  elif command -v sudo >/dev/null && { sudo -n true 2>/dev/null || [ -t 0 ]; }; then
     (sudo apt-get -q update >/dev/null && sudo DEBIAN_FRONTEND=noninteractive "${apt[@]}") >/dev/null
   else
     echo "Quarnvol needs these Debian packages: $*" >&2
