@@ -1,12 +1,13 @@
 # Shared set-up of scripts/play and scripts/test: installs the Debian
-# packages the game needs when they are missing, then configures and builds.
-# Sourced, not run.
+# packages that are missing, then configures and builds. Sourced, not run.
 
 quarnvol_root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 
-# package name -> a file that shows it is installed
+# What building and running the game needs: package name -> a file that
+# shows it is installed.
 quarnvol_packages=(
   "cmake:/usr/bin/cmake"
+  "make:/usr/bin/make"
   "g++:/usr/bin/g++"
   "pkg-config:/usr/bin/pkg-config"
   "libncurses-dev:/usr/include/ncursesw/ncurses.h"
@@ -14,38 +15,70 @@ quarnvol_packages=(
   "libspeechd-dev:/usr/include/speech-dispatcher/libspeechd.h"
 )
 
-quarnvol_missing_packages() {
+# quarnvol_install PACKAGE:FILE... installs the packages whose file is missing.
+quarnvol_install() {
   local entry missing=()
   for entry in "$@"; do
     [ -e "${entry#*:}" ] || missing+=("${entry%%:*}")
   done
-  printf '%s\n' "${missing[@]}"
+  [ ${#missing[@]} -eq 0 ] || quarnvol_apt_install "${missing[@]}"
 }
 
-quarnvol_install() {
-  local missing
-  mapfile -t missing < <(quarnvol_missing_packages "$@")
-  [ ${#missing[@]} -eq 0 ] || [ -z "${missing[0]}" ] && return 0
-  echo "Installing ${missing[*]} ..."
-  local apt=(apt-get -y -q -o Dpkg::Use-Pty=0 install --no-install-recommends "${missing[@]}")
+# quarnvol_apt_install PACKAGE... installs them with apt-get, as root or
+# through sudo (which may ask for the password at a terminal), or says how
+# when it can do neither.
+quarnvol_apt_install() {
+  echo "Installing $* ..." >&2
+  local apt=(apt-get -y -q -o Dpkg::Use-Pty=0 install --no-install-recommends "$@")
   if [ "$(id -u)" -eq 0 ]; then
     (apt-get -q update >/dev/null && DEBIAN_FRONTEND=noninteractive "${apt[@]}") >/dev/null
-  elif command -v sudo >/dev/null && sudo -n true 2>/dev/null; then
+  elif command -v sudo >/dev/null && { sudo -n true 2>/dev/null || [ -t 0 ]; }; then
     (sudo apt-get -q update >/dev/null && sudo DEBIAN_FRONTEND=noninteractive "${apt[@]}") >/dev/null
   else
-    echo "Quarnvol needs these Debian packages: ${missing[*]}" >&2
-    echo "Install them with:  sudo apt-get install ${missing[*]}" >&2
+    echo "Quarnvol needs these Debian packages: $*" >&2
+    echo "Install them with:  sudo apt-get install $*" >&2
     return 1
   fi
 }
 
-# quarnvol_build DIR [cmake options...]
-quarnvol_build() {
-  local dir=$1
+# quarnvol_option_changed DIR -DNAME=VALUE: whether the build tree in DIR
+# has another value for NAME, or none.
+quarnvol_option_changed() {
+  local setting=${2#-D} name value
+  name=${setting%%=*}
+  name=${name%%:*}
+  value=${setting#*=}
+  ! grep -qxF -- "$value" < <(sed -n "s/^$name:[A-Z]*=//p" "$1/CMakeCache.txt")
+}
+
+# quarnvol_configure DIR [-DNAME=VALUE...] sets up the build tree in DIR,
+# or passes the options to the tree there when one of them has changed.
+quarnvol_configure() {
+  local dir=$1 option
   shift
-  if [ ! -f "$dir/CMakeCache.txt" ]; then
-    cmake -S "$quarnvol_root" -B "$dir" -DCMAKE_BUILD_TYPE=Release "$@" >/dev/null || return 1
+  if [ -f "$dir/CMakeCache.txt" ]; then
+    for option in "$@"; do
+      if quarnvol_option_changed "$dir" "$option"; then
+        cmake -S "$quarnvol_root" -B "$dir" "$@" >/dev/null
+        return
+      fi
+    done
+  else
+    cmake -S "$quarnvol_root" -B "$dir" "$@" >/dev/null
   fi
-  cmake --build "$dir" -j"$(nproc)" -- --no-print-directory | grep -vE '^\[ *[0-9]+%\]|^Consolidate|^Built target' || true
+}
+
+# quarnvol_compile DIR [TARGET...] builds the targets given, or all.
+quarnvol_compile() {
+  local dir=$1 targets=()
+  shift
+  [ $# -eq 0 ] || targets=(--target "$@")
+  cmake --build "$dir" "${targets[@]}" -j"$(nproc)" -- --no-print-directory |
+    grep -vE '^\[ *[0-9]+%\]|^Consolidate|^Built target' || true
   [ "${PIPESTATUS[0]}" -eq 0 ]
+}
+
+# quarnvol_build DIR [-DNAME=VALUE...] configures and builds everything.
+quarnvol_build() {
+  quarnvol_configure "$@" && quarnvol_compile "$1"
 }

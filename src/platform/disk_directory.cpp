@@ -55,13 +55,6 @@ std::string temporaryName(std::string_view name) {
 
 }  // namespace
 
-bool isPlainFileName(std::string_view name) {
-    if (name.empty() || name == "." || name == "..") return false;
-    return std::none_of(name.begin(), name.end(), [](char c) {
-        return c == '/' || c == '\\' || static_cast<unsigned char>(c) < 32 || c == 127;
-    });
-}
-
 fs::path DiskDirectory::pathOf(std::string_view name) const {
     if (!isPlainFileName(name)) throw FileError("not a plain file name");
     return folder_ / fs::path(std::string(name));

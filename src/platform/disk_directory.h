@@ -19,8 +19,4 @@ private:
     std::filesystem::path folder_;
 };
 
-// True for a name that stays inside the game directory: not empty, not "."
-// or "..", and no "/", "\" or control character.
-bool isPlainFileName(std::string_view name);
-
 }  // namespace quarnvol::platform

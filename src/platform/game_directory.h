@@ -28,4 +28,8 @@ public:
     virtual void write(std::string_view name, std::string_view contents) = 0;
 };
 
+// True for a name that stays inside the game directory: not empty, not "."
+// or "..", and no "/", "\" or control character.
+bool isPlainFileName(std::string_view name);
+
 }  // namespace quarnvol::platform

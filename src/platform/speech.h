@@ -26,13 +26,6 @@ public:
     virtual void showNotice(std::string_view line) { speak(line); }
 };
 
-// Keeps every utterance, for tests.
-class SpeechRecorder final : public SpeechSink {
-public:
-    void speak(std::string_view utterance) override { utterances.emplace_back(utterance); }
-    std::vector<std::string> utterances;
-};
-
 // Hands every utterance to several sinks (a voice and a transcript, say).
 class SpeechFanOut final : public SpeechSink {
 public:

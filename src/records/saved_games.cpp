@@ -7,7 +7,7 @@
 #include "console/console.h"
 #include "console/letters.h"
 #include "console/line_input.h"
-#include "platform/disk_directory.h"
+#include "platform/game_directory.h"
 #include "records/saved_game_file.h"
 
 namespace quarnvol {

@@ -4,8 +4,11 @@
 #include <vector>
 
 #include "console/console.h"
-#include "platform/keyboard_scripted.h"
+#include "support/fake_clock.h"
+#include "support/keyboard_scripted.h"
 #include "support/memory_directory.h"
+#include "support/speaker_recorder.h"
+#include "support/speech_recorder.h"
 #include "support/witness_speaker.h"
 
 namespace quarnvol {

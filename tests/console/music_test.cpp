@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/clock.h"
-#include "platform/speaker.h"
+#include "support/fake_clock.h"
+#include "support/speaker_recorder.h"
 
 namespace quarnvol {
 namespace {

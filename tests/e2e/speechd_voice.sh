@@ -60,8 +60,11 @@ start_game env QUARNVOL_OPTIONS="--speech=speechd --speech=log:$E2E_SAID --seed=
     SPEECHD_ADDRESS="unix_socket:$speechd/sock" SPEECHD_CMD="$speechd/none" \
     "$binary" /M
 wait_for_text " Exit"
-wait_until_heard " Quarnvol"
-grep -qF "Would you like to read the instructions" "$speechd/heard.txt" || fail "the first question was not heard"
+# Each utterance in turn, up to the highlighted first item: the server hears
+# them one by one, so each is waited for.
+for utterance in " Quarnvol" "  Would you like to read the instructions" " Yes"; do
+    wait_until_heard "$utterance"
+done
 grep -qxF " No" "$speechd/heard.txt" && fail "the silent No was heard before it was highlighted"
 send_keys Down
 wait_until_heard " No"

@@ -15,6 +15,7 @@
 #include <unistd.h>
 
 #include "platform/square_wave.h"
+#include "support/fake_clock.h"
 
 namespace quarnvol::platform {
 namespace {

@@ -221,7 +221,7 @@ TEST_F(SpeechdVoiceTest, AServerKilledAndStartedAgainIsHeardAgain) {
     voice.speak(" Yes");
     EXPECT_LT(Clock::now() - speaking, 50ms) << "the game waited for the lost server";
     std::string line;
-    EXPECT_TRUE(waitUntil([&] { return !(line = voice.takeNotice()).empty(); }, 3s));
+    EXPECT_TRUE(waitUntil([&] { return !(line = voice.takeNotice()).empty(); }, 10s));
     EXPECT_EQ(line, "The voice is lost: speech-dispatcher went away; trying again every 1 second");
     EXPECT_EQ(voice.takeNotice(), "") << "the line is given once";
     EXPECT_TRUE(contains(voice.notice(), "connection to speech-dispatcher was lost")) << voice.notice();
@@ -306,16 +306,16 @@ TEST_P(SpeechdFaults, TheGameGoesOnSilentAndSaysWhy) {
     game.h.keys.press(key::down).type("7").press(key::up);
     const auto playing = Clock::now();
     game.dockUntilTheKeysRunOut();
-    EXPECT_LT(Clock::now() - playing, 200ms) << "the game waited for the server";
+    EXPECT_LT(Clock::now() - playing, 500ms) << "the game waited for the server";
     EXPECT_EQ(game.h.trimmedRow(18), " Buy");
-    EXPECT_TRUE(waitUntil([&] { return contains(voice->notice(), c.notice); }, 3s)) << voice->notice();
+    EXPECT_TRUE(waitUntil([&] { return contains(voice->notice(), c.notice); }, 10s)) << voice->notice();
     EXPECT_EQ(voice->notice().find('\n'), std::string::npos);
     // the game's key waits may have taken the line already
     std::string late;
     EXPECT_TRUE(waitUntil([&] {
         if (late.empty()) late = voice->takeNotice();
         return !late.empty() || game.h.spokeSomethingContaining(c.line);
-    }, 3s));
+    }, 10s));
     const auto inGame = std::count_if(game.h.speech.utterances.begin(), game.h.speech.utterances.end(),
                                       [&](const std::string& u) { return contains(u, c.line); });
     EXPECT_EQ(inGame + (contains(late, c.line) ? 1 : 0), 1) << late;

@@ -6,8 +6,11 @@
 
 #include "app/game_review.h"
 #include "console/console.h"
-#include "platform/keyboard_scripted.h"
+#include "support/fake_clock.h"
+#include "support/keyboard_scripted.h"
 #include "support/memory_directory.h"
+#include "support/speaker_recorder.h"
+#include "support/speech_recorder.h"
 
 namespace quarnvol::testing {
 

@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "platform/speaker.h"
-#include "platform/speech.h"
+#include "support/speech_recorder.h"
 
 namespace quarnvol::testing {
 

@@ -1,4 +1,4 @@
-#include "platform/keyboard_scripted.h"
+#include "support/keyboard_scripted.h"
 
 namespace quarnvol::platform {
 

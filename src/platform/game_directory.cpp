@@ -1,0 +1,14 @@
+#include "platform/game_directory.h"
+
+#include <algorithm>
+
+namespace quarnvol::platform {
+
+bool isPlainFileName(std::string_view name) {
+    if (name.empty() || name == "." || name == "..") return false;
+    return std::none_of(name.begin(), name.end(), [](char c) {
+        return c == '/' || c == '\\' || static_cast<unsigned char>(c) < 32 || c == 127;
+    });
+}
+
+}  // namespace quarnvol::platform
