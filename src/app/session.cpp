@@ -72,9 +72,8 @@ ScreenChoice screenFor(const Options& options) {
     return ScreenChoice::Stream;
 }
 
-CaptainsTerminal openTerminal(const Options& options, SpeechOutputs& speech) {
+CaptainsTerminal openTerminal(const Options& options, ScreenChoice screen, SpeechOutputs& speech) {
     CaptainsTerminal terminal;
-    const ScreenChoice screen = screenFor(options);
     if (screen == ScreenChoice::Stream) {
         terminal.stream = platform::StreamTerminal::open(options.colours);
         speech.alsoTo(*terminal.stream);
@@ -87,12 +86,8 @@ CaptainsTerminal openTerminal(const Options& options, SpeechOutputs& speech) {
     return terminal;
 }
 
-int play(const Options& options, CaptainsTerminal& terminal, SpeechOutputs& speech,
-         std::vector<std::string>& notices) {
-    platform::SystemClock clock;
-    platform::AudioOutput audio = platform::openAudio(options.audio, clock);
-    if (!audio.notice.empty()) notices.push_back(audio.notice);
-    platform::Speaker& speaker = *audio.speaker;
+int play(const Options& options, CaptainsTerminal& terminal, SpeechOutputs& speech, platform::Speaker& speaker,
+         platform::Clock& clock) {
     platform::Screen screen;
     platform::Random random;
     platform::DiskDirectory files(options.directory);
@@ -101,12 +96,28 @@ int play(const Options& options, CaptainsTerminal& terminal, SpeechOutputs& spee
     Console con(g, Devices{screen, terminal.display(), terminal.keyboard(), speech.sink(), speaker, clock, random,
                            files});
     if (options.seed) con.fixSeed(*options.seed);
+    int status = 0;
     try {
         runProgram(con);
     } catch (const platform::InputClosed& closed) {
-        return closed.exitStatus();
+        status = closed.exitStatus();
     }
-    return 0;
+    // the tune that plays on from the queue ends with the game
+    speaker.hush();
+    return status;
+}
+
+// Sound that fell back to silence is told at once rather than after the
+// game, and off the game's screen so that the title's rows stay as they
+// are: printed before the full screen takes the terminal over (in stream
+// mode the spoken line below is printed), then said first wherever the game
+// speaks.
+void printBeforeTheScreen(const std::string& notice, ScreenChoice screen) {
+    if (!notice.empty() && screen != ScreenChoice::Stream) std::fprintf(stderr, "quarnvol: %s\n", notice.c_str());
+}
+
+void sayFirst(const std::string& notice, SpeechOutputs& speech) {
+    if (!notice.empty()) speech.sink().speak(notice);
 }
 
 }  // namespace
@@ -124,18 +135,26 @@ int runSession(const Options& options) {
         std::fprintf(stderr, "quarnvol: %s\n", error.what());
         return 2;
     }
+    platform::SystemClock clock;
+    platform::AudioOutput audio;
     CaptainsTerminal terminal;
     try {
-        terminal = openTerminal(options, *speech);
+        platform::requireTerminal();
+        const ScreenChoice screen = screenFor(options);
+        audio = platform::openAudio(options.audio, clock);
+        printBeforeTheScreen(audio.notice, screen);
+        terminal = openTerminal(options, screen, *speech);
     } catch (const platform::NotATerminal& error) {
         std::fprintf(stderr, "quarnvol: %s\n", error.what());
         return 2;
     }
-    // Notices wait for the terminal to be given back, so that they are read
-    // in the captain's own screen rather than lost under the game's.
-    std::vector<std::string> notices;
-    const int status = play(options, terminal, *speech, notices);
+    sayFirst(audio.notice, *speech);
+    const int status = play(options, terminal, *speech, *audio.speaker, clock);
     terminal = CaptainsTerminal{};
+    // The voice's notices wait for the terminal to be given back, so that
+    // they are read in the captain's own screen rather than lost under the
+    // game's.
+    std::vector<std::string> notices;
     speech->addNoticesTo(notices);
     for (const std::string& notice : notices) std::fprintf(stderr, "quarnvol: %s\n", notice.c_str());
     return status;

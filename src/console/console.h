@@ -86,6 +86,8 @@ public:
     void repeatMessage();                    // the crew's message spoken again
     Answer askYesNoExit();
     void readKey();
+    // One key for a typed line: no global keys, no background sound.
+    platform::KeyPress readTypedKey();
     void setReview(ReviewScreens& review) { review_ = &review; }
     [[nodiscard]] ReviewScreens& review();
 
@@ -98,6 +100,9 @@ public:
     void playPhrase(std::string_view phrase);
     void playNextPhrase();
     void playJingle();
+    // The jingle that follows a message: it plays on while the key wait that
+    // comes next waits, and a key cuts it short.
+    void startJingle();
     void warpSweep();
     void dockingSweep();
     // The siren speaks the warning, as the crew's message, in its first cycle.
@@ -115,18 +120,30 @@ public:
     [[nodiscard]] const platform::Screen& screen() const { return dev_.screen; }
     [[nodiscard]] platform::Clock& clock() { return dev_.clock; }
     [[nodiscard]] platform::GameDirectory& files() { return dev_.files; }
-    [[nodiscard]] platform::Keyboard& keyboard() { return dev_.keyboard; }
     // Ends the utterance in progress and shows the screen: done before every
     // key wait, sound and pause.
     void present();
 
 private:
+    // A wait on the clock or the keyboard is never shorter: no wait spins.
+    static constexpr double shortestWait = 0.001;
+
     void writeMessageLine(std::string_view message, Channel channel);
     void writeConsoleText(std::string_view text, bool highlighted = false);
     void addToUtterance(std::string_view piece, bool highlighted);
     void endUtterance();
     void showSpeechNotice();
+    void discardKeysTypedDuringSound();
     platform::KeyPress pollForKey();
+    bool pollHasRoom();
+    double secondsUntilRoom();
+    void waitForKeyOrRoom();
+    double queueTone(double hertz, double ticks);
+    double queueNextPhrase();
+    int nextPhraseNumber();
+    void waitForSound();
+    bool awaitSound(bool keyEndsIt);
+    void soundPlayed();
     bool handleGlobalKey();
     bool showAgain(int code);
     bool reviewScreenAgain();
@@ -143,6 +160,9 @@ private:
     Utterance utterance_;
     MessageHistory history_;
     MusicPlayer music_;
+    bool flushDue_ = false;       // a sound or pause played since the last key wait began
+    bool keyCutsJingle_ = false;  // the jingle after a deal still plays
+    double pollSeconds_ = 0;      // the sound the last poll of a key wait queued
     std::optional<std::uint64_t> fixedSeed_;
     std::uint64_t reseedCount_ = 0;
 };

@@ -1,5 +1,6 @@
 // The message line, the Yes/No/Exit prompt and the key routine with the keys
 // that work everywhere.
+#include <algorithm>
 #include <stdexcept>
 #include <string>
 
@@ -78,9 +79,9 @@ Answer Console::askYesNoExit() {
 
 void Console::readKey() {
     for (;;) {
-        // keys typed before the wait are thrown away before the screen shows,
-        // so that a key answering what the captain sees is never lost
-        dev_.keyboard.discardTypeAhead();
+        // thrown away before the screen shows, so that a key answering what
+        // the captain sees is never lost
+        discardKeysTypedDuringSound();
         showSpeechNotice();
         present();
         const platform::KeyPress key = pollForKey();
@@ -92,16 +93,67 @@ void Console::readKey() {
     }
 }
 
-// One poll after another; each may sound the engine hum and a phrase of the
-// tune. With nothing to play the wait blocks on the keyboard.
+// Keys typed while a sound or pause played, before the question that
+// follows it, were not meant for that question. Keys typed since the last
+// wait without a sound between are the next answers (a burst of keys, or
+// keys bunched by a slow link), and stay.
+void Console::discardKeysTypedDuringSound() {
+    if (!flushDue_) return;
+    dev_.keyboard.discardTypeAhead();
+    flushDue_ = false;
+}
+
+// One poll after another, each reading the keyboard without waiting. The
+// background sound of the wait, the engine hum around each read and the
+// next phrase of the tune, is queued by the polls that find room for it:
+// room is there once the sound of the poll before has begun to play. So the
+// music runs on without a break, one poll ahead of what is heard, in the
+// order and at the pace of one phrase a poll, while a key is answered the
+// moment it comes. A key that comes while the jingle after a deal still
+// plays cuts it short. With nothing to play the wait blocks on the keyboard.
 platform::KeyPress Console::pollForKey() {
     for (;;) {
-        if (g.soundMode != SoundMode::EngineHum && g.musicOn != 1) dev_.keyboard.waitForKey();
-        if (g.soundMode == SoundMode::EngineHum) playTone(38, 0.1);
+        const bool room = pollHasRoom();
+        if (room) keyCutsJingle_ = false;  // the jingle is over
+        double queued = 0;
+        if (room && g.soundMode == SoundMode::EngineHum) queued += queueTone(38, 0.1);
         std::optional<platform::KeyPress> key = dev_.keyboard.poll();
-        if (g.musicOn == 1) playNextPhrase();
-        if (g.soundMode == SoundMode::EngineHum) playTone(58, 1);
+        if (key && keyCutsJingle_) {
+            dev_.speaker.hush();
+            keyCutsJingle_ = false;
+        }
+        if (room && g.musicOn == 1) queued += queueNextPhrase();
+        if (room && g.soundMode == SoundMode::EngineHum) queued += queueTone(58, 1);
+        if (room) pollSeconds_ = queued;
         if (key) return *key;
+        waitForKeyOrRoom();
+    }
+}
+
+// Room for the next poll's sound: no more is queued than the last poll's.
+bool Console::pollHasRoom() { return secondsUntilRoom() <= 0; }
+
+double Console::secondsUntilRoom() {
+    return dev_.speaker.secondsQueued() - std::max(pollSeconds_, platform::soundLeadSeconds);
+}
+
+void Console::waitForKeyOrRoom() {
+    if (g.soundMode != SoundMode::EngineHum && g.musicOn != 1) {
+        dev_.keyboard.waitForKey();
+        return;
+    }
+    dev_.keyboard.waitForKey(std::max(secondsUntilRoom(), shortestWait));
+}
+
+platform::KeyPress Console::readTypedKey() {
+    discardKeysTypedDuringSound();
+    for (;;) {
+        present();
+        dev_.keyboard.waitForKey();
+        if (std::optional<platform::KeyPress> key = dev_.keyboard.poll()) {
+            dev_.speech.keyPressed();
+            return *key;
+        }
     }
 }
 

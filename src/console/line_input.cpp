@@ -18,15 +18,6 @@ bool isPrintable(char c) {
     return code >= 32 && code != 127;
 }
 
-// The next key typed, the screen shown first.
-platform::KeyPress nextKey(Console& con) {
-    for (;;) {
-        con.present();
-        con.keyboard().waitForKey();
-        if (std::optional<platform::KeyPress> key = con.keyboard().poll()) return *key;
-    }
-}
-
 // The line as typed so far, echoed from its first column on.
 class TypedLine {
 public:
@@ -67,10 +58,9 @@ std::string withoutOuterBlanks(const std::string& text) {
 }  // namespace
 
 std::string readTypedLine(Console& con) {
-    con.keyboard().discardTypeAhead();
     TypedLine line(con);
     for (;;) {
-        const platform::KeyPress key = nextKey(con);
+        const platform::KeyPress key = con.readTypedKey();
         if (key.text.size() != 1) continue;  // an extended key
         const char c = key.text.front();
         if (c == keyEnter) return line.text();

@@ -13,6 +13,7 @@ class Console;
 // character, Escape clears the line, every other key is ignored. The line
 // stops growing at column 79, so it never runs off its row. The key
 // routine's global keys do not work here: M, T and P are letters of a name.
+// Each key cuts short what the voice is still saying, as in the key routine.
 std::string readTypedLine(Console& con);
 
 // The console's input field: "? " at the cursor, then a typed line with its

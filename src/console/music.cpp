@@ -93,8 +93,10 @@ public:
     PhraseInterpreter(std::string_view phrase, Settings settings, platform::Speaker& speaker)
         : reader_(phrase), s_(settings), speaker_(speaker) {}
 
-    void run() {
+    // The seconds of sound queued.
+    double run() {
         while (!reader_.done()) command(reader_.next());
+        return seconds_;
     }
 
 private:
@@ -119,7 +121,8 @@ private:
         if (value && inRange(*value, low, high)) setting = *value;
     }
 
-    // MF and MB both mean foreground here: the game always waits for its sound.
+    // MF and MB change nothing here: whether the game waits for a phrase to
+    // be heard is the console's choice, not the phrase's.
     void mode() {
         if (reader_.accept('F') || reader_.accept('B')) return;
         if (reader_.accept('N')) s_.articulation = MusicPlayer::Articulation::Normal;
@@ -149,7 +152,7 @@ private:
         if (!number || !inRange(*number, 0, 84)) return;
         const double length = seconds(s_.length, dots);
         if (*number == 0) {
-            speaker_.rest(length);
+            rest(length);
             return;
         }
         const int n = *number - 1;
@@ -159,7 +162,7 @@ private:
     void pause() {
         const auto length = reader_.number();
         const int dots = reader_.dots();
-        if (length && inRange(*length, 1, 64)) speaker_.rest(seconds(*length, dots));
+        if (length && inRange(*length, 1, 64)) rest(seconds(*length, dots));
     }
 
     [[nodiscard]] double seconds(int length, int dots) const {
@@ -173,12 +176,19 @@ private:
         if (s_.articulation == MusicPlayer::Articulation::Staccato) silentPart = 1.0 / 4;
         if (s_.articulation == MusicPlayer::Articulation::Legato) silentPart = 0;
         speaker_.tone(hertz, length * (1 - silentPart));
-        if (silentPart > 0) speaker_.rest(length * silentPart);
+        seconds_ += length * (1 - silentPart);
+        if (silentPart > 0) rest(length * silentPart);
+    }
+
+    void rest(double length) {
+        speaker_.rest(length);
+        seconds_ += length;
     }
 
     PhraseReader reader_;
     Settings s_;
     platform::Speaker& speaker_;
+    double seconds_ = 0;
 };
 
 }  // namespace
@@ -191,8 +201,8 @@ int noteFrequency(int octave, int semitone) {
     return static_cast<int>(std::floor(hertz + 0.5));
 }
 
-void MusicPlayer::play(std::string_view phrase, platform::Speaker& speaker) {
-    PhraseInterpreter(phrase, Settings{tempo_, octave_, length_, articulation_}, speaker).run();
+double MusicPlayer::play(std::string_view phrase, platform::Speaker& speaker) {
+    return PhraseInterpreter(phrase, Settings{tempo_, octave_, length_, articulation_}, speaker).run();
 }
 
 }  // namespace quarnvol

@@ -17,9 +17,9 @@ class MusicPlayer {
 public:
     enum class Articulation { Normal, Staccato, Legato };
 
-    // Plays one phrase and returns when it has sounded. A malformed command
-    // is skipped; the rest of the phrase still plays.
-    void play(std::string_view phrase, platform::Speaker& speaker);
+    // Queues one phrase on the speaker; returns its length in seconds. A
+    // malformed command is skipped; the rest of the phrase still plays.
+    double play(std::string_view phrase, platform::Speaker& speaker);
 
     [[nodiscard]] int tempo() const { return tempo_; }
     [[nodiscard]] int octave() const { return octave_; }

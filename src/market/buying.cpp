@@ -63,7 +63,7 @@ std::string buyCurrentLot(Console& con) {
 void attemptPurchase(Console& con) {
     GameState& g = con.g;
     con.speakMessage(buyCurrentLot(con));
-    if (g.soundMode == SoundMode::On && g.dealDone == 1) con.playJingle();
+    if (g.soundMode == SoundMode::On && g.dealDone == 1) con.startJingle();
     con.readKey();
 }
 

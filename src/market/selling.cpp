@@ -63,7 +63,7 @@ void closeTheDeal(Console& con) {
     GameState& g = con.g;
     printStatusLines(con);
     con.speakMessage("Captain its a done deal " + std::string(g.pressKeyText));
-    if (g.soundMode == SoundMode::On) con.playJingle();
+    if (g.soundMode == SoundMode::On) con.startJingle();
     g.reviewInfo = ReviewInfo::None;
     con.readKey();
 }

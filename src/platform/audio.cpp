@@ -16,7 +16,7 @@ AudioOutput silence(Clock& clock, std::string notice) {
 }
 
 AudioOutput deviceOrSilence(Clock& clock) {
-    if (auto speaker = openSdlSpeaker()) return {std::move(speaker), ""};
+    if (auto speaker = openSdlSpeaker(clock)) return {std::move(speaker), ""};
     return silence(clock, "No audio device: playing silently.");
 }
 

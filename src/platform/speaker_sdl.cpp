@@ -1,103 +1,165 @@
 #include "platform/speaker_sdl.h"
 
 #include <SDL.h>
+#include <fcntl.h>
+#include <unistd.h>
 
+#include <atomic>
 #include <cstdint>
-#include <vector>
+#include <memory>
 
-#include "platform/square_wave.h"
+#include "platform/clocked_queue.h"
+#include "platform/sample_queue.h"
 
 namespace quarnvol::platform {
 
 namespace {
 
 constexpr Uint16 bufferSamples = 512;
-constexpr Uint32 pollMilliseconds = 2;
-// How long past its due time a queue may take to drain before the device
-// counts as stuck.
+// How long the device may go without taking sound before it counts as
+// stuck (unplugged, say), so that the game cannot hang on it.
 constexpr Uint64 stuckMilliseconds = 1000;
+constexpr Uint32 drainPollMilliseconds = 2;
 
-// Each sound is queued on the device, and the call returns once the device
-// has taken all of it but a short lead of two device buffers. The lead keeps
-// consecutive tones joined without a gap (a device that finds its queue
-// short plays silence for the rest of its buffer, which would stretch a
-// sweep of 3 ms tones to several times its length), and it keeps the game
-// no more than a few hundredths of a second ahead of what is heard.
+// The device takes its samples from the speaker's own queue, on SDL's audio
+// thread, a buffer at a time; the game adds to the queue with the device
+// locked. Because the queue is the speaker's, a tone added before the device
+// has reached the end of the one before joins it, and a hush can fade out
+// exactly where the device has got to.
 class SdlSpeaker final : public Speaker {
 public:
-    SdlSpeaker(SDL_AudioDeviceID device, const SDL_AudioSpec& spec)
-        : device_(device),
-          leadBytes_(2 * spec.samples * sizeof(std::int16_t)),
-          bufferMilliseconds_(1000 * spec.samples / spec.freq + 1) {
+    explicit SdlSpeaker(Clock& clock) : silence_(clock) {}
+    SdlSpeaker(const SdlSpeaker&) = delete;
+    SdlSpeaker& operator=(const SdlSpeaker&) = delete;
+
+    bool open() {
+        SDL_AudioSpec wanted{};
+        wanted.freq = sampleRate;
+        wanted.format = AUDIO_S16SYS;
+        wanted.channels = 1;
+        wanted.samples = bufferSamples;
+        wanted.callback = &SdlSpeaker::fill;
+        wanted.userdata = this;
+        // No changes allowed: SDL converts to whatever the device needs.
+        device_ = SDL_OpenAudioDevice(nullptr, 0, &wanted, nullptr, 0);
+        if (device_ == 0) return false;
+        bufferMilliseconds_ = 1000u * bufferSamples / sampleRate + 1;
+        lastTaken_ = SDL_GetTicks64();
         SDL_PauseAudioDevice(device_, 0);  // a new device starts paused
+        return true;
     }
 
     // The last sound is heard before the device closes: the queue drains,
     // then the device's own buffers play out.
     ~SdlSpeaker() override {
-        waitUntilQueuedAtMost(0);
+        if (device_ == 0) return;
+        while (pendingSamples() > 0 && playing()) SDL_Delay(drainPollMilliseconds);
         SDL_Delay(2 * bufferMilliseconds_);
         SDL_CloseAudioDevice(device_);
         SDL_Quit();
     }
 
-    SdlSpeaker(const SdlSpeaker&) = delete;
-    SdlSpeaker& operator=(const SdlSpeaker&) = delete;
-
     void tone(double hertz, double seconds) override {
-        wave_.tone(hertz, seconds, samples_);
-        play();
+        if (!playing()) {
+            silence_.add(seconds);
+            return;
+        }
+        Locked locked(device_);
+        queue_.tone(hertz, seconds);
     }
 
     void rest(double seconds) override {
-        wave_.silence(seconds, samples_);
-        play();
+        if (!playing()) {
+            silence_.add(seconds);
+            return;
+        }
+        Locked locked(device_);
+        queue_.rest(seconds);
+    }
+
+    double secondsQueued() override {
+        if (!playing()) return silence_.secondsQueued();
+        Locked locked(device_);
+        return static_cast<double>(queue_.queued()) / sampleRate;
+    }
+
+    void hush() override {
+        silence_.clear();
+        Locked locked(device_);
+        queue_.hush();
     }
 
 private:
-    void play() {
-        const auto bytes = static_cast<Uint32>(samples_.size() * sizeof(std::int16_t));
-        if (bytes > 0) SDL_QueueAudio(device_, samples_.data(), bytes);
-        samples_.clear();
-        waitUntilQueuedAtMost(leadBytes_);
+    class Locked {
+    public:
+        explicit Locked(SDL_AudioDeviceID device) : device_(device) { SDL_LockAudioDevice(device_); }
+        ~Locked() { SDL_UnlockAudioDevice(device_); }
+        Locked(const Locked&) = delete;
+        Locked& operator=(const Locked&) = delete;
+
+    private:
+        SDL_AudioDeviceID device_;
+    };
+
+    static void SDLCALL fill(void* self, Uint8* stream, int bytes) {
+        auto* speaker = static_cast<SdlSpeaker*>(self);
+        speaker->queue_.take(reinterpret_cast<std::int16_t*>(stream),
+                             static_cast<std::size_t>(bytes) / sizeof(std::int16_t));
+        speaker->lastTaken_ = SDL_GetTicks64();
     }
 
-    // Sleeps in small steps, never spinning; gives up if the device stops
-    // taking sound (unplugged, say) so the game cannot hang on it.
-    void waitUntilQueuedAtMost(Uint32 bytes) const {
-        const Uint32 queued = SDL_GetQueuedAudioSize(device_);
-        const Uint64 deadline = SDL_GetTicks64() + stuckMilliseconds +
-                                1000ull * queued / (sampleRate * sizeof(std::int16_t));
-        while (SDL_GetQueuedAudioSize(device_) > bytes && SDL_GetTicks64() < deadline &&
-               SDL_GetAudioDeviceStatus(device_) == SDL_AUDIO_PLAYING) {
-            SDL_Delay(pollMilliseconds);
-        }
+    // A device that stopped, or that has taken nothing for a second, plays
+    // nothing more: what it holds counts as heard, and what comes after
+    // takes its time in silence, so the game neither hangs nor hurries.
+    bool playing() const {
+        return SDL_GetAudioDeviceStatus(device_) == SDL_AUDIO_PLAYING &&
+               SDL_GetTicks64() - lastTaken_.load() < stuckMilliseconds;
     }
 
-    SDL_AudioDeviceID device_;
-    Uint32 leadBytes_;
-    Uint32 bufferMilliseconds_;
-    SquareWave wave_;
-    std::vector<std::int16_t> samples_;
+    std::size_t pendingSamples() {
+        Locked locked(device_);
+        return queue_.pending();
+    }
+
+    SDL_AudioDeviceID device_ = 0;
+    Uint32 bufferMilliseconds_ = 0;
+    std::atomic<Uint64> lastTaken_{0};
+    SampleQueue queue_;
+    ClockedQueue silence_;
+};
+
+// The sound libraries below SDL complain on stderr when they find no device
+// (before the game's screen is up, on the captain's terminal); the game
+// says what came of it in one line of its own.
+class QuietStderr {
+public:
+    QuietStderr() : saved_(::dup(STDERR_FILENO)) {
+        const int null = ::open("/dev/null", O_WRONLY | O_CLOEXEC);
+        if (saved_ >= 0 && null >= 0) ::dup2(null, STDERR_FILENO);
+        if (null >= 0) ::close(null);
+    }
+    ~QuietStderr() {
+        if (saved_ < 0) return;
+        ::dup2(saved_, STDERR_FILENO);
+        ::close(saved_);
+    }
+    QuietStderr(const QuietStderr&) = delete;
+    QuietStderr& operator=(const QuietStderr&) = delete;
+
+private:
+    int saved_;
 };
 
 }  // namespace
 
-std::unique_ptr<Speaker> openSdlSpeaker() {
+std::unique_ptr<Speaker> openSdlSpeaker(Clock& clock) {
+    const QuietStderr quiet;
     if (SDL_Init(SDL_INIT_AUDIO) != 0) return nullptr;
-    SDL_AudioSpec wanted{};
-    wanted.freq = sampleRate;
-    wanted.format = AUDIO_S16SYS;
-    wanted.channels = 1;
-    wanted.samples = bufferSamples;
-    SDL_AudioSpec obtained{};
-    // No changes allowed: SDL converts to whatever the device needs.
-    const SDL_AudioDeviceID device = SDL_OpenAudioDevice(nullptr, 0, &wanted, &obtained, 0);
-    if (device == 0) {
-        SDL_Quit();
-        return nullptr;
-    }
-    return std::make_unique<SdlSpeaker>(device, obtained);
+    auto speaker = std::make_unique<SdlSpeaker>(clock);
+    if (speaker->open()) return speaker;
+    speaker.reset();
+    SDL_Quit();
+    return nullptr;
 }
 
 }  // namespace quarnvol::platform

@@ -1,12 +1,14 @@
 #include "platform/speaker_wav.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <fstream>
 #include <limits>
 #include <vector>
 
-#include "platform/square_wave.h"
+#include "platform/clocked_queue.h"
+#include "platform/sample_queue.h"
 
 namespace quarnvol::platform {
 
@@ -14,6 +16,8 @@ namespace {
 
 constexpr std::uint32_t headerBytes = 44;
 constexpr std::uint16_t bytesPerSample = 2;
+// A silence longer than this (a wait for a key, say) is written this long.
+constexpr std::size_t silenceCap = static_cast<std::size_t>(wavSilenceCapSeconds * sampleRate);
 // The RIFF size field must still fit in 32 bits.
 constexpr std::uint32_t maxDataBytes = std::numeric_limits<std::uint32_t>::max() - (headerBytes - 8);
 
@@ -38,38 +42,76 @@ std::array<char, headerBytes> waveHeader(std::uint32_t dataBytes) {
     return h;
 }
 
+// Writes the sound as the clock passes it: what was queued, and the
+// silence between sounds as long as it really lasted, up to a cap, so that
+// a long wait for a key does not fill the file with silence.
 class WavSpeaker final : public Speaker {
 public:
-    WavSpeaker(std::ofstream file, Clock& clock) : file_(std::move(file)), clock_(clock) {
+    WavSpeaker(std::ofstream file, Clock& clock) : file_(std::move(file)), time_(clock), heardUntil_(time_.now()) {
         writeHeader();
     }
 
+    // The sound still queued is written in full: it is what the game played last.
+    ~WavSpeaker() override {
+        catchUp();
+        std::vector<std::int16_t> rest(queue_.pending());
+        queue_.take(rest.data(), rest.size());
+        append(rest.data(), rest.size());
+    }
+
+    WavSpeaker(const WavSpeaker&) = delete;
+    WavSpeaker& operator=(const WavSpeaker&) = delete;
+
     void tone(double hertz, double seconds) override {
-        wave_.tone(hertz, seconds, samples_);
-        append();
-        clock_.sleep(seconds);
+        catchUp();
+        queue_.tone(hertz, seconds);
     }
 
     void rest(double seconds) override {
-        wave_.silence(seconds, samples_);
-        append();
-        clock_.sleep(seconds);
+        catchUp();
+        queue_.rest(seconds);
+    }
+
+    double secondsQueued() override {
+        catchUp();
+        return static_cast<double>(queue_.queued()) / sampleRate;
+    }
+
+    void hush() override {
+        catchUp();
+        queue_.hush();
     }
 
 private:
+    // Writes the samples heard since the last call.
+    void catchUp() {
+        const double now = time_.now();
+        owed_ += (now - heardUntil_) * sampleRate;
+        heardUntil_ = now;
+        auto due = static_cast<std::size_t>(owed_);
+        owed_ -= static_cast<double>(due);
+        while (due > 0) {
+            const std::size_t count = std::min(due, chunk_.size());
+            const std::size_t sound = queue_.take(chunk_.data(), count);
+            if (sound > 0) silence_ = 0;
+            const std::size_t quiet = count - sound;
+            const std::size_t kept = std::min(quiet, silenceCap - std::min(silence_, silenceCap));
+            silence_ += quiet;
+            append(chunk_.data(), sound + kept);
+            due -= count;
+            if (queue_.pending() == 0 && silence_ >= silenceCap) break;  // only silence to come
+        }
+    }
+
     // Adds the samples and brings the header's sizes up to date, so the file
-    // is a valid WAV after every sound, however the session ends.
-    void append() {
-        const auto bytes = static_cast<std::uint32_t>(samples_.size() * bytesPerSample);
-        if (bytes == 0 || bytes > maxDataBytes - dataBytes_) {
-            samples_.clear();
-            return;
-        }
+    // is a valid WAV after every write, however the session ends.
+    void append(const std::int16_t* samples, std::size_t count) {
+        const auto bytes = static_cast<std::uint32_t>(count * bytesPerSample);
+        if (bytes == 0 || bytes > maxDataBytes - dataBytes_) return;
         bytes_.resize(bytes);
-        for (std::size_t i = 0; i < samples_.size(); ++i) {
-            putLittleEndian(&bytes_[i * bytesPerSample], static_cast<std::uint16_t>(samples_[i]), bytesPerSample);
+        for (std::size_t i = 0; i < count; ++i) {
+            putLittleEndian(&bytes_[i * bytesPerSample], static_cast<std::uint16_t>(samples[i]), bytesPerSample);
         }
-        samples_.clear();
         file_.write(bytes_.data(), static_cast<std::streamsize>(bytes_.size()));
         dataBytes_ += bytes;
         writeHeader();
@@ -84,9 +126,12 @@ private:
     }
 
     std::ofstream file_;
-    Clock& clock_;
-    SquareWave wave_;
-    std::vector<std::int16_t> samples_;
+    RunningTime time_;
+    double heardUntil_;       // the time up to which the file holds what was heard
+    double owed_ = 0;         // the fraction of a sample not yet written
+    std::size_t silence_ = 0; // samples of silence since the last sound
+    SampleQueue queue_;
+    std::array<std::int16_t, 4096> chunk_{};
     std::vector<char> bytes_;
     std::uint32_t dataBytes_ = 0;
 };

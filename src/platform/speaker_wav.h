@@ -8,10 +8,15 @@
 
 namespace quarnvol::platform {
 
-// A speaker that records every tone and rest of the session, in order, into
-// a PCM WAV file (48 kHz, mono, 16-bit; rests as silence). Each sound also
-// takes its length on the clock, so the game keeps its timing. Nothing when
-// the file cannot be opened for writing.
+// The longest silence a recording keeps: a longer one, such as a wait for a
+// key, is shortened to this.
+inline constexpr double wavSilenceCapSeconds = 2.0;
+
+// A speaker that records the session's sound into a PCM WAV file (48 kHz,
+// mono, 16-bit) as the captain would have heard it: every tone and rest in
+// order, and the time between sounds as silence, as long as it lasted on
+// the clock up to wavSilenceCapSeconds. Nothing when the file cannot be
+// opened for writing.
 std::unique_ptr<Speaker> openWavSpeaker(const std::string& path, Clock& clock);
 
 }  // namespace quarnvol::platform

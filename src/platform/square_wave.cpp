@@ -6,17 +6,10 @@
 namespace quarnvol::platform {
 
 namespace {
-// Gain of sample `i` of `count`: rising over the first ramp, falling over
-// the last, full in between.
-double rampGain(std::size_t i, std::size_t count, std::size_t ramp) {
-    const double steps = static_cast<double>(ramp + 1);
-    const double rising = static_cast<double>(i + 1) / steps;
-    const double falling = static_cast<double>(count - i) / steps;
-    return std::min({1.0, rising, falling});
-}
+constexpr double rampSteps = SquareWave::rampSamples + 1;
 }  // namespace
 
-std::size_t SquareWave::takeSamples(double seconds) {
+std::size_t SquareWave::samplesFor(double seconds) {
     if (seconds <= 0) return 0;
     owed_ += seconds * sampleRate;
     const double whole = std::max(0.0, std::round(owed_));
@@ -24,24 +17,32 @@ std::size_t SquareWave::takeSamples(double seconds) {
     return static_cast<std::size_t>(whole);
 }
 
-void SquareWave::tone(double hertz, double seconds, std::vector<std::int16_t>& out) {
-    if (hertz <= 0 || hertz >= sampleRate / 2.0) {
-        silence(seconds, out);
-        return;
-    }
-    const std::size_t count = takeSamples(seconds);
-    const std::size_t ramp = std::min<std::size_t>(rampSamples, count / 2);
+std::int16_t SquareWave::level(double phase, double gain) const {
+    const double sign = phase < 0.5 ? 1.0 : -1.0;
+    return static_cast<std::int16_t>(std::lround(sign * amplitude * gain));
+}
+
+void SquareWave::tone(double hertz, double seconds, bool fromSilence, std::vector<std::int16_t>& out) {
+    const std::size_t count = samplesFor(seconds);
+    if (fromSilence) phase_ = 0;
+    hertz_ = hertz;
     const double cyclesPerSample = hertz / sampleRate;
     for (std::size_t i = 0; i < count; ++i) {
-        // The phase comes from the sample's index, so it never drifts.
-        const double phase = std::fmod(static_cast<double>(i) * cyclesPerSample, 1.0);
-        const double level = phase < 0.5 ? amplitude : -amplitude;
-        out.push_back(static_cast<std::int16_t>(std::lround(level * rampGain(i, count, ramp))));
+        const double gain = fromSilence ? std::min(1.0, static_cast<double>(i + 1) / rampSteps) : 1.0;
+        out.push_back(level(phase_, gain));
+        phase_ += cyclesPerSample;
+        phase_ -= std::floor(phase_);
     }
 }
 
-void SquareWave::silence(double seconds, std::vector<std::int16_t>& out) {
-    out.insert(out.end(), takeSamples(seconds), 0);
+void SquareWave::fadeOut(std::vector<std::int16_t>& out) const {
+    const double cyclesPerSample = hertz_ / sampleRate;
+    double phase = phase_;
+    for (int i = 0; i < rampSamples; ++i) {
+        out.push_back(level(phase, (rampSamples - i) / rampSteps));
+        phase += cyclesPerSample;
+        phase -= std::floor(phase);
+    }
 }
 
 }  // namespace quarnvol::platform

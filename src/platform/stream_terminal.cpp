@@ -200,9 +200,7 @@ void LineStream::seeToSignals() const {
 }  // namespace
 
 std::unique_ptr<StreamTerminal> StreamTerminal::open(ColourScheme scheme) {
-    if (::isatty(STDIN_FILENO) == 0 || ::isatty(STDOUT_FILENO) == 0) {
-        throw NotATerminal("the game needs a terminal; its input and output must not be redirected");
-    }
+    requireTerminal();
     return std::make_unique<LineStream>(scheme, terminalAbilities().showsColours);
 }
 

@@ -13,6 +13,9 @@ public:
     using std::runtime_error::runtime_error;
 };
 
+// Throws NotATerminal when the input or output is not a terminal.
+void requireTerminal();
+
 // The captain's own terminal, through ncurses: shows the screen model and
 // reads the keyboard. Opening it takes the alternate screen; destroying it
 // (also on SIGINT, SIGTERM, SIGHUP and, as far as possible, a crash) gives

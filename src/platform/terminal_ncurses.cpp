@@ -493,9 +493,7 @@ bool CursesTerminal::awaitInput(int timeoutMs) {
 }  // namespace
 
 std::unique_ptr<Terminal> Terminal::open(ColourScheme scheme) {
-    if (::isatty(STDIN_FILENO) == 0 || ::isatty(STDOUT_FILENO) == 0) {
-        throw NotATerminal("the game needs a terminal; its input and output must not be redirected");
-    }
+    requireTerminal();
     std::setlocale(LC_ALL, "");
     return std::make_unique<CursesTerminal>(scheme);
 }

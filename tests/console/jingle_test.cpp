@@ -100,7 +100,11 @@ TEST_F(SoundTest, TheEffectsHaveTheirTonesAndLengths) {
         double seconds = 0;
         for (const auto& s : recorder.sounds) seconds += s.seconds;
         EXPECT_NEAR(seconds * ticksPerSecond, effect.ticks, 1e-9) << effect.name;
-        EXPECT_NEAR(clock.now() - start, effect.ticks / ticksPerSecond, 1e-9) << effect.name;
+        // the game waited for all but the last few hundredths of a second
+        EXPECT_LE(recorder.secondsQueued(), platform::soundLeadSeconds + 1e-9) << effect.name;
+        EXPECT_NEAR(clock.now() - start + recorder.secondsQueued(), effect.ticks / ticksPerSecond, 1e-9)
+            << effect.name;
+        clock.sleep(recorder.secondsQueued());
     }
 }
 

@@ -2,6 +2,8 @@
 // in its order, the keys that are ignored, and the M, T and P toggles.
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "console/status_lines.h"
 #include "support/headless.h"
 
@@ -72,10 +74,45 @@ TEST_F(Keys, AKeyReachesTheCallerWithItsCodes) {
     }
 }
 
-TEST_F(Keys, KeysTypedBeforeTheWaitAreThrownAway) {
-    h.keys.typeAhead(key::ch('y')).typeAhead(key::ch('n')).type("e");
+// Keys typed during a sound or pause before a question are not meant for
+// it; keys typed with nothing between are the next answers, in turn.
+TEST(KeysTypedEarly, AreThrownAwayOnlyAfterASoundOrPause) {
+    struct Case {
+        const char* before;
+        std::function<void(Console&)> play;
+        std::string taken;
+    };
+    const Case cases[] = {
+        {"nothing", [](Console&) {}, "y"},
+        {"a screen drawn", [](Console& con) { con.clearScreen(); }, "y"},
+        {"a tone", [](Console& con) { con.playTone(440, 1); }, "e"},
+        {"a beep", &Console::beep, "e"},
+        {"a pause", [](Console& con) { con.pause(0.2); }, "e"},
+        {"the pause out of warp", &Console::pauseOneSecond, "e"},
+        {"the arrival music", &Console::playJingle, "e"},
+        {"the jingle after a deal", &Console::startJingle, "y"},
+    };
+    for (const Case& c : cases) {
+        Headless h;
+        h.keys.typeAhead(key::ch('y')).typeAhead(key::ch('n')).type("e");
+        c.play(h.con);
+        h.con.readKey();
+        EXPECT_EQ(h.g.keyText, c.taken) << c.before;
+        if (c.taken == "y") {
+            h.con.readKey();
+            EXPECT_EQ(h.g.keyText, "n") << c.before << ": the next key of the burst";
+        }
+    }
+}
+
+TEST(KeysTypedEarly, AreThrownAwayOnceAfterTheSound) {
+    Headless h;
+    h.con.beep();
+    h.keys.typeAhead(key::ch('y')).type("e").typeAhead(key::ch('n'));
     h.con.readKey();
     EXPECT_EQ(h.g.keyText, "e");
+    h.con.readKey();
+    EXPECT_EQ(h.g.keyText, "n");
 }
 
 TEST_F(Keys, EachReviewKeyReachesItsOwnerWithItsMarkSet) {

@@ -57,9 +57,28 @@ TEST_F(LineInput, StopsAtColumn79) {
     EXPECT_EQ(h.trimmedRow(13), "");
 }
 
-TEST_F(LineInput, KeysTypedBeforeTheLineAreThrownAway) {
+TEST_F(LineInput, KeysTypedDuringTheBeepBeforeTheLineAreThrownAwayOthersAreTyped) {
     h.keys.typeAhead(key::ch('q')).type("ok").press(key::enter);
+    h.con.beep();
     EXPECT_EQ(readTypedLine(h.con), "ok");
+    h.keys.typeAhead(key::ch('q')).type("ok").press(key::enter);
+    EXPECT_EQ(readTypedLine(h.con), "qok");
+}
+
+// Counts the key presses the speech is told of.
+class KeyCountingSpeech final : public platform::SpeechSink {
+public:
+    void speak(std::string_view) override {}
+    void keyPressed() override { ++keys; }
+    int keys = 0;
+};
+
+TEST_F(LineInput, EveryKeyTypedTellsTheVoice) {
+    KeyCountingSpeech voice;
+    Console con(h.g, Devices{h.screen, h.display, h.keys, voice, h.speaker, h.clock, h.random, h.files});
+    h.keys.type("ab").press(key::ch(8)).press(key::f(2)).press(key::enter);
+    EXPECT_EQ(readTypedLine(con), "a");
+    EXPECT_EQ(voice.keys, 5);
 }
 
 TEST_F(LineInput, TheInputFieldShowsItsMarkAndDropsOuterBlanks) {

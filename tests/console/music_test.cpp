@@ -22,7 +22,7 @@ class MusicTest : public ::testing::Test {
 protected:
     Sounds play(std::string_view phrase) {
         speaker.sounds.clear();
-        player.play(phrase, speaker);
+        lengths += player.play(phrase, speaker);
         return speaker.sounds;
     }
 
@@ -33,6 +33,7 @@ protected:
     platform::FakeClock clock;
     platform::SpeakerRecorder speaker{clock};
     MusicPlayer player;
+    double lengths = 0;  // as the player reported them
 };
 
 std::string describe(const Sounds& sounds) {
@@ -55,7 +56,6 @@ TEST_F(MusicTest, TheTuneHas206NotesInTenPitchesOverAbout32Seconds) {
     double sounding = 0;
     int notes = 0;
     std::set<double> pitches;
-    const double start = clock.now();
     for (int i = 1; i <= 67; ++i) {
         for (const auto& s : play(musicPhrases[i])) {
             total += s.seconds;
@@ -69,7 +69,9 @@ TEST_F(MusicTest, TheTuneHas206NotesInTenPitchesOverAbout32Seconds) {
     // 204 eighths of 0.15 s, a sixteenth and a sixteenth pause of 0.075 s,
     // and the closing whole note of 1.2 s.
     EXPECT_NEAR(total, 31.95, 1e-9);
-    EXPECT_NEAR(clock.now() - start, 31.95, 1e-6);
+    EXPECT_NEAR(lengths, 31.95, 1e-9);
+    // queued, not yet heard: the player does not wait
+    EXPECT_NEAR(speaker.secondsQueued(), 31.95, 1e-6);
     // Staccato sounds three quarters of each note; the two legato eighths
     // and the closing whole note sound for all of their length.
     EXPECT_NEAR(sounding, 202 * 0.1125 + 2 * 0.15 + 0.05625 + 1.2, 1e-9);

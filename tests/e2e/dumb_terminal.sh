@@ -25,7 +25,8 @@ wait_for_last_line() {
 # --- Left to the game: stream mode, said first, in one line ---
 start_shell
 capture_output "$raw"
-run_in_shell "TERM=dumb $(printf %q "$binary") --seed=1 --speech=log:$(printf %q "$E2E_SAID") /M"
+# (--audio=none: no device to look for, so no notice of its own)
+run_in_shell "TERM=dumb $(printf %q "$binary") --seed=1 --audio=none --speech=log:$(printf %q "$E2E_SAID") /M"
 wait_for_last_line " Yes"
 lines="$(pane_lines | sed '0,/^e2e\$ .*quarnvol/d')"
 [[ "$(head -n 2 <<< "$lines")" == "$notice"$'\n Quarnvol' ]] || fail "the notice is not the one first line: $lines"

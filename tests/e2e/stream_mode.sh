@@ -60,8 +60,9 @@ expect_terminal_restored() {
 # --- The title questions: only what is spoken, never the silent items ---
 start_shell
 capture_output "$raw"
-# /M: without the title music every key is answered at once.
-run_in_shell "$quoted_binary --screen=stream --seed=1 --speech=log:$(printf %q "$said") /M"
+# /M: no title music; --audio=none: no device to look for, so no notice
+# comes before the title.
+run_in_shell "$quoted_binary --screen=stream --seed=1 --audio=none --speech=log:$(printf %q "$said") /M"
 wait_for_text "Would you like to read the instructions"
 wait_for_last_line " Yes"
 [[ "$(pane_format '#{alternate_on}')" == 0 ]] || fail "stream mode took the alternate screen"

@@ -2,6 +2,7 @@
 // sold at Fluyl, as the captain sees, hears and keeps it.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -109,6 +110,52 @@ TEST_F(MarketScenario, BuyTwoLotsThenSellOneAtTheNextPlanet) {
                          " Captain We Be Docked orbetting planet Fluyl C-M Day"});
     EXPECT_FALSE(h.spokeSomethingContaining("To make the best profit"));
     EXPECT_GT(h.toneCount(), 0u);
+}
+
+// After a deal the crew's words are out before the jingle: a key pressed
+// while it plays is taken at once and cuts it short.
+TEST(DealJingle, AKeyPressedWhileItPlaysIsTakenAtOnceAndCutsItShort) {
+    struct Case {
+        const char* deal;
+        std::string words;
+        std::function<void(DockedShip&)> run;
+    };
+    const Case cases[] = {
+        {"a purchase", " I got the stuff stashed Captain press any key to continue",
+         [](DockedShip& ship) {
+             ship.setOffer(1, 25, 25);
+             EXPECT_THROW(runBuying(ship.h.con), platform::InputClosed);
+         }},
+        {"a sale", " Captain its a done deal press any key to continue",
+         [](DockedShip& ship) {
+             ship.addCargo(14, 20, 50);
+             ship.addCargo(14, 20, 50);
+             EXPECT_THROW(runSelling(ship.h.con), platform::InputClosed);
+         }},
+    };
+    for (const Case& c : cases) {
+        DockedShip ship;
+        ship.g.cash = 200;
+        ship.g.soundMode = SoundMode::On;
+        double dealAt = -1;
+        double keyAt = -1;
+        ship.h.keys.beforeKey = [&](const platform::KeyPress& key) {
+            if (key == key::ch('y')) {
+                dealAt = ship.h.clock.now();
+                return;
+            }
+            keyAt = ship.h.clock.now();
+        };
+        ship.h.keys.type("y").pressAfter(0.1, key::ch('x'));
+        c.run(ship);
+        EXPECT_TRUE(ship.h.spokeSomethingContaining(c.words)) << c.deal;
+        EXPECT_GT(ship.h.toneCount(), 0u) << c.deal << ": the jingle";
+        ASSERT_GE(keyAt, 0) << c.deal << ": no key taken after the deal";
+        EXPECT_NEAR(keyAt - dealAt, 0.1, 1e-9) << c.deal << ": the key waited";
+        // at the next merchant's question, at once, in silence
+        EXPECT_NEAR(ship.h.clock.now(), keyAt, 1e-9) << c.deal << ": the next question did not follow at once";
+        EXPECT_EQ(ship.h.speaker.secondsQueued(), 0) << c.deal << ": the jingle was not cut short";
+    }
 }
 
 }  // namespace

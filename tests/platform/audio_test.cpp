@@ -6,14 +6,17 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <memory>
 #include <stdexcept>
 #include <vector>
 
 #include <unistd.h>
 
+#include "platform/speaker_wav.h"
 #include "platform/square_wave.h"
 #include "support/fake_clock.h"
 
@@ -68,65 +71,95 @@ double frequencyOf(const std::vector<std::int16_t>& samples, std::size_t from, s
     return changes / 2.0 / (static_cast<double>(count) / sampleRate);
 }
 
-TEST(WavAudio, RecordsEveryToneAndRestInOrderAndTakesTheirTime) {
-    const fs::path path = scratchFile("session.wav");
-    FakeClock clock;
-    const double start = clock.now();
-    double seconds = 0;
-    {
+// Where the sound is in a recording: the first and last samples that are not
+// silent, and the silent samples between them.
+struct Sounding {
+    std::size_t first = 0, last = 0, silentBetween = 0;
+};
+
+Sounding soundingOf(const std::vector<std::int16_t>& samples) {
+    Sounding s;
+    while (s.first < samples.size() && samples[s.first] == 0) ++s.first;
+    s.last = samples.size();
+    while (s.last > s.first && samples[s.last - 1] == 0) --s.last;
+    for (std::size_t i = s.first; i < s.last; ++i) s.silentBetween += samples[i] == 0;
+    return s;
+}
+
+class WavAudio : public ::testing::Test {
+protected:
+    void TearDown() override { fs::remove(path); }
+    std::unique_ptr<Speaker> open() {
         AudioOutput out = openAudio("wav:" + path.string(), clock);
-        ASSERT_TRUE(out.speaker);
         EXPECT_EQ(out.notice, "");
-        out.speaker->tone(440, 0.5);
-        out.speaker->rest(0.1);
-        for (int f = 38; f <= 2238; f += 25) out.speaker->tone(f, 0.05 * tick);
-        out.speaker->tone(1000, 0.25);
-        seconds = 0.5 + 0.1 + 89 * 0.05 * tick + 0.25;
+        return std::move(out.speaker);
     }
-    EXPECT_NEAR(clock.now() - start, seconds, 1e-9);
+    fs::path path = scratchFile("session.wav");
+    FakeClock clock;
+};
+
+TEST_F(WavAudio, RecordsTheSoundsInOrderAndTheTimeBetweenThemAsItPassed) {
+    {
+        auto speaker = open();
+        ASSERT_TRUE(speaker);
+        speaker->tone(440, 0.5);
+        speaker->rest(0.1);
+        for (int f = 38; f <= 2238; f += 25) speaker->tone(f, 0.05 * tick);
+        EXPECT_NEAR(speaker->secondsQueued(), 0.6 + 89 * 0.05 * tick, 1e-4);
+        clock.sleep(0.6 + 89 * 0.05 * tick + 0.3);  // then 0.3 s without a sound
+        EXPECT_EQ(speaker->secondsQueued(), 0);
+        speaker->tone(1000, 0.25);
+        clock.sleep(0.25);
+    }
     const auto samples = readWav(path);
-    EXPECT_NEAR(static_cast<double>(samples.size()), seconds * sampleRate, 1.0);
+    const double sweepEnd = (0.6 + 89 * 0.05 * tick) * sampleRate;
+    const std::size_t lastTone = 12000 + SquareWave::rampSamples;
+    EXPECT_NEAR(static_cast<double>(samples.size()), sweepEnd + 0.3 * sampleRate + lastTone, 2);
     EXPECT_NEAR(frequencyOf(samples, 0, 24000), 440, 440 * 0.01);
-    const std::size_t restStart = 24000;
-    for (std::size_t i = restStart; i < restStart + 4800; ++i) ASSERT_EQ(samples[i], 0) << "sample " << i;
-    EXPECT_NEAR(frequencyOf(samples, samples.size() - 12000, 12000), 1000, 1000 * 0.01);
-    fs::remove(path);
+    for (std::size_t i = 24000 + SquareWave::rampSamples; i < 28800; ++i) ASSERT_EQ(samples[i], 0) << "sample " << i;
+    const auto gapStart = static_cast<std::size_t>(sweepEnd) + SquareWave::rampSamples + 1;
+    for (std::size_t i = gapStart; i < samples.size() - lastTone; ++i) ASSERT_EQ(samples[i], 0) << "sample " << i;
+    EXPECT_NEAR(frequencyOf(samples, samples.size() - lastTone, 12000), 1000, 1000 * 0.01);
 }
 
-TEST(SquareWave, ManyVeryShortTonesKeepTheirTotalLength) {
-    SquareWave wave;
-    std::vector<std::int16_t> samples;
-    const double toneSeconds = 0.05 * tick;  // about 2.7 ms, 131.9 samples
-    for (int i = 0; i < 2000; ++i) {
-        const std::size_t before = samples.size();
-        wave.tone(1500, toneSeconds, samples);
-        const std::size_t count = samples.size() - before;
-        ASSERT_TRUE(count == 131 || count == 132) << "tone " << i << " has " << count << " samples";
+TEST_F(WavAudio, ALongSilenceIsShortenedToTheCap) {
+    {
+        auto speaker = open();
+        speaker->tone(440, 0.1);
+        clock.sleep(600);  // a long wait for a key
+        speaker->tone(440, 0.1);
+        clock.sleep(0.1);
     }
-    EXPECT_NEAR(static_cast<double>(samples.size()), 2000 * toneSeconds * sampleRate, 1.0);
+    const auto samples = readWav(path);
+    const Sounding s = soundingOf(samples);
+    EXPECT_EQ(s.silentBetween, static_cast<std::size_t>(wavSilenceCapSeconds * sampleRate));
+    EXPECT_EQ(samples.size(), 2 * (4800 + SquareWave::rampSamples) + s.silentBetween);
 }
 
-TEST(SquareWave, FadesInAndOutWithoutAClick) {
-    SquareWave wave;
-    std::vector<std::int16_t> samples;
-    wave.tone(440, 0.1, samples);
-    ASSERT_EQ(samples.size(), 4800u);
-    const int quiet = SquareWave::amplitude / 8;
-    EXPECT_LE(std::abs(samples.front()), quiet);
-    EXPECT_LE(std::abs(samples.back()), quiet);
-    EXPECT_EQ(std::abs(samples[2400]), SquareWave::amplitude);
-    EXPECT_NEAR(frequencyOf(samples, 0, samples.size()), 440, 440 * 0.02);
+TEST_F(WavAudio, WhatIsStillQueuedAtTheEndIsWrittenAndAHushCutsItShort) {
+    struct Case {
+        const char* name;
+        bool hush;
+        double soundSeconds;
+    };
+    for (const Case c : {Case{"queued at the end", false, 1.0}, Case{"hushed after 0.2 s", true, 0.2}}) {
+        {
+            auto speaker = open();
+            speaker->tone(440, 1.0);
+            if (c.hush) {
+                clock.sleep(0.2);
+                speaker->hush();
+                EXPECT_EQ(speaker->secondsQueued(), 0) << c.name;
+            }
+        }
+        const Sounding s = soundingOf(readWav(path));
+        EXPECT_EQ(s.first, 0u) << c.name;
+        EXPECT_NEAR(static_cast<double>(s.last), c.soundSeconds * sampleRate + SquareWave::rampSamples, 2) << c.name;
+        EXPECT_EQ(s.silentBetween, 0u) << c.name;
+    }
 }
 
-TEST(SquareWave, ASoundOfNoLengthWritesNothing) {
-    SquareWave wave;
-    std::vector<std::int16_t> samples;
-    wave.tone(440, 0, samples);
-    wave.silence(-1, samples);
-    EXPECT_TRUE(samples.empty());
-}
-
-TEST(AudioFallback, SilenceTakesTheToneTimeOnTheClock) {
+TEST(AudioFallback, SilencePlaysItsTimeOnTheClock) {
     struct Case {
         std::string mode;
         bool notice;
@@ -138,14 +171,20 @@ TEST(AudioFallback, SilenceTakesTheToneTimeOnTheClock) {
     };
     for (const auto& c : cases) {
         FakeClock clock;
-        const double start = clock.now();
         AudioOutput out = openAudio(c.mode, clock);
         ASSERT_TRUE(out.speaker) << c.mode;
         EXPECT_EQ(!out.notice.empty(), c.notice) << c.mode << ": \"" << out.notice << "\"";
         EXPECT_EQ(out.notice.find('\n'), std::string::npos) << c.mode;
         out.speaker->tone(440, 0.25);
         out.speaker->rest(0.5);
-        EXPECT_NEAR(clock.now() - start, 0.75, 1e-9) << c.mode;
+        EXPECT_NEAR(out.speaker->secondsQueued(), 0.75, 1e-9) << c.mode;
+        clock.sleep(0.5);
+        EXPECT_NEAR(out.speaker->secondsQueued(), 0.25, 1e-9) << c.mode;
+        out.speaker->hush();
+        EXPECT_EQ(out.speaker->secondsQueued(), 0) << c.mode;
+        clock.sleep(1);
+        out.speaker->tone(440, 0.25);  // after a silence, from now
+        EXPECT_NEAR(out.speaker->secondsQueued(), 0.25, 1e-9) << c.mode;
     }
 }
 
@@ -163,42 +202,85 @@ TEST(AudioFallback, AutoWithoutADeviceFallsBackToSilenceAndSaysSo) {
     unsetenv("SDL_AUDIODRIVER");
     ASSERT_TRUE(out.speaker);
     EXPECT_EQ(out.notice, "No audio device: playing silently.");
-    const double start = clock.now();
     out.speaker->tone(440, 0.25);
-    EXPECT_NEAR(clock.now() - start, 0.25, 1e-9);
+    EXPECT_NEAR(out.speaker->secondsQueued(), 0.25, 1e-9);
+    clock.sleep(0.25);
+    EXPECT_EQ(out.speaker->secondsQueued(), 0);
 }
 
 // SDL's disk driver stands in for a sound card: it takes sound at the pace
-// of a real device and writes it to a file.
+// of a real device and writes what it plays to a file.
 class DiskDevice : public ::testing::Test {
 protected:
     void SetUp() override {
         setenv("SDL_AUDIODRIVER", "disk", 1);
         setenv("SDL_DISKAUDIOFILE", output.c_str(), 1);
+        out = openAudio("sdl", clock);
+        ASSERT_TRUE(out.speaker);
+        ASSERT_EQ(out.notice, "");
     }
     void TearDown() override {
         unsetenv("SDL_AUDIODRIVER");
         unsetenv("SDL_DISKAUDIOFILE");
         fs::remove(output);
     }
+
+    // As the game waits after a sound that may be followed at once.
+    void waitUntilQueuedAtMost(double seconds) {
+        while (out.speaker->secondsQueued() > seconds) clock.sleep(0.001);
+    }
+
+    // What the device played, once it has played everything.
+    std::vector<std::int16_t> played() {
+        out.speaker.reset();
+        std::ifstream file(output, std::ios::binary);
+        const std::vector<char> bytes{std::istreambuf_iterator<char>(file), {}};
+        std::vector<std::int16_t> samples(bytes.size() / 2);
+        std::memcpy(samples.data(), bytes.data(), samples.size() * 2);
+        return samples;
+    }
+
     fs::path output = scratchFile("device.raw");
+    SystemClock clock;
+    AudioOutput out;
 };
 
-TEST_F(DiskDevice, ShortTonesPlayBackToBackAtTheDevicePace) {
-    SystemClock clock;
-    AudioOutput out = openAudio("sdl", clock);
-    ASSERT_TRUE(out.speaker);
-    ASSERT_EQ(out.notice, "");
+TEST_F(DiskDevice, ShortTonesFollowedAtOnceJoinWithoutADip) {
     const auto start = std::chrono::steady_clock::now();
-    for (int i = 0; i < 100; ++i) out.speaker->tone(800 + 10 * i, 0.003);
+    for (int i = 0; i < 100; ++i) {
+        out.speaker->tone(800 + 10 * i, 0.003);
+        waitUntilQueuedAtMost(soundLeadSeconds);
+    }
     const std::chrono::duration<double> elapsed = std::chrono::steady_clock::now() - start;
-    // 0.3 s of sound: the speaker waits for the device, a little ahead of it
-    // so that no tone is padded out to a whole device buffer (which would take
-    // over a second).
+    // 0.3 s of sound: the game waits for the device, a little ahead of it
     EXPECT_GT(elapsed.count(), 0.2);
     EXPECT_LT(elapsed.count(), 0.8);
-    out.speaker.reset();
-    EXPECT_GE(fs::file_size(output), static_cast<std::uintmax_t>(0.3 * sampleRate * 2));
+    const auto samples = played();
+    const Sounding s = soundingOf(samples);
+    EXPECT_EQ(s.last - s.first, 100 * 144u + SquareWave::rampSamples);
+    for (std::size_t i = s.first + SquareWave::rampSamples; i < s.last - SquareWave::rampSamples; ++i) {
+        ASSERT_EQ(std::abs(samples[i]), SquareWave::amplitude) << "a dip at sample " << i - s.first;
+    }
+}
+
+TEST_F(DiskDevice, ARestLastsItsTimeInWhatTheDevicePlays) {
+    out.speaker->tone(800, 0.1);
+    out.speaker->rest(0.2);
+    out.speaker->tone(800, 0.1);
+    waitUntilQueuedAtMost(0);
+    const Sounding s = soundingOf(played());
+    EXPECT_EQ(s.last - s.first, 19200u + SquareWave::rampSamples);
+    EXPECT_EQ(s.silentBetween, 9600u - SquareWave::rampSamples);
+}
+
+TEST_F(DiskDevice, AHushStopsTheSoundAtOnce) {
+    out.speaker->tone(440, 2.0);
+    clock.sleep(0.2);
+    out.speaker->hush();
+    EXPECT_EQ(out.speaker->secondsQueued(), 0);
+    const Sounding s = soundingOf(played());
+    EXPECT_LT(s.last - s.first, static_cast<std::size_t>(0.5 * sampleRate));
+    EXPECT_GT(s.last - s.first, static_cast<std::size_t>(0.1 * sampleRate));
 }
 
 }  // namespace

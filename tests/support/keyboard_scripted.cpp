@@ -3,7 +3,12 @@
 namespace quarnvol::platform {
 
 ScriptedKeyboard& ScriptedKeyboard::press(const KeyPress& key) {
-    keys_.push_back({key, false});
+    keys_.push_back({key, false, 0, std::nullopt});
+    return *this;
+}
+
+ScriptedKeyboard& ScriptedKeyboard::pressAfter(double seconds, const KeyPress& key) {
+    keys_.push_back({key, false, seconds, std::nullopt});
     return *this;
 }
 
@@ -13,7 +18,7 @@ ScriptedKeyboard& ScriptedKeyboard::type(std::string_view characters) {
 }
 
 ScriptedKeyboard& ScriptedKeyboard::typeAhead(const KeyPress& key) {
-    keys_.push_back({key, true});
+    keys_.push_back({key, true, 0, std::nullopt});
     return *this;
 }
 
@@ -22,7 +27,7 @@ std::optional<KeyPress> ScriptedKeyboard::poll() {
         if (std::optional<KeyPress> key = nextKey()) press(*key);
     }
     if (keys_.empty()) throw InputClosed();
-    if (keys_.front().early) return std::nullopt;
+    if (secondsUntilNext() > 0) return std::nullopt;
     KeyPress key = keys_.front().key;
     keys_.pop_front();
     if (beforeKey) beforeKey(key);
@@ -35,11 +40,29 @@ void ScriptedKeyboard::discardTypeAhead() {
 
 void ScriptedKeyboard::waitForKey() {
     if (keys_.empty() && !nextKey) throw InputClosed();
+    if (!keys_.empty()) clock_.sleep(secondsUntilNext());
 }
 
+// A key pressed at once is taken by the next poll; only a key pressed after
+// a while ends a timed wait.
 bool ScriptedKeyboard::waitForKey(double seconds) {
+    const double until = keys_.empty() ? 0 : secondsUntilNext();
+    if (until > 0 && until <= seconds) {
+        clock_.sleep(until);
+        return true;
+    }
     clock_.sleep(seconds);
     return false;
+}
+
+// The time of a key pressed after a while counts from when the game first
+// looks for it.
+double ScriptedKeyboard::secondsUntilNext() {
+    Scripted& next = keys_.front();
+    if (next.after <= 0) return 0;
+    const double now = clock_.secondsSinceMidnight();
+    if (!next.due) next.due = now + next.after;
+    return *next.due - now;
 }
 
 }  // namespace quarnvol::platform

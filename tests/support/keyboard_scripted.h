@@ -10,14 +10,17 @@
 namespace quarnvol::platform {
 
 // Keys for tests. A key is handed over only when the game waits for one, so
-// the flush at the start of every wait does not eat the script; keys added
-// with typeAhead() stand for keys typed early and are thrown away by it.
+// a flush before a wait does not eat the script; keys added with typeAhead()
+// stand for keys typed early: a flush throws them away, and those it leaves
+// come in their turn.
 // When the script runs out while the game waits, the input counts as closed.
 class ScriptedKeyboard final : public Keyboard {
 public:
     explicit ScriptedKeyboard(Clock& clock) : clock_(clock) {}
 
     ScriptedKeyboard& press(const KeyPress& key);
+    // A key pressed `seconds` after the game begins to look for it.
+    ScriptedKeyboard& pressAfter(double seconds, const KeyPress& key);
     ScriptedKeyboard& type(std::string_view characters);
     ScriptedKeyboard& typeAhead(const KeyPress& key);
     // Called with each key just before the game takes it.
@@ -36,7 +39,10 @@ private:
     struct Scripted {
         KeyPress key;
         bool early;
+        double after;
+        std::optional<double> due;  // on the clock, once the game has looked
     };
+    double secondsUntilNext();
     Clock& clock_;
     std::deque<Scripted> keys_;
 };

@@ -3,30 +3,34 @@
 #include <vector>
 
 #include "platform/clock.h"
+#include "platform/clocked_queue.h"
 #include "platform/speaker.h"
 
 namespace quarnvol::platform {
 
 // Remembers every tone and rest in order, for tests; a rest has hertz 0.
+// The sound plays out on the clock as on a silent speaker.
 class SpeakerRecorder final : public Speaker {
 public:
     struct Sound {
         double hertz;
         double seconds;
     };
-    explicit SpeakerRecorder(Clock& clock) : clock_(clock) {}
+    explicit SpeakerRecorder(Clock& clock) : queue_(clock) {}
     void tone(double hertz, double seconds) override {
         sounds.push_back({hertz, seconds});
-        clock_.sleep(seconds);
+        queue_.add(seconds);
     }
     void rest(double seconds) override {
         sounds.push_back({0, seconds});
-        clock_.sleep(seconds);
+        queue_.add(seconds);
     }
+    double secondsQueued() override { return queue_.secondsQueued(); }
+    void hush() override { queue_.clear(); }
     std::vector<Sound> sounds;
 
 private:
-    Clock& clock_;
+    ClockedQueue queue_;
 };
 
 }  // namespace quarnvol::platform

@@ -18,6 +18,8 @@ public:
         inner_.tone(hertz, seconds);
     }
     void rest(double seconds) override { inner_.rest(seconds); }
+    double secondsQueued() override { return inner_.secondsQueued(); }
+    void hush() override { inner_.hush(); }
     std::vector<std::size_t> spokenBefore;
 
 private:

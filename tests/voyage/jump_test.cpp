@@ -135,6 +135,8 @@ std::vector<double> warpOut() {
     for (int f = 2238; f >= 38; f -= 50) sweep.insert(sweep.end(), {double(f), double(f + 500)});
     return sweep;
 }
+// The one-second pause out of warp is silence after the warp sweep.
+std::vector<double> pauseOutOfWarp() { return {0}; }
 std::vector<double> joined(std::initializer_list<std::vector<double>> parts) {
     std::vector<double> all;
     for (const auto& part : parts) all.insert(all.end(), part.begin(), part.end());
@@ -150,7 +152,8 @@ TEST(MakeJump, WithTheSoundOnTheQuestionsHumAndTheWarpSoundsPlay) {
         std::vector<double> heard;
     };
     const Case cases[] = {
-        {"docked", 50, "yy", Screen::SettleArrival, joined({engineHum(), warpIn(), warpOut(), engineHum()})},
+        {"docked", 50, "yy", Screen::SettleArrival,
+         joined({engineHum(), warpIn(), pauseOutOfWarp(), warpOut(), engineHum()})},
         {"left in debt", -0.1f, "y", Screen::MutinyEnding, joined({engineHum(), warpIn()})},
     };
     for (const Case& c : cases) {
@@ -164,6 +167,8 @@ TEST(MakeJump, WithTheSoundOnTheQuestionsHumAndTheWarpSoundsPlay) {
         EXPECT_EQ(ship.g.soundMode, SoundMode::On) << c.name << ": the hum is off again";
         EXPECT_EQ(ship.g.day, 1 + tripDays) << c.name;
         if (c.next == Screen::SettleArrival) {
+            const auto& pause = ship.h.speaker.sounds[engineHum().size() + warpIn().size()];
+            EXPECT_EQ(pause.seconds, 1.0) << "the pause out of warp";
             EXPECT_GE(ship.h.clock.now() - start, 1.0) << "the pause out of warp";
         }
     }
