@@ -11,7 +11,7 @@ capture="$E2E_DIR/output"
 
 start_game "$binary" --seed=1 --audio=none
 wait_for_text ' Exit'
-send_keys P   # no tune: the keys are taken at once
+send_keys P   # the tune off
 sleep 1
 
 # The cursor stands after the highlighted item, on row 18, 19 or 20 (from 0

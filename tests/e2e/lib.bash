@@ -347,7 +347,7 @@ new_run() {
 }
 
 # Runs the game BINARY with ARGS, its speech written to the transcript and
-# the sound off (so that every key is taken at once).
+# the sound off (so that no effect holds the game up).
 start_game_with_transcript() {
     local binary="$1"
     shift
