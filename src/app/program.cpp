@@ -1,16 +1,55 @@
 #include "app/program.h"
 
+#include <string>
+
 #include "app/dispatcher.h"
 #include "app/game_review.h"
+#include "app/quitting.h"
 #include "app/startup.h"
 #include "console/console.h"
+#include "state/table_reads.h"
 
 namespace quarnvol {
 
-void runProgram(Console& con) {
+namespace {
+
+// Said and shown until the captain presses a key. The review keys have
+// nothing left to show: what they would show may hold the same fault.
+void tellOfFault(Console& con, const TableFault& fault) {
+    GameState& g = con.g;
+    g.reviewScreen = ReviewScreen::None;
+    g.reviewInfo = ReviewInfo::None;
+    g.instructionsWaiting = 0;
+    con.clearScreen();
+    g.messageAtBottom = 0;
+    con.speakMessage("Captain the ship's log is garbled " + std::string(fault.what()) + " so the voyage ends here");
+    g.messageAtBottom = 1;
+    con.speakMessage(std::string(g.pressKeyText));
+    con.readKey();
+    endProgram(con);
+}
+
+template <typename FirstScreen>
+int runGuarded(Console& con, FirstScreen first) {
     GameReview review(con);
     con.setReview(review);
-    for (Screen next = startProgram(con); next != Screen::End;) next = enterScreen(con, next);
+    try {
+        for (Screen next = first(); next != Screen::End;) next = enterScreen(con, next);
+    } catch (const TableFault& fault) {
+        tellOfFault(con, fault);
+        return faultStatus;
+    }
+    return 0;
+}
+
+}  // namespace
+
+int runProgram(Console& con) {
+    return runGuarded(con, [&con] { return startProgram(con); });
+}
+
+int runScreens(Console& con, Screen first) {
+    return runGuarded(con, [first] { return first; });
 }
 
 }  // namespace quarnvol

@@ -26,6 +26,8 @@ Screen confirmGoStraight(Console& con) {
         writeDockedHeader(con, Channel::Direct);
         return Screen::DockedLoop;
     }
+    // the voyage ends with the fee unpaid: a game saved now still owes it
+    if (g.reviewInfo == ReviewInfo::LicenceNotice) g.licenceOwed = 1;
     return Screen::VoyageReport;
 }
 

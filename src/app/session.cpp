@@ -91,6 +91,7 @@ int play(const Options& options, CaptainsTerminal& terminal, SpeechOutputs& spee
     platform::Screen screen;
     platform::Random random;
     platform::DiskDirectory files(options.directory);
+    files.removeStaleTemporaries();
     GameState g;
     g.commandLine = options.commandLine;
     Console con(g, Devices{screen, terminal.display(), terminal.keyboard(), speech.sink(), speaker, clock, random,
@@ -98,7 +99,7 @@ int play(const Options& options, CaptainsTerminal& terminal, SpeechOutputs& spee
     if (options.seed) con.fixSeed(*options.seed);
     int status = 0;
     try {
-        runProgram(con);
+        status = runProgram(con);
     } catch (const platform::InputClosed& closed) {
         status = closed.exitStatus();
     }
@@ -123,6 +124,7 @@ void sayFirst(const std::string& notice, SpeechOutputs& speech) {
 }  // namespace
 
 int runSession(const Options& options) {
+    platform::ignoreFileSizeSignal();
     std::error_code folderError;
     if (!std::filesystem::is_directory(options.directory, folderError)) {
         std::fprintf(stderr, "quarnvol: the game folder %s does not exist\n", options.directory.c_str());

@@ -1,11 +1,12 @@
 #include "app/startup.h"
 
-#include <cmath>
+#include <string>
 
 #include "console/console.h"
 #include "console/letters.h"
 #include "market/tables.h"
 #include "records/saved_games.h"
+#include "state/planet_space.h"
 #include "voyage/jump.h"
 
 namespace quarnvol {
@@ -37,20 +38,6 @@ void setNewVoyageValues(GameState& g) {
 }
 
 namespace {
-
-float distance(const GameState& g, int i, int j) {
-    const float dx = g.planetX[i] - g.planetX[j];
-    const float dy = g.planetY[i] - g.planetY[j];
-    const float dz = g.planetZ[i] - g.planetZ[j];
-    return std::sqrt(dx * dx + dy * dy + dz * dz);
-}
-
-bool tooCloseToEarlierPlanet(const GameState& g, int i) {
-    for (int j = 1; j < i; ++j) {
-        if (distance(g, i, j) < 20) return true;
-    }
-    return false;
-}
 
 // The title, the new voyage and the instructions question. False when the
 // captain chose Exit.
@@ -103,11 +90,13 @@ void drawInstructionsPage(Console& con) {
 
 void placePlanets(Console& con) {
     GameState& g = con.g;
+    const int nearest = static_cast<int>(nearestCoordinate);
+    const int farthest = static_cast<int>(farthestCoordinate);
     for (int i = 1; i <= planetCount; ++i) {
         do {
-            g.planetX[i] = static_cast<float>(con.randomWhole(1, 111));
-            g.planetY[i] = static_cast<float>(con.randomWhole(1, 111));
-            g.planetZ[i] = static_cast<float>(con.randomWhole(1, 111));
+            g.planetX[i] = static_cast<float>(con.randomWhole(nearest, farthest));
+            g.planetY[i] = static_cast<float>(con.randomWhole(nearest, farthest));
+            g.planetZ[i] = static_cast<float>(con.randomWhole(nearest, farthest));
         } while (tooCloseToEarlierPlanet(g, i));
     }
 }

@@ -10,8 +10,6 @@ namespace quarnvol {
 using platform::Rendition;
 
 namespace {
-constexpr char escape = '\x1b';
-
 Rendition renditionOf(std::string_view sequence) {
     if (sequence == colour::brightGreen) return Rendition::BrightGreen;
     if (sequence == colour::brightBlue) return Rendition::BrightBlue;
@@ -39,26 +37,28 @@ void Console::writeDirect(std::string_view text, bool lineEnd) {
     if (lineEnd) dev_.screen.lineEnd();
 }
 
+// Text is only ever text: the colour changes only through setConsoleColour,
+// so that no text (a name from a file, say) can act as a colour sequence.
 void Console::writeConsole(std::string_view text, bool lineEnd) {
-    writeConsoleText(text);
+    addToUtterance(text, false);
     if (lineEnd) dev_.screen.lineEnd();
 }
 
-void Console::writeHighlight(std::string_view text) { writeConsoleText(text, true); }
+void Console::writeHighlight(std::string_view text) { addToUtterance(text, true); }
 
-// The console device interprets the select-graphic-rendition sequences: they
-// change the colour of what follows and are neither drawn nor spoken.
-void Console::writeConsoleText(std::string_view text, bool highlighted) {
-    while (!text.empty()) {
-        std::size_t esc = text.find(escape);
-        addToUtterance(text.substr(0, esc), highlighted);
-        if (esc == std::string_view::npos) return;
-        std::size_t end = text.find('m', esc);
-        std::string_view sequence = text.substr(esc + 1, end == std::string_view::npos ? end : end - esc);
-        consoleRendition_ = renditionOf(sequence);
-        endUtterance();  // what came before keeps the colour it was written in
-        dev_.speech.colour(sequence);
-        text = end == std::string_view::npos ? std::string_view{} : text.substr(end + 1);
+// Breaks the rows of a long text at a blank, not inside a word. The rest of
+// a broken row is filled with blanks, heard (where the text is heard) as the
+// one space between the words.
+void Console::writeAtWords(std::string_view text, Channel channel) {
+    for (;;) {
+        const auto room = static_cast<std::size_t>(platform::Screen::columnCount - dev_.screen.cursorColumn() + 1);
+        const std::size_t blank = text.size() > room ? text.rfind(' ', room - 1) : std::string_view::npos;
+        if (blank == std::string_view::npos || blank == 0) {
+            write(text, channel);
+            return;
+        }
+        write(std::string(text.substr(0, blank)) + std::string(room - blank, ' '), channel);
+        text.remove_prefix(blank + 1);
     }
 }
 
@@ -86,8 +86,14 @@ Channel Console::resolved(Channel channel) const {
     return g.quietStatus == 0 ? Channel::Spoken : Channel::Direct;
 }
 
+// The console device interprets the select-graphic-rendition sequence: it
+// changes the colour of what follows and is neither drawn nor spoken; like
+// any console line it ends the row.
 void Console::setConsoleColour(std::string_view sequence) {
-    writeConsole(std::string(1, escape) + std::string(sequence), true);
+    endUtterance();  // what came before keeps the colour it was written in
+    consoleRendition_ = renditionOf(sequence);
+    dev_.speech.colour(sequence);
+    dev_.screen.lineEnd();
 }
 
 void Console::say(std::string_view utterance) {

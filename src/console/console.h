@@ -75,6 +75,8 @@ public:
     // Repeat information: spoken unless the T toggle made it quiet.
     void writeStatus(std::string_view text, bool lineEnd = false);
     void write(std::string_view text, Channel channel, bool lineEnd = false);
+    // One of the four sequences of `colour`: the only way to the console's
+    // colour, which no text written on the channel can change.
     void setConsoleColour(std::string_view sequence);
     // Status resolved to the channel it takes now: Spoken or Direct.
     [[nodiscard]] Channel resolved(Channel channel) const;
@@ -129,7 +131,7 @@ private:
     static constexpr double shortestWait = 0.001;
 
     void writeMessageLine(std::string_view message, Channel channel);
-    void writeConsoleText(std::string_view text, bool highlighted = false);
+    void writeAtWords(std::string_view text, Channel channel);
     void addToUtterance(std::string_view piece, bool highlighted);
     void endUtterance();
     void showSpeechNotice();

@@ -40,7 +40,7 @@ void Console::writeMessageLine(std::string_view message, Channel channel) {
     moveCursor(row, 1);
     writeDirect(std::string(78, ' '));
     moveCursor(row, 1);
-    write(" " + std::string(message), channel);
+    writeAtWords(" " + std::string(message), channel);
 }
 
 // Trouble with a device of the captain's (a voice gone silent) is told once,

@@ -5,14 +5,11 @@
 
 #include "console/console.h"
 #include "console/number_text.h"
+#include "state/table_reads.h"
 
 namespace quarnvol {
 
 namespace {
-const PlanetRecord& currentPlanetRecord(const GameState& g) {
-    return g.planets[tableIndex(g.currentPlanet)];
-}
-
 }  // namespace
 
 void printStatusLines(Console& con, Channel channel) {
@@ -59,7 +56,7 @@ void printReportAmount(Console& con, int row, float dollars) {
 // The word Day stands in the same columns either way; only the spoken form
 // writes the blank before it.
 void writeDockedHeader(Console& con, Channel channel) {
-    const PlanetRecord& planet = currentPlanetRecord(con.g);
+    const PlanetRecord& planet = planetAt(con.g, con.g.currentPlanet);
     const bool spoken = con.resolved(channel) == Channel::Spoken;
     con.moveCursor(1, 1);
     con.write(" Captain We Be Docked orbetting planet ", channel);

@@ -6,16 +6,13 @@
 #include "console/number_text.h"
 #include "console/ship_status.h"
 #include "console/status_lines.h"
+#include "state/table_reads.h"
 
 namespace quarnvol {
 
-const GoodsRecord& goodsRecord(const GameState& g, float goodsNumber) {
-    return g.goods[static_cast<std::size_t>(tableIndex(goodsNumber))];
-}
+const GoodsRecord& goodsRecord(const GameState& g, float goodsNumber) { return goodsAt(g, goodsNumber); }
 
-const PlanetRecord& currentPlanetRecord(const GameState& g) {
-    return g.planets[static_cast<std::size_t>(tableIndex(g.currentPlanet))];
-}
+const PlanetRecord& currentPlanetRecord(const GameState& g) { return planetAt(g, g.currentPlanet); }
 
 bool planetHasType(const PlanetRecord& planet, int type) {
     const std::string_view digits = planet.typeDigits;

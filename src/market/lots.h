@@ -14,7 +14,8 @@ namespace quarnvol {
 
 class Console;
 
-// The goods record a lot stands for, and the planet the ship is at.
+// The goods record a lot stands for, and the planet the ship is at; a
+// number outside its table throws TableFault.
 const GoodsRecord& goodsRecord(const GameState& g, float goodsNumber);
 const PlanetRecord& currentPlanetRecord(const GameState& g);
 

@@ -7,19 +7,17 @@
 #include "console/status_lines.h"
 #include "market/lots.h"
 #include "market/profit_hint.h"
+#include "state/voyage_constants.h"
 
 namespace quarnvol {
 
 namespace {
 
-constexpr float widestSpan = 50;
-constexpr float lastWindowStart = 53;
-
 // Early voyages see the cheap records at the top of the table; the window
 // widens by two records an arrival, then slides down towards the dear end.
 void moveOfferWindow(GameState& g) {
-    if (g.offerSpan < widestSpan) g.offerSpan += 2;
-    if (g.offerSpan == widestSpan && g.offerStart < lastWindowStart) g.offerStart += 1;
+    if (g.offerSpan < widestOfferSpan) g.offerSpan += offerSpanStep;
+    if (g.offerSpan == widestOfferSpan && g.offerStart < lastOfferStart) g.offerStart += 1;
 }
 
 // 5 to 16 percent where the goods are bought cheaply, 18 to 29 elsewhere.

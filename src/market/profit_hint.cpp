@@ -3,12 +3,17 @@
 #include <string>
 
 #include "console/console.h"
+#include "state/table_reads.h"
 
 namespace quarnvol {
 
 namespace {
 
-const GoodsRecord& hintedGoods(const GameState& g) { return g.goods[static_cast<std::size_t>(g.hintGoods)]; }
+// Before any offer or lot has been shown there is nothing to hint at: the
+// table's unused entry 0 names nothing.
+const GoodsRecord& hintedGoods(const GameState& g) {
+    return g.hintGoods == 0 ? g.goods[0] : goodsAt(g, static_cast<float>(g.hintGoods));
+}
 
 std::string goodsLine(const GameState& g) {
     return " To make the best profit with " + std::string(hintedGoods(g).name);

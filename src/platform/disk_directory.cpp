@@ -1,12 +1,15 @@
 #include "platform/disk_directory.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
+#include <charconv>
+#include <csignal>
+#include <cstdio>
 #include <cstring>
-#include <fstream>
 #include <random>
 #include <sstream>
 
@@ -15,6 +18,8 @@ namespace quarnvol::platform {
 namespace fs = std::filesystem;
 
 namespace {
+
+constexpr std::string_view temporarySuffix = ".tmp";
 
 bool endsWithIgnoringCase(std::string_view text, std::string_view suffix) {
     if (text.size() < suffix.size()) return false;
@@ -26,6 +31,21 @@ bool endsWithIgnoringCase(std::string_view text, std::string_view suffix) {
 [[noreturn]] void fail(std::string_view what, int error) {
     throw FileError(std::string(what) + ": " + std::strerror(error));
 }
+
+// Closes the descriptor however the reading ends.
+class OpenFile {
+public:
+    explicit OpenFile(int fd) : fd_(fd) {}
+    ~OpenFile() {
+        if (fd_ >= 0) ::close(fd_);
+    }
+    OpenFile(const OpenFile&) = delete;
+    OpenFile& operator=(const OpenFile&) = delete;
+    [[nodiscard]] int fd() const { return fd_; }
+
+private:
+    int fd_;
+};
 
 // Writes all of `contents` to `fd`, or fails with the reason.
 void writeAll(int fd, std::string_view contents) {
@@ -39,21 +59,91 @@ void writeAll(int fd, std::string_view contents) {
     }
 }
 
+// At most `limit` + 1 bytes, so that a file that has grown past the limit
+// since it was looked at still shows it.
+std::optional<std::string> readAtMost(int fd, std::size_t limit) {
+    std::string contents(limit + 1, '\0');
+    std::size_t filled = 0;
+    while (filled < contents.size()) {
+        const ssize_t count = ::read(fd, contents.data() + filled, contents.size() - filled);
+        if (count < 0 && errno == EINTR) continue;
+        if (count < 0) return std::nullopt;
+        if (count == 0) break;
+        filled += static_cast<std::size_t>(count);
+    }
+    if (filled > limit) return std::nullopt;
+    contents.resize(filled);
+    return contents;
+}
+
 void syncFolder(const fs::path& folder) {
-    const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY);
+    const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd < 0) return;
     ::fsync(fd);
     ::close(fd);
 }
 
+// ".NAME.PID-RANDOM.tmp": hidden, beside the file it becomes, and telling
+// which game is writing it.
 std::string temporaryName(std::string_view name) {
     static std::mt19937_64 generator{std::random_device{}()};
     std::ostringstream text;
-    text << '.' << name << '.' << std::hex << generator() << ".tmp";
+    text << '.' << name << '.' << ::getpid() << '-' << std::hex << generator() << temporarySuffix;
     return text.str();
 }
 
+// The game writes only saved games and the record file.
+bool isGameFileName(std::string_view name) { return endsWithIgnoringCase(name, ".zpk") || name == "tril.zq"; }
+
+bool isHexadecimal(std::string_view text) {
+    return !text.empty() && text.size() <= 16 && text.find_first_not_of("0123456789abcdef") == std::string_view::npos;
+}
+
+// Whether `entry` is a temporary of temporaryName whose game has gone. One
+// without a process number comes from a game that did not yet write it, and
+// has gone too.
+bool isStaleTemporary(std::string_view entry) {
+    if (!entry.starts_with('.') || !entry.ends_with(temporarySuffix)) return false;
+    entry.remove_prefix(1);
+    entry.remove_suffix(temporarySuffix.size());
+    const std::size_t dot = entry.rfind('.');
+    if (dot == std::string_view::npos || !isGameFileName(entry.substr(0, dot))) return false;
+    const std::string_view token = entry.substr(dot + 1);
+    const std::size_t dash = token.find('-');
+    if (dash == std::string_view::npos) return isHexadecimal(token);
+    if (!isHexadecimal(token.substr(dash + 1))) return false;
+    pid_t writer = 0;
+    const auto [end, error] = std::from_chars(token.data(), token.data() + dash, writer);
+    if (error != std::errc{} || end != token.data() + dash || writer <= 0) return false;
+    return ::kill(writer, 0) != 0 && errno == ESRCH;
+}
+
+// A name found in the folder's listing: one that stays in the folder.
+bool namesAFileInside(std::string_view name) {
+    return !name.empty() && name != "." && name != ".." && name.find_first_of(std::string_view("/\0", 2)) ==
+                                                               std::string_view::npos;
+}
+
+// Moves `from` to `to` unless a file named `to` exists: in one step where
+// the file system can, else by a second link to the file.
+void moveWithoutReplacing(const fs::path& from, const fs::path& to) {
+    if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0) return;
+    int error = errno;
+    if (error == EINVAL || error == ENOSYS) {
+        if (::link(from.c_str(), to.c_str()) == 0) {
+            ::unlink(from.c_str());
+            return;
+        }
+        error = errno;
+    }
+    ::unlink(from.c_str());
+    if (error == EEXIST) throw NameTaken("a file of that name was made meanwhile");
+    fail("cannot make " + to.filename().string(), error);
+}
+
 }  // namespace
+
+void ignoreFileSizeSignal() { std::signal(SIGXFSZ, SIG_IGN); }
 
 fs::path DiskDirectory::pathOf(std::string_view name) const {
     if (!isPlainFileName(name)) throw FileError("not a plain file name");
@@ -71,20 +161,22 @@ std::vector<std::string> DiskDirectory::list(std::string_view suffix) {
     return names;
 }
 
+// Only a plain file of a sane size is read, and the opening never waits
+// (on a FIFO, say).
 std::optional<std::string> DiskDirectory::read(std::string_view name) {
-    if (!isPlainFileName(name)) return std::nullopt;
-    std::ifstream in(pathOf(name), std::ios::binary);
-    if (!in) return std::nullopt;
-    std::ostringstream contents;
-    contents << in.rdbuf();
-    if (in.bad()) return std::nullopt;
-    return contents.str();
+    if (!namesAFileInside(name)) return std::nullopt;
+    const fs::path path = folder_ / fs::path(std::string(name));
+    const OpenFile file(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
+    if (file.fd() < 0) return std::nullopt;
+    struct stat info {};
+    if (::fstat(file.fd(), &info) != 0 || !S_ISREG(info.st_mode)) return std::nullopt;
+    if (static_cast<std::uintmax_t>(info.st_size) > largestFile) return std::nullopt;
+    return readAtMost(file.fd(), largestFile);
 }
 
-// A new file beside the old one, written, flushed and renamed over it: a
-// failure at any step leaves the old file whole.
-void DiskDirectory::write(std::string_view name, std::string_view contents) {
-    const fs::path target = pathOf(name);
+// A new file beside the old one, written and flushed; a failure at any step
+// leaves nothing behind.
+fs::path DiskDirectory::writeTemporary(std::string_view name, std::string_view contents) {
     const fs::path temporary = folder_ / temporaryName(name);
     const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
     if (fd < 0) fail("cannot create a file in " + folder_.string(), errno);
@@ -101,12 +193,35 @@ void DiskDirectory::write(std::string_view name, std::string_view contents) {
         ::unlink(temporary.c_str());
         fail("cannot write", error);
     }
+    return temporary;
+}
+
+// Renamed over the old file: a failure at any step leaves the old file whole.
+void DiskDirectory::write(std::string_view name, std::string_view contents) {
+    const fs::path target = pathOf(name);
+    const fs::path temporary = writeTemporary(name, contents);
     if (::rename(temporary.c_str(), target.c_str()) != 0) {
         const int error = errno;
         ::unlink(temporary.c_str());
         fail("cannot replace " + std::string(name), error);
     }
     syncFolder(folder_);
+}
+
+void DiskDirectory::create(std::string_view name, std::string_view contents) {
+    const fs::path target = pathOf(name);
+    moveWithoutReplacing(writeTemporary(name, contents), target);
+    syncFolder(folder_);
+}
+
+void DiskDirectory::removeStaleTemporaries() {
+    std::error_code error;
+    for (const auto& entry : fs::directory_iterator(folder_, error)) {
+        const std::string name = entry.path().filename().string();
+        if (entry.is_regular_file(error) && !entry.is_symlink(error) && isStaleTemporary(name)) {
+            ::unlink(entry.path().c_str());
+        }
+    }
 }
 
 }  // namespace quarnvol::platform

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -14,18 +15,33 @@ public:
     using std::runtime_error::runtime_error;
 };
 
+// A file of the name appeared after the captain was asked about the name.
+class NameTaken : public FileError {
+public:
+    using FileError::FileError;
+};
+
 // The one folder where the game keeps its files (saved games, the record).
-// Names are plain file names inside it, never paths.
+// Names are plain file names inside it, never paths, as the file system
+// holds them (UTF-8).
 class GameDirectory {
 public:
+    // The largest file the game reads: a saved game or the record takes a
+    // few hundred bytes, so anything bigger is none of them.
+    static constexpr std::size_t largestFile = 16 * 1024;
+
     virtual ~GameDirectory() = default;
     // Names of the files whose names end in `suffix` (any letter case), sorted.
     virtual std::vector<std::string> list(std::string_view suffix) = 0;
-    // The whole file, or nothing when it is missing or cannot be read.
+    // The whole file, or nothing when it is missing, cannot be read, is not
+    // a plain file or is larger than largestFile.
     virtual std::optional<std::string> read(std::string_view name) = 0;
     // Replaces the file at once and whole: a failure leaves the old file as
     // it was. Throws FileError.
     virtual void write(std::string_view name, std::string_view contents) = 0;
+    // Makes a new file, whole, and never over another: throws NameTaken when
+    // a file of the name exists, and FileError on any other failure.
+    virtual void create(std::string_view name, std::string_view contents) = 0;
 };
 
 // True for a name that stays inside the game directory: not empty, not "."

@@ -4,6 +4,8 @@
 #include <cstring>
 #include <stdexcept>
 
+#include "platform/code_page.h"
+
 namespace quarnvol::platform {
 
 SpeechLog::SpeechLog(const std::string& path) : file_(std::fopen(path.c_str(), "w")) {
@@ -14,8 +16,10 @@ SpeechLog::SpeechLog(const std::string& path) : file_(std::fopen(path.c_str(), "
 
 SpeechLog::~SpeechLog() { std::fclose(file_); }
 
+// In UTF-8, as a braille display or an editor reads it.
 void SpeechLog::speak(std::string_view utterance) {
-    std::fwrite(utterance.data(), 1, utterance.size(), file_);
+    const std::string text = utf8FromCp437(utterance);
+    std::fwrite(text.data(), 1, text.size(), file_);
     std::fputc('\n', file_);
     std::fflush(file_);
 }

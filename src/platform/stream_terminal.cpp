@@ -65,6 +65,14 @@ int millisecondsUntil(Clock::time_point moment) {
 // The earlier of two limits of poll(2), where -1 is none.
 int earlierLimit(int a, int b) { return a < 0 ? b : b < 0 ? a : std::min(a, b); }
 
+// A select-graphic-rendition sequence after its escape: "[", digits and
+// semicolons, "m". Nothing else is ever sent to the terminal as a sequence.
+bool isColourSequence(std::string_view sequence) {
+    if (sequence.size() < 2 || sequence.front() != '[' || sequence.back() != 'm') return false;
+    const std::string_view parameters = sequence.substr(1, sequence.size() - 2);
+    return parameters.find_first_not_of("0123456789;") == std::string_view::npos;
+}
+
 void writeAll(std::string_view bytes) {
     while (!bytes.empty()) {
         const ssize_t written = ::write(STDOUT_FILENO, bytes.data(), bytes.size());
@@ -91,7 +99,7 @@ public:
 
     void speak(std::string_view utterance) override;
     void colour(std::string_view sequence) override {
-        if (showsColours_) writeAll("\x1b" + std::string(inScheme(sequence, scheme_)));
+        if (showsColours_ && isColourSequence(sequence)) writeAll("\x1b" + std::string(inScheme(sequence, scheme_)));
     }
 
     std::optional<KeyPress> poll() override;

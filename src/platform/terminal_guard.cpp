@@ -16,6 +16,10 @@ namespace {
 
 constexpr int stopSignals[] = {SIGINT, SIGTERM, SIGHUP};
 constexpr int crashSignals[] = {SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT};
+// The other signals whose default is to end the program: they still do,
+// but the terminal is given back first.
+constexpr int endingSignals[] = {SIGQUIT, SIGPIPE,   SIGALRM, SIGUSR1, SIGUSR2,  SIGXCPU, SIGXFSZ,
+                                 SIGVTALRM, SIGPROF, SIGPOLL, SIGSYS,  SIGTRAP, SIGSTKFLT, SIGPWR};
 
 // What giving the terminal back needs, prepared beforehand so that a signal
 // handler can do it.
@@ -160,6 +164,9 @@ void TerminalGuard::installHandlers(bool windowChangesWatched) {
     }
     if (windowChangesWatched) install(SIGWINCH, windowChangeArrived, 0);
     for (int signal : crashSignals) install(signal, crashSignalArrived, SA_RESETHAND);
+    for (int signal : endingSignals) {
+        if (!ignored(signal)) install(signal, crashSignalArrived, SA_RESETHAND);
+    }
 }
 
 void TerminalGuard::install(int signal, void (*handler)(int), int flags) {

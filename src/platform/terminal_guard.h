@@ -30,9 +30,11 @@ struct TerminalKeeping {
 // while this lives, a stderr that is the terminal (or any stderr, if asked)
 // goes to /dev/null. The terminal is given back as it was on every way out:
 // when this is destroyed, at exit, and (with async-signal-safe calls only) on
-// a crash signal. SIGINT, SIGTERM and SIGHUP only set a flag and wake whoever
-// waits on wakeFd(); a stop signal that was ignored when the game started (as
-// under nohup) stays ignored. One guard at a time.
+// a crash signal or any other signal that ends the program by default (such
+// as SIGQUIT or SIGUSR1), which then still ends it. SIGINT, SIGTERM and SIGHUP
+// only set a flag and wake whoever waits on wakeFd(); a signal that was
+// ignored when the game started (as SIGHUP under nohup) stays ignored. One
+// guard at a time.
 class TerminalGuard {
 public:
     // `farewell` is written to the output on the way out (such as the

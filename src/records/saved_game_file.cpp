@@ -2,15 +2,20 @@
 
 #include <algorithm>
 #include <cmath>
-#include <limits>
 
 #include "console/number_text.h"
+#include "state/planet_space.h"
+#include "state/voyage_constants.h"
 
 namespace quarnvol {
 
 namespace {
 
-constexpr float unlimited = std::numeric_limits<float>::max();
+// Far beyond any voyage and far below the largest single-precision number:
+// money and days inside these bounds keep every later cost, total and
+// report amount a number.
+constexpr float moneyLimit = 1e30f;
+constexpr float lastDay = 1e7f;  // some 27,000 years
 
 // The values a field can hold: a finite number from `lowest` to `highest`,
 // whole where `whole` says so.
@@ -24,11 +29,20 @@ struct Range {
     }
 };
 
-constexpr Range anyAmount{-unlimited, unlimited, false};
-constexpr Range positive{std::numeric_limits<float>::denorm_min(), unlimited, false};
-constexpr Range dayCount{1, unlimited, false};
-constexpr Range yearCount{0, unlimited, false};
-constexpr Range coordinate{1, 111, true};
+constexpr Range anyAmount{-moneyLimit, moneyLimit, false};
+// costs are never negative, and licence fees are whole millions
+constexpr Range costTotal{0, moneyLimit, false};
+constexpr Range feeTotal{0, moneyLimit, true};
+// the die shrinks by 0.2 only while it is above 5
+constexpr Range policeDie{smallestPigOdds - pigOddsStep, firstPigOdds, false};
+constexpr Range dayCount{1, lastDay, false};
+constexpr Range yearCount{0, lastDay / daysPerLicenceYear + 1, true};
+constexpr Range dueDay{daysPerLicenceYear, lastDay + 2 * daysPerLicenceYear, true};
+// the first arrival has widened the window once already
+constexpr Range offerSpan{firstOfferSpan + offerSpanStep, widestOfferSpan, true};
+constexpr Range offerStart{1, lastOfferStart, true};
+constexpr Range planetNumber{1, planetCount, true};
+constexpr Range coordinate{nearestCoordinate, farthestCoordinate, true};
 constexpr Range lotCount{0, totalHolds, true};
 constexpr Range holdCount{0, totalHolds, true};
 constexpr Range priceIndex{5, 29, true};
@@ -42,17 +56,17 @@ struct HeadField {
 
 constexpr std::array<HeadField, 12> headFields{{
     {&SavedGame::cash, &GameState::cash, anyAmount},
-    {&SavedGame::crewTotal, &GameState::crewTotal, anyAmount},
-    {&SavedGame::dockingTotal, &GameState::dockingTotal, anyAmount},
-    {&SavedGame::fuelTotal, &GameState::fuelTotal, anyAmount},
-    {&SavedGame::licenceTotal, &GameState::licenceTotal, anyAmount},
-    {&SavedGame::pigOdds, &GameState::pigOdds, positive},
+    {&SavedGame::crewTotal, &GameState::crewTotal, costTotal},
+    {&SavedGame::dockingTotal, &GameState::dockingTotal, costTotal},
+    {&SavedGame::fuelTotal, &GameState::fuelTotal, costTotal},
+    {&SavedGame::licenceTotal, &GameState::licenceTotal, feeTotal},
+    {&SavedGame::pigOdds, &GameState::pigOdds, policeDie},
     {&SavedGame::day, &GameState::day, dayCount},
     {&SavedGame::years, &GameState::years, yearCount},
-    {&SavedGame::licenceDueDay, &GameState::licenceDueDay, anyAmount},
-    {&SavedGame::offerSpan, &GameState::offerSpan, {12, 50, false}},
-    {&SavedGame::offerStart, &GameState::offerStart, {1, 53, false}},
-    {&SavedGame::currentPlanet, &GameState::currentPlanet, {1, planetCount, true}},
+    {&SavedGame::licenceDueDay, &GameState::licenceDueDay, dueDay},
+    {&SavedGame::offerSpan, &GameState::offerSpan, offerSpan},
+    {&SavedGame::offerStart, &GameState::offerStart, offerStart},
+    {&SavedGame::currentPlanet, &GameState::currentPlanet, planetNumber},
 }};
 
 // Numbers taken from the text one after the other, each checked against
@@ -61,10 +75,11 @@ class FieldReader {
 public:
     explicit FieldReader(std::string_view text) : numbers_(text) {}
     std::optional<float> next(const Range& range) {
-        const std::optional<float> value = numbers_.readNumber();
+        const std::optional<float> value = next();
         if (value && !range.holds(*value)) return std::nullopt;
         return value;
     }
+    std::optional<float> next() { return numbers_.readNumber(); }
 
 private:
     NumberReader numbers_;
@@ -111,6 +126,39 @@ bool readCargo(FieldReader& in, SavedGame& saved, std::span<const GoodsRecord> g
     return saved.emptyHolds + filled == totalHolds;
 }
 
+// The number after the last field, when it names the year whose fee is owed.
+void readLicenceOwed(FieldReader& in, SavedGame& saved) {
+    const std::optional<float> year = in.next();
+    saved.licenceOwed = year && saved.years >= 1 && *year == saved.years;
+}
+
+// The window as the arrivals move it: two records wider each time, and
+// sliding down the table only once it is at its widest.
+bool windowOnItsPath(const SavedGame& saved) {
+    const bool inSteps = std::fmod(saved.offerSpan - firstOfferSpan, offerSpanStep) == 0;
+    return inSteps && (saved.offerStart == 1 || saved.offerSpan == widestOfferSpan);
+}
+
+// The next renewal falls due a year after the last one; the tenth year's
+// renewal retires the captain and leaves the due day where it was.
+float dueDayAfter(float years) {
+    return daysPerLicenceYear * (years < retirementYear ? years + 1 : years);
+}
+
+// A renewal falls due only on or after its due day, so the years cannot run
+// ahead of the days.
+bool calendarKept(const SavedGame& saved) {
+    return saved.licenceDueDay == dueDayAfter(saved.years) &&
+           saved.years <= saved.day / daysPerLicenceYear + 1;
+}
+
+bool planetsApart(const SavedGame& saved) {
+    for (int i = 2; i <= planetCount; ++i) {
+        if (tooCloseToEarlierPlanet(saved, i)) return false;
+    }
+    return true;
+}
+
 }  // namespace
 
 SavedGame savedGameOf(const GameState& g) {
@@ -124,6 +172,7 @@ SavedGame savedGameOf(const GameState& g) {
     const int count = std::min(tableIndex(g.cargoCount), static_cast<int>(g.cargo.size()) - 1);
     for (int j = 1; j <= count; ++j) saved.lots.push_back({g.cargo[j].goodsNumber, g.cargo[j].boughtIndex});
     if (!saved.lots.empty()) saved.emptyHolds = g.emptyHolds;
+    saved.licenceOwed = g.licenceOwed == 1;
     return saved;
 }
 
@@ -140,6 +189,7 @@ void restoreSavedGame(GameState& g, const SavedGame& saved) {
         g.cargo[j].goodsNumber = saved.lots[j - 1].goodsNumber;
         g.cargo[j].boughtIndex = saved.lots[j - 1].boughtIndex;
     }
+    g.licenceOwed = saved.licenceOwed ? 1 : 0;
 }
 
 std::string formatSavedGame(const SavedGame& saved) {
@@ -151,12 +201,14 @@ std::string formatSavedGame(const SavedGame& saved) {
         text += formatNumber(saved.planetZ[i]);
     }
     text += formatNumber(static_cast<float>(saved.lots.size()));
-    if (saved.lots.empty()) return text;
-    text += formatNumber(saved.emptyHolds);
-    for (const SavedLot& lot : saved.lots) {
-        text += formatNumber(lot.goodsNumber);
-        text += formatNumber(lot.boughtIndex);
+    if (!saved.lots.empty()) {
+        text += formatNumber(saved.emptyHolds);
+        for (const SavedLot& lot : saved.lots) {
+            text += formatNumber(lot.goodsNumber);
+            text += formatNumber(lot.boughtIndex);
+        }
     }
+    if (saved.licenceOwed) text += formatNumber(saved.years);
     return text;
 }
 
@@ -164,6 +216,8 @@ std::optional<SavedGame> parseSavedGame(std::string_view text, std::span<const G
     FieldReader in(text);
     SavedGame saved;
     if (!readHead(in, saved) || !readPlanets(in, saved) || !readCargo(in, saved, goods)) return std::nullopt;
+    if (!windowOnItsPath(saved) || !calendarKept(saved) || !planetsApart(saved)) return std::nullopt;
+    readLicenceOwed(in, saved);
     return saved;
 }
 

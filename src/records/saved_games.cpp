@@ -7,6 +7,7 @@
 #include "console/console.h"
 #include "console/letters.h"
 #include "console/line_input.h"
+#include "platform/code_page.h"
 #include "platform/game_directory.h"
 #include "records/saved_game_file.h"
 
@@ -37,16 +38,24 @@ std::optional<std::string_view> nameFault(std::string_view typed, std::string_vi
     return std::nullopt;
 }
 
-// The saved game listed under this name, the letter case aside.
-std::optional<std::string> listedFileNamed(Console& con, const std::string& fileName) {
+// The saved game listed under this name on disk, the letter case aside.
+std::optional<std::string> listedFileNamed(Console& con, const std::string& nameOnDisk) {
     for (const std::string& listed : con.files().list(savedGameSuffix)) {
-        if (lowerAtoZ(listed) == fileName) return listed;
+        if (lowerAtoZ(listed) == nameOnDisk) return listed;
     }
     return std::nullopt;
 }
 
+// A listed file's name without its extension, as the game shows it: names
+// on disk are UTF-8, the game's text is code page 437.
+std::string shownNameOf(std::string_view listed) {
+    return platform::cp437FromUtf8(listed.substr(0, listed.size() - savedGameSuffix.size()));
+}
+
 // Where an answer of the saving dialogue leads.
 enum class Choice { Go, NameAgain, BackToReport };
+
+enum class Written { Done, Failed, NameTaken };
 
 Choice ask(Console& con, std::string question) {
     con.speakMessage(std::move(question));
@@ -69,9 +78,9 @@ public:
             const Choice name = ask(con_, "Captain is " + g_.saveFileName + " O K for the file name");
             if (name == Choice::BackToReport) return Screen::VoyageReport;
             if (name == Choice::NameAgain) continue;
-            const Choice replace = askToReplace();
-            if (replace == Choice::BackToReport) return Screen::VoyageReport;
-            if (replace == Choice::Go && writeGame()) return Screen::EndProgram;
+            const Choice saved = saveUnderTheName();
+            if (saved == Choice::BackToReport) return Screen::VoyageReport;
+            if (saved == Choice::Go) return Screen::EndProgram;
         }
     }
 
@@ -99,35 +108,56 @@ private:
             notice_ = "Captain that name will not do " + std::string(*fault);
             return false;
         }
+        nameOnDisk_ = platform::utf8FromCp437(g_.saveFileName);
         return true;
     }
 
     // A saved game of that name, the letter case aside, is replaced only
-    // after a Yes; it keeps the name it is listed under.
-    Choice askToReplace() {
-        existing_ = listedFileNamed(con_, g_.saveFileName);
-        if (!existing_) return Choice::Go;
-        con_.clearScreen();
-        return ask(con_, "Captain a file named " + g_.saveFileName + " already exists over write");
+    // after a Yes, and keeps the name it is listed under. A name that was
+    // free when looked at is never written over: if a file took it since
+    // (another game saving, say), the captain is asked about it first.
+    Choice saveUnderTheName() {
+        existing_ = listedFileNamed(con_, nameOnDisk_);
+        for (;;) {
+            if (existing_) {
+                con_.clearScreen();
+                const Choice replace =
+                    ask(con_, "Captain a file named " + g_.saveFileName + " already exists over write");
+                if (replace != Choice::Go) return replace;
+            }
+            switch (writeGame()) {
+                case Written::Done: return Choice::Go;
+                case Written::Failed: return Choice::NameAgain;
+                case Written::NameTaken: existing_ = nameOnDisk_; break;
+            }
+        }
     }
 
-    bool writeGame() {
+    Written writeGame() {
         con_.clearScreen();
         con_.speakMessage("Saving file " + g_.saveFileName);
+        const std::string contents = formatSavedGame(savedGameOf(g_));
         try {
-            con_.files().write(existing_.value_or(g_.saveFileName), formatSavedGame(savedGameOf(g_)));
+            if (existing_) {
+                con_.files().write(*existing_, contents);
+            } else {
+                con_.files().create(nameOnDisk_, contents);
+            }
+        } catch (const platform::NameTaken&) {
+            return Written::NameTaken;
         } catch (const platform::FileError& failure) {
             con_.beep();
             notice_ = "Captain the game was not saved " + std::string(failure.what());
-            return false;
+            return Written::Failed;
         }
         con_.writeConsole(" done", true);
-        return true;
+        return Written::Done;
     }
 
     Console& con_;
     GameState& g_;
     std::string notice_;
+    std::string nameOnDisk_;
     std::optional<std::string> existing_;
 };
 
@@ -135,6 +165,7 @@ private:
 // does not sweep it away unheard.
 void tellOfDamage(Console& con) {
     GameState& g = con.g;
+    con.clearScreen();  // the question and the name offered are over
     con.speakMessage("Captain that saved game is damaged a new voyage begins");
     g.messageAtBottom = 1;
     con.speakMessage(std::string(g.pressKeyText));
@@ -165,7 +196,7 @@ void resumeGame(Console& con) {
     const std::string question = "Captain is this the game that you wish to resume";
     for (const std::string& listed : con.files().list(savedGameSuffix)) {
         g.listedFile = listed;
-        g.shownGameName = listed.substr(0, listed.size() - savedGameSuffix.size());
+        g.shownGameName = shownNameOf(listed);
         con.moveCursor(14, 1);
         con.writeConsole(" " + g.shownGameName + "        ", true);
         con.speakMessage(question);

@@ -7,6 +7,7 @@
 #include "console/line_input.h"
 #include "console/number_text.h"
 #include "console/status_lines.h"
+#include "platform/code_page.h"
 #include "records/trillion_record_file.h"
 
 namespace quarnvol {
@@ -31,9 +32,12 @@ void showCongratulations(Console& con) {
 
 // The stored record, shown; true when the captain has beaten or matched it.
 bool showStoredRecord(Console& con, const TrillionRecord& stored) {
-    writeLine(con, 11, " " + stored.name + " Made A Trillion Dollars");
+    // the name and the date come from a file: text, never a sequence
+    const std::string name = platform::withoutControlCharacters(stored.name);
+    const std::string date = platform::withoutControlCharacters(stored.date);
+    writeLine(con, 11, " " + name + " Made A Trillion Dollars");
     writeLine(con, 13, " In " + dayCount(stored.days) + " Days");
-    writeLine(con, 15, " Date " + stored.date);
+    writeLine(con, 15, " Date " + date);
     if (con.g.day > stored.days) return false;
     writeLine(con, 17, " Your Greed Is A New Record");
     return true;

@@ -59,6 +59,9 @@ struct GameState {
     float dockingTotal = 0;
     float fuelTotal = 0;
     float licenceTotal = 0;  // millions of dollars
+    // 1 once the fee of the year `years` was refused and the voyage ended
+    // unpaid; a game saved then charges it at its next docking
+    int licenceOwed = 0;
     float pigOdds = 0;
     int inTransit = 0;
     int tripCancelled = 0;

@@ -8,11 +8,11 @@
 #include "console/console.h"
 #include "console/number_text.h"
 #include "console/status_lines.h"
+#include "state/voyage_constants.h"
 
 namespace quarnvol {
 
 namespace {
-constexpr float daysPerYear = 365;
 
 float yearsSquared(const GameState& g) { return std::pow(g.years, 2.0f); }
 float yearsCubed(const GameState& g) { return std::pow(g.years, 3.0f); }
@@ -41,18 +41,24 @@ void writeCostLine(Console& con, std::string_view label, float amount, bool line
     if (lineEnd) con.writeConsole(" ", true);
 }
 
-// One renewal per docking; the tenth year ends the voyage without a fee.
-Screen renewLicence(Console& con) {
+// The fee of the year `years`: the notice under the bill, and the question.
+Screen askForLicenceFee(Console& con) {
     GameState& g = con.g;
-    g.years += 1;
-    if (g.years == retirementYear) return Screen::RetirementEnding;
-    g.licenceDueDay += daysPerYear;
     printCashLine(con);
     showLicenceNotice(con);
     g.reviewInfo = ReviewInfo::LicenceNotice;
     g.reviewScreen = ReviewScreen::Docked;
     con.speakMessage("Captain are we going to pay him");
     return con.askYesNoExit() == Answer::Yes ? Screen::PayLicence : Screen::ConfirmGoStraight;
+}
+
+// One renewal per docking; the tenth year ends the voyage without a fee.
+Screen renewLicence(Console& con) {
+    GameState& g = con.g;
+    g.years += 1;
+    if (g.years == retirementYear) return Screen::RetirementEnding;
+    g.licenceDueDay += daysPerLicenceYear;
+    return askForLicenceFee(con);
 }
 }  // namespace
 
@@ -79,6 +85,9 @@ Screen settleArrival(Console& con) {
     chargeTrip(g);
     showTripCosts(con);
     g.reviewInfo = ReviewInfo::TripCosts;
+    // a fee refused as the voyage ended (and saved so) comes before any
+    // renewal: the next docking asks for it again
+    if (g.licenceOwed == 1) return askForLicenceFee(con);
     if (g.day < g.licenceDueDay) return Screen::DockedLoop;
     return renewLicence(con);
 }
@@ -111,6 +120,7 @@ void showLicenceNotice(Console& con) {
 Screen payLicence(Console& con) {
     GameState& g = con.g;
     g.reviewInfo = ReviewInfo::None;
+    g.licenceOwed = 0;
     g.cash -= yearsCubed(g) * 1000;
     g.licenceTotal += yearsCubed(g);
     return Screen::DockedLoop;

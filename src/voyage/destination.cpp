@@ -7,6 +7,7 @@
 #include "console/console.h"
 #include "console/menu.h"
 #include "console/number_text.h"
+#include "state/table_reads.h"
 #include "voyage/jump.h"
 
 namespace quarnvol {
@@ -64,7 +65,7 @@ void presentList(Console& con, Header header) {
     con.moveCursor(1, 1);
     con.writeConsole(" Captain We Be Docked Orbitin ", true);
     for (int planet = 1; planet <= planetCount; ++planet) drawPlanetRow(con, planet);
-    g.listCursor = tableIndex(g.currentPlanet);
+    g.listCursor = planetIndex(g, g.currentPlanet);
     highlightCursorRow(con);
 }
 
@@ -99,7 +100,7 @@ bool waitForDestination(Console& con) {
 // One coordinate unit is a tenth of a day; the distance is cut to whole units.
 void computeTravelDays(Console& con) {
     GameState& g = con.g;
-    const int here = tableIndex(g.currentPlanet);
+    const int here = planetIndex(g, g.currentPlanet);
     for (int k = 1; k <= planetCount; ++k) {
         const double dx = g.planetX[here] - g.planetX[k];
         const double dy = g.planetY[here] - g.planetY[k];

@@ -7,6 +7,7 @@
 
 #include "console/console.h"
 #include "console/status_lines.h"
+#include "state/table_reads.h"
 
 namespace quarnvol {
 
@@ -76,7 +77,7 @@ Screen closingSale(Console& con) {
     GameState& g = con.g;
     for (int i = 1; i <= tableIndex(g.cargoCount); ++i) {
         const CargoEntry& entry = g.cargo[i];
-        g.cash += g.goods[tableIndex(entry.goodsNumber)].basePrice * entry.boughtIndex;
+        g.cash += goodsAt(g, entry.goodsNumber).basePrice * entry.boughtIndex;
     }
     return Screen::VoyageReport;
 }

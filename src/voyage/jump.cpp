@@ -7,6 +7,8 @@
 #include "console/console.h"
 #include "market/offers.h"
 #include "market/selling.h"
+#include "state/table_reads.h"
+#include "state/voyage_constants.h"
 #include "voyage/arrival.h"
 #include "voyage/destination.h"
 
@@ -14,8 +16,6 @@ namespace quarnvol {
 
 namespace {
 constexpr int policeDraw = 3;
-constexpr float smallestPigOdds = 5;
-constexpr float pigOddsStep = 0.2f;
 
 enum class PoliceOutcome { Fled, LetPass, Busted };
 
@@ -50,7 +50,7 @@ Screen declineJump(Console& con) {
 void travel(Console& con) {
     GameState& g = con.g;
     if (g.soundMode != SoundMode::Off) con.warpSweep();
-    const float days = g.travelDays[tableIndex(g.currentPlanet)];
+    const float days = g.travelDays[static_cast<std::size_t>(planetIndex(g, g.currentPlanet))];
     accrueJumpCosts(con, days);
     g.day += days;
     computeTravelDays(con);
@@ -135,7 +135,7 @@ void dropOutOfWarp(Console& con) {
 bool pullIntoSpaceDock(Console& con) {
     GameState& g = con.g;
     con.speakMessage("Captain can I pull the ship into the space dock here at " +
-                     std::string(g.planets[tableIndex(g.currentPlanet)].name));
+                     std::string(planetAt(g, g.currentPlanet).name));
     return askWithEngineHum(con) == Answer::Yes;
 }
 

@@ -133,6 +133,26 @@ TEST_F(Channels, WhatWasSaidBeforeAColourChangeReachesTheSpeechBeforeIt) {
     EXPECT_EQ(sink.events, (std::vector<std::string>{"say  Captain are you sure", "colour [0;37;40m", "say  Yes"}));
 }
 
+// Text is only text, whatever it holds: an escape in a name from a file
+// neither changes the colour nor reaches the speech as a sequence.
+TEST_F(Channels, OnlyTheGamesOwnColourSequencesActAsColours) {
+    struct ColourSink final : platform::SpeechSink {
+        void speak(std::string_view utterance) override { said.emplace_back(utterance); }
+        void colour(std::string_view sequence) override { colours.emplace_back(sequence); }
+        std::vector<std::string> said, colours;
+    } sink;
+    Console con(h.g, Devices{h.screen, h.display, h.keys, sink, h.speaker, h.clock, h.random, h.files});
+    con.setConsoleColour(colour::brightBlue);
+    con.moveCursor(14, 1);
+    const std::string hostile = " a\x1b]2;PWNED\x07m \x1b[5;37;40m x";
+    con.writeConsole(hostile, true);
+    con.present();
+    EXPECT_EQ(sink.colours, std::vector<std::string>{std::string(colour::brightBlue)});
+    EXPECT_EQ(sink.said, std::vector<std::string>{hostile});
+    EXPECT_EQ(h.text(14, 1, static_cast<int>(hostile.size())), hostile);
+    EXPECT_EQ(h.screen.at(14, static_cast<int>(hostile.size())).rendition, Rendition::BrightBlue);
+}
+
 TEST_F(Channels, RepeatInformationFollowsTheSpeechToggleUnlessSpokenAllTheSame) {
     struct Case {
         int quietStatus;
@@ -174,6 +194,20 @@ TEST_F(Channels, SpeakMessageBlanks78ColumnsThenSpeaksBlankAndMessage) {
     EXPECT_EQ(h.text(16, 79, 2), "xx");  // columns 79 and 80 are not touched
     EXPECT_TRUE(h.consoleCells(16, 1, 24));
     EXPECT_EQ(h.speech.utterances, (std::vector<std::string>{" Make a decision Captain"}));
+}
+
+// A message longer than its row goes on in the next row from a word on; it
+// is still heard once, whole, with one space at the break.
+TEST_F(Channels, ALongMessageBreaksAtAWord) {
+    // column 80 falls on the "u" of "such"
+    const std::string message =
+        "Captain the game was not saved cannot create a file in /home/captain/game: No such file or directory";
+    h.con.speakMessage(message);
+    h.con.present();
+    EXPECT_EQ(h.trimmedRow(16), " Captain the game was not saved cannot create a file in /home/captain/game: No");
+    EXPECT_EQ(h.trimmedRow(17), "such file or directory");
+    EXPECT_TRUE(h.consoleCells(17, 1, 22));
+    EXPECT_EQ(h.speech.utterances, std::vector<std::string>{" " + message});
 }
 
 TEST_F(Channels, TheMessageLineIsRow25WhileMessageAtBottom) {

@@ -6,10 +6,10 @@
 # is a fifty-fifty: the police let the ship pass to the docking question, or
 # the bust notice (F2 says it again) takes the cargo and 30 days, once.
 #
-# Every voyage starts from the same saved game at Weibbotz with a police die
-# of 3 and two lots aboard; the seed fixes what the pigs do on the jump to
-# Orchem (12.2 days): seed 1 meets them and, staying, is busted; seed 10
-# meets them and is let go.
+# Every voyage starts from the same saved game at Weibbotz with the police
+# die at its smallest, 5, and two lots aboard; the seed fixes what the pigs
+# do on the jump to Orchem (12.2 days): seed 23 meets them and, staying, is
+# busted; seed 3 meets them and is let go.
 source "$(dirname "$0")/lib.bash"
 binary="$1"
 
@@ -37,7 +37,7 @@ expect_docked() {
 meet_the_pigs() {
     local seed="$1"
     new_run
-    write_saved_game pigs.zpk cash=5000 day=100 currentPlanet=3 pigOdds=3 cargo="1:18 24:29" holds=20
+    write_saved_game pigs.zpk cash=5000 day=100 currentPlanet=3 pigOdds=5 cargo="1:18 24:29" holds=20
     start_game_with_transcript "$binary" --seed="$seed"
     resume_game pigs
     cruise_down 1
@@ -96,9 +96,9 @@ let_go() {
 }
 
 cases=(
-    "1 flee"
-    "1 bust"
-    "10 let_go"
+    "23 flee"
+    "23 bust"
+    "3 let_go"
 )
 for case in "${cases[@]}"; do
     read -r seed outcome <<< "$case"

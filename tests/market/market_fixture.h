@@ -25,12 +25,14 @@ struct KeyMoment {
 };
 
 // A ship docked at Marf (type A) with 50 thousand dollars, 22 empty holds,
-// on day 1, the sound off; every key the game takes is recorded with the
-// screen and the state of that moment.
+// on day 1, the sound off, every merchant offering a pound of Brown Pot at
+// 25 percent; every key the game takes is recorded with the screen and the
+// state of that moment.
 class DockedShip {
 public:
     DockedShip() {
         setNewVoyage(g, 1);
+        for (int m = 1; m <= 5; ++m) setOffer(m, 1, 25);
         h.keys.beforeKey = [this](const platform::KeyPress&) { moments.push_back(moment()); };
     }
 

@@ -10,14 +10,16 @@
 
 namespace quarnvol::testing {
 
-// The values start-up gives a new voyage, with the ship at planet 7 and the
-// planets at coordinates that tell them apart.
+// A new voyage just arrived at its first planet (the arrival has widened the
+// offer window once), with the ship at planet 7 and the planets on a grid
+// 55 units apart.
 inline void setNewVoyage(GameState& g) {
     setNewVoyage(g, 7);
+    g.offerSpan = 14;
     for (int i = 1; i <= 15; ++i) {
-        g.planetX[i] = static_cast<float>(i);
-        g.planetY[i] = static_cast<float>(20 + i);
-        g.planetZ[i] = static_cast<float>(111 - i);
+        g.planetX[i] = static_cast<float>(1 + 55 * ((i - 1) % 3));
+        g.planetY[i] = static_cast<float>(1 + 55 * ((i - 1) / 3 % 3));
+        g.planetZ[i] = static_cast<float>(1 + 110 * ((i - 1) / 9));
     }
 }
 
@@ -37,7 +39,7 @@ inline void setVoyageUnderWay(GameState& g) {
     g.offerSpan = 50;
     g.offerStart = 20;
     g.currentPlanet = 12;
-    for (int i = 1; i <= 15; ++i) g.planetX[i] = static_cast<float>(100 - i);
+    for (int i = 1; i <= 15; ++i) g.planetX[i] = 112 - g.planetX[i];
     const float lots[][2] = {{1, 5}, {23, 18}, {38, 29}};
     for (int j = 1; j <= 3; ++j) g.cargo[j] = {lots[j - 1][0], lots[j - 1][1], 12};
     g.cargoCount = 3;

@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <utility>
 
+#include "market/tables.h"
 #include "records/saved_game_file.h"
 #include "records/saved_games.h"
 #include "records/records_fixture.h"
@@ -66,8 +68,8 @@ TEST_F(SavedGames, AnEmptyNameBeepsAndIsAskedForAgain) {
 TEST_F(SavedGames, AnEmptyHoldIsSavedAs58NumbersOnOneLine) {
     saveAs("game");
     const std::string& text = h.files.files.at("game.zpk");
-    EXPECT_TRUE(text.starts_with(" 50  0  0  0  0  20  1  0  365  12  1  7  1  21  110  2  22  109 ")) << text;
-    EXPECT_TRUE(text.ends_with(" 15  35  96  0 ")) << text;
+    EXPECT_TRUE(text.starts_with(" 50  0  0  0  0  20  1  0  365  14  1  7  1  1  1  56  1  1 ")) << text;
+    EXPECT_TRUE(text.ends_with(" 111  56  111  0 ")) << text;
     EXPECT_EQ(numbersIn(text).size(), 58u);
     EXPECT_EQ(text.find_first_of("\r\n"), std::string::npos);
 }
@@ -98,6 +100,59 @@ TEST_F(SavedGames, ANameListedInCapitalsIsTheSameNameAndIsReplacedAfterAYes) {
     EXPECT_TRUE(h.spokeSomethingContaining(" Captain a file named game.zpk already exists over write"));
     EXPECT_EQ(fileNames(), std::vector<std::string>{"GAME.ZPK"});
     EXPECT_EQ(numbersIn(h.files.files.at("GAME.ZPK")).size(), 58u);
+}
+
+// Another copy of the game saves under the same new name between the check
+// and the writing: the file it made is never replaced unasked.
+TEST_F(SavedGames, ANameTakenMeanwhileIsAskedAboutBeforeItIsReplaced) {
+    const std::string theirs = "the other game's";
+    struct Case {
+        std::string answer;  // to the over write question, and what follows
+        Screen result;
+        std::vector<std::string> files;
+        bool replaced;
+    };
+    const Case cases[] = {
+        {"y", Screen::EndProgram, {"race.zpk"}, true},
+        {"nother\ry", Screen::EndProgram, {"other.zpk", "race.zpk"}, false},
+        {"e", Screen::VoyageReport, {"race.zpk"}, false},
+    };
+    for (const Case& c : cases) {
+        Headless game;
+        setNewVoyage(game.g);
+        bool otherGameSaved = false;
+        game.files.beforeWrite = [&] {
+            if (std::exchange(otherGameSaved, true)) return;
+            game.files.files["race.zpk"] = theirs;
+        };
+        game.keys.type("race\ry" + c.answer);
+        EXPECT_EQ(saveGame(game.con), c.result) << c.answer;
+        game.con.present();
+        EXPECT_TRUE(game.spokeSomethingContaining(" Captain a file named race.zpk already exists over write"))
+            << c.answer;
+        std::vector<std::string> names;
+        for (const auto& [name, contents] : game.files.files) names.push_back(name);
+        EXPECT_EQ(names, c.files) << c.answer;
+        EXPECT_EQ(game.files.files.at("race.zpk") == theirs, !c.replaced) << c.answer;
+        EXPECT_EQ(game.spokeSomethingContaining("Saving file race.zpk done"), c.replaced) << c.answer;
+    }
+}
+
+// The game's text is code page 437; on disk the name is UTF-8.
+TEST_F(SavedGames, ANameIsWrittenToDiskInUtf8) {
+    h.keys.type("Caf\x82").press(key::enter).type("y");  // é, as the keyboard gives it
+    EXPECT_EQ(saveGame(h.con), Screen::EndProgram);
+    EXPECT_EQ(fileNames(), std::vector<std::string>{"caf\xc3\xa9.zpk"});
+    EXPECT_TRUE(h.spokeSomethingContaining(" Captain is caf\x82.zpk O K for the file name"));
+    EXPECT_EQ(h.trimmedRow(16), " Saving file caf\x82.zpk done");
+
+    Headless again;
+    setNewVoyage(again.g);
+    again.files.files = h.files.files;
+    again.keys.type("caf\x82").press(key::enter).type("yy");
+    EXPECT_EQ(saveGame(again.con), Screen::EndProgram);
+    EXPECT_TRUE(again.spokeSomethingContaining(" Captain a file named caf\x82.zpk already exists over write"));
+    EXPECT_EQ(again.files.files.size(), 1u);
 }
 
 TEST_F(SavedGames, NoAsksForTheNameAgainAndExitGoesBackToTheReport) {
@@ -253,15 +308,18 @@ TEST_F(Resuming, ExtraNumbersAndNumbersOnLinesOfTheirOwnStillRead) {
     }
 }
 
-// The numbers of a good file with number `index` (from 1) replaced, or the
-// file cut short when `replacement` is empty.
-std::string damaged(const std::vector<std::string>& numbers, std::size_t index, const std::string& replacement) {
+// The numbers of a good file with some of them (numbered from 1) replaced.
+std::string withNumbers(std::vector<std::string> numbers, const std::vector<std::pair<std::size_t, std::string>>& changes) {
+    for (const auto& [index, replacement] : changes) numbers[index - 1] = replacement;
     std::string text;
-    for (std::size_t i = 1; i <= numbers.size(); ++i) {
-        if (i == index && replacement.empty()) break;
-        text += " " + (i == index ? replacement : numbers[i - 1]) + " ";
-    }
+    for (const std::string& number : numbers) text += " " + number + " ";
     return text;
+}
+
+// The numbers of a good file cut short before number `index`.
+std::string cutBefore(std::vector<std::string> numbers, std::size_t index) {
+    numbers.resize(index - 1);
+    return withNumbers(numbers, {});
 }
 
 TEST_F(Resuming, ADamagedFileIsSaidSoAndANewVoyageBeginsUntouched) {
@@ -271,25 +329,46 @@ TEST_F(Resuming, ADamagedFileIsSaidSoAndANewVoyageBeginsUntouched) {
     GameState fresh;
     setNewVoyage(fresh);
     const std::string emptyHold = formatSavedGame(savedGameOf(fresh));
+    // numbers 1 to 12 are cash, crew, docking, fuel, licences, police die,
+    // day, years, due day, span, start, planet; then x, y, z of each planet
+    // (planet 1 at 111 1 1, planet 2 at 56 1 1); then the cargo
     const std::pair<std::string, std::string> cases[] = {
-        {"57 numbers", damaged(numbersIn(emptyHold), 58, "")},
-        {"a lot missing", damaged(good, 64, "")},
-        {"a word", damaged(good, 7, "seven")},
-        {"inf", damaged(good, 1, "inf")},
-        {"nan", damaged(good, 2, "nan")},
-        {"beyond a float", damaged(good, 1, "1E+39")},
-        {"planet 16", damaged(good, 12, "16")},
-        {"planet 1.5", damaged(good, 12, "1.5")},
-        {"coordinate 0", damaged(good, 13, "0")},
-        {"cargoCount 23", damaged(good, 58, "23")},
-        {"cargoCount -1", damaged(good, 58, "-1")},
-        {"emptyHolds inconsistent", damaged(good, 59, "10")},
-        {"goods 0", damaged(good, 60, "0")},
-        {"goods 103", damaged(good, 60, "103")},
-        {"price index 30", damaged(good, 61, "30")},
-        {"day 0", damaged(good, 7, "0")},
-        {"offerSpan 52", damaged(good, 10, "52")},
-        {"pigOdds 0", damaged(good, 6, "0")},
+        {"57 numbers", cutBefore(numbersIn(emptyHold), 58)},
+        {"a lot missing", cutBefore(good, 64)},
+        {"a word", withNumbers(good, {{7, "seven"}})},
+        {"inf", withNumbers(good, {{1, "inf"}})},
+        {"nan", withNumbers(good, {{2, "nan"}})},
+        {"beyond a float", withNumbers(good, {{1, "1E+39"}})},
+        {"cash beyond any voyage", withNumbers(good, {{1, "-1E+31"}})},
+        {"a negative cost", withNumbers(good, {{2, "-1"}})},
+        {"licence fees not whole millions", withNumbers(good, {{5, "1.5"}})},
+        {"pigOdds 0", withNumbers(good, {{6, "0"}})},
+        {"pigOdds 3E+38", withNumbers(good, {{6, "3E+38"}})},
+        {"pigOdds above its start", withNumbers(good, {{6, "21"}})},
+        {"pigOdds below what the trips leave", withNumbers(good, {{6, "4.7"}})},
+        {"day 0", withNumbers(good, {{7, "0"}})},
+        {"day beyond any voyage", withNumbers(good, {{7, "1E+08"}})},
+        {"years 1E+30", withNumbers(good, {{8, "1E+30"}})},
+        {"years 9.5", withNumbers(good, {{7, "3700"}, {8, "9.5"}, {9, "3832.5"}})},
+        {"years ahead of the days", withNumbers(good, {{8, "9"}, {9, "3650"}})},
+        {"due day not a year after the renewal", withNumbers(good, {{9, "1460"}})},
+        {"offerSpan 52", withNumbers(good, {{10, "52"}})},
+        {"offerSpan odd", withNumbers(good, {{10, "49"}, {11, "53"}})},
+        {"offerSpan before any arrival", withNumbers(good, {{10, "12"}, {11, "1"}})},
+        {"window sliding before it is widest", withNumbers(good, {{10, "48"}, {11, "2"}})},
+        {"offerStart 1.5", withNumbers(good, {{11, "1.5"}})},
+        {"offerStart 54", withNumbers(good, {{11, "54"}})},
+        {"planet 16", withNumbers(good, {{12, "16"}})},
+        {"planet 1.5", withNumbers(good, {{12, "1.5"}})},
+        {"coordinate 0", withNumbers(good, {{13, "0"}})},
+        {"two planets at one place", withNumbers(good, {{16, "111"}})},
+        {"two planets 19 apart", withNumbers(good, {{16, "92"}})},
+        {"cargoCount 23", withNumbers(good, {{58, "23"}})},
+        {"cargoCount -1", withNumbers(good, {{58, "-1"}})},
+        {"emptyHolds inconsistent", withNumbers(good, {{59, "10"}})},
+        {"goods 0", withNumbers(good, {{60, "0"}})},
+        {"goods 103", withNumbers(good, {{60, "103"}})},
+        {"price index 30", withNumbers(good, {{61, "30"}})},
         {"empty", ""},
     };
     for (const auto& [what, text] : cases) {
@@ -304,7 +383,90 @@ TEST_F(Resuming, ADamagedFileIsSaidSoAndANewVoyageBeginsUntouched) {
         EXPECT_EQ(game.trimmedRow(16), " Captain that saved game is damaged a new voyage begins") << what;
         EXPECT_TRUE(game.spokeSomethingContaining("saved game is damaged")) << what;
         EXPECT_EQ(game.trimmedRow(25), " press any key to continue") << what;
+        // the question, its menu and the name offered are gone
+        for (int row : {14, 18, 19, 20}) EXPECT_EQ(game.trimmedRow(row), "") << what << ", row " << row;
         EXPECT_EQ(game.keys.pending(), 0u) << what;
+    }
+}
+
+// The states a voyage comes to, at their edges: every one is accepted, and
+// comes back as it was saved.
+TEST_F(Resuming, EveryStatePlayReachesIsAccepted) {
+    struct Case {
+        std::string what;
+        void (*change)(GameState&);
+    };
+    const Case cases[] = {
+        {"just arrived", [](GameState& g) { setNewVoyage(g); }},
+        {"under way", [](GameState&) {}},
+        {"the window at the end of the table", [](GameState& g) { g.offerStart = 53; }},
+        {"retired", [](GameState& g) { g.years = 10, g.licenceDueDay = 3650, g.day = 3651.5f; }},
+        {"resumed after retiring, a year on", [](GameState& g) { g.years = 11, g.licenceDueDay = 4015, g.day = 4020; }},
+        {"the licence due and not yet renewed", [](GameState& g) { g.years = 2, g.day = 1100; }},
+        {"the police die after a resume", [](GameState& g) { g.pigOdds = 4.800001f; }},
+        {"a trillion and more", [](GameState& g) { g.cash = 1.5e9f; }},
+        {"deep in debt", [](GameState& g) { g.cash = -7.3e5f; }},
+        {"a full hold", [](GameState& g) { g.emptyHolds = 0, g.cargo[4] = {87, 16, 0}, g.cargoCount = 4; }},
+        {"the licence owed", [](GameState& g) { g.licenceOwed = 1; }},
+    };
+    for (const Case& c : cases) {
+        GameState state;
+        loadTables(state);
+        setVoyageUnderWay(state);
+        c.change(state);
+        const std::optional<SavedGame> read = parseSavedGame(formatSavedGame(savedGameOf(state)), state.goods);
+        ASSERT_TRUE(read) << c.what;
+        EXPECT_EQ(*read, savedGameOf(state)) << c.what;
+    }
+}
+
+TEST_F(Resuming, AnOwedLicenceIsOneNumberMoreThatNamesTheYear) {
+    GameState owing;
+    setVoyageUnderWay(owing);
+    owing.licenceOwed = 1;
+    const std::string text = formatSavedGame(savedGameOf(owing));
+    EXPECT_TRUE(text.ends_with(" 38  29  2 ")) << text;
+    const std::vector<std::string> numbers = numbersIn(text);
+    EXPECT_EQ(numbers.size(), 66u);
+    GameState fresh;
+    setNewVoyage(fresh);
+    // a number after the last field owes the fee only when it is the year
+    const std::pair<std::string, bool> cases[] = {
+        {text, true},
+        {cutBefore(numbers, 66), false},
+        {withNumbers(numbers, {{66, "3"}}), false},
+        {withNumbers(numbers, {{66, "2.5"}}), false},
+        {formatSavedGame(savedGameOf(fresh)) + " 0 ", false},
+    };
+    for (const auto& [file, owed] : cases) {
+        const std::optional<SavedGame> read = parseSavedGame(file, h.g.goods);
+        ASSERT_TRUE(read) << file;
+        EXPECT_EQ(read->licenceOwed, owed) << file;
+    }
+}
+
+// Names on disk are UTF-8 and may hold anything: each is shown in code page
+// 437, with a substitute for what it cannot or must not show, and loads.
+TEST_F(Resuming, ANameFromDiskIsShownAsItsCharactersAndStillLoads) {
+    const std::pair<std::string, std::string> cases[] = {
+        {"caf\xc3\xa9.zpk", " caf\x82"},
+        {"\xe6\x97\xa5\xe6\x9c\xac.zpk", " ??"},
+        {"a\nb.zpk", " a?b"},
+        {"a\x1b]2;PWNED\x07m.zpk", " a?]2;PWNED?m"},
+        {"caf\x82.zpk", " caf?"},
+    };
+    for (const auto& [name, shown] : cases) {
+        Headless game;
+        setNewVoyage(game.g);
+        GameState under;
+        setVoyageUnderWay(under);
+        game.files.files[name] = formatSavedGame(savedGameOf(under));
+        game.keys.type("y");
+        resumeGame(game.con);
+        EXPECT_EQ(game.text(14, 1, static_cast<int>(shown.size()) + 8), shown + "        ") << shown;
+        EXPECT_TRUE(game.spoke(shown + "        ")) << shown;
+        EXPECT_EQ(game.g.resumedGame, 1) << shown;
+        EXPECT_EQ(savedGameOf(game.g), savedGameOf(under)) << shown;
     }
 }
 

@@ -109,6 +109,19 @@ TEST_F(TrillionRecordScreen, AStoredRecordWithAnEmptyNameStillReads) {
     EXPECT_EQ(h.trimmedRow(13), " In   300.0 Days");
 }
 
+// A record file made elsewhere: the terminal's own sequences in the name and
+// the date are shown and said as plain characters, never sent as they are.
+TEST_F(TrillionRecordScreen, ControlCharactersOfTheStoredRecordAreShownAsASubstitute) {
+    h.files.files[recordFile] = " 300 \r\nBob\x1b]2;PWNED\x07m\r\n01-02\x1b[2J\x82\r\n";
+    enterWith({});
+    EXPECT_EQ(h.trimmedRow(11), " Bob?]2;PWNED?m Made A Trillion Dollars");
+    EXPECT_EQ(h.trimmedRow(15), " Date 01-02?[2J\x82");
+    EXPECT_TRUE(h.spoke(" Bob?]2;PWNED?m Made A Trillion Dollars"));
+    for (const std::string& said : h.speech.utterances) {
+        EXPECT_EQ(said.find_first_of("\x1b\x07"), std::string::npos) << said;
+    }
+}
+
 TEST_F(TrillionRecordScreen, ADamagedRecordFileCountsAsNoRecord) {
     const std::string damaged[] = {"", "Bob\r\n", " 300 \r\nBob\r\n", " 0 \r\nBob\r\n01-02-1990\r\n",
                                    " 300 \r\n\"Bob\r\n01-02-1990\r\n"};

@@ -33,7 +33,7 @@ struct SoakGame {
             return randomKey(random);
         };
         h.keys.beforeKey = [this](const platform::KeyPress&) {
-            invariants.check();
+            ASSERT_EQ(invariants.broken(), std::nullopt);
             // keep the recordings small over a long run
             if (h.speaker.sounds.size() > 100000) h.speaker.sounds.clear();
             if (h.speech.utterances.size() > 100000) h.speech.utterances.clear();

@@ -14,7 +14,7 @@ namespace {
 struct Voyage : BotVoyage {
     explicit Voyage(std::uint64_t seed, std::string commandLine = "", float stake = 0)
         : BotVoyage(seed, std::move(commandLine), stake), invariants(h.g) {
-        atEveryKey = [this] { invariants.check(); };
+        atEveryKey = [this] { ASSERT_EQ(invariants.broken(), std::nullopt); };
     }
     Invariants invariants;
 };

@@ -1,50 +1,55 @@
 #pragma once
 
-#include <gtest/gtest.h>
-
 #include <cstdint>
+#include <optional>
+#include <string>
 
+#include "records/saved_game_file.h"
 #include "state/game_state.h"
 
 namespace quarnvol::testing {
 
-// What must hold whenever the game waits for a key.
+// What must hold whenever the game waits for a key. No test framework here:
+// the fuzz targets check the same rules.
 class Invariants {
 public:
     explicit Invariants(const GameState& g) : g_(g) {}
 
-    void check() {
+    // The first rule the game breaks now, in words, or nothing.
+    std::optional<std::string> broken() {
         ++checks;
         const int count = tableIndex(g_.cargoCount);
-        ASSERT_GE(count, 0);
-        ASSERT_LE(count, 22);
+        if (count < 0 || count > 22) return "cargoCount " + std::to_string(g_.cargoCount);
         float inHolds = 0;
         for (int j = 1; j <= count; ++j) {
             const float goods = g_.cargo[j].goodsNumber;
-            ASSERT_GE(goods, 1) << "entry " << j;
-            ASSERT_LE(goods, 102) << "entry " << j;
+            if (goods < 1 || goods > 102) return "goods " + std::to_string(goods) + " in entry " + std::to_string(j);
             inHolds += g_.goods[tableIndex(goods)].quantity;
         }
-        ASSERT_EQ(g_.emptyHolds + inHolds, 22);
-        ASSERT_GE(g_.day, lastDay_) << "the day went back";
+        if (g_.emptyHolds + inHolds != 22) return "holds that do not add up to 22";
+        if (g_.day < lastDay_) return "the day went back";
         lastDay_ = g_.day;
         for (int m = 1; m <= 5 && g_.offers[m].goodsNumber != 0; ++m) {
-            ASSERT_GE(g_.offers[m].goodsNumber, 1);
-            ASSERT_LE(g_.offers[m].goodsNumber, 102);
+            if (g_.offers[m].goodsNumber < 1 || g_.offers[m].goodsNumber > 102) return "an offer beyond the goods";
         }
-        checkStackIsFlat();
+        // once the voyage is under way, it could be saved and resumed now
+        if (g_.offers[1].goodsNumber != 0 && !parseSavedGame(formatSavedGame(savedGameOf(g_)), g_.goods)) {
+            return "a game saved now would not load: " + formatSavedGame(savedGameOf(g_));
+        }
+        if (stackGrew()) return "the stack grew";
+        return std::nullopt;
     }
     long checks = 0;
 
 private:
     // Entered screens hand on to the dispatcher: the stack never grows with
     // the length of the voyage.
-    void checkStackIsFlat() {
+    bool stackGrew() {
         const char here = 0;
         const auto depth = reinterpret_cast<std::uintptr_t>(&here);
         if (deepest_ == 0 || depth < deepest_) deepest_ = depth;
         if (shallowest_ == 0 || depth > shallowest_) shallowest_ = depth;
-        ASSERT_LT(shallowest_ - deepest_, 64u * 1024u) << "the stack grew";
+        return shallowest_ - deepest_ >= 64u * 1024u;
     }
 
     const GameState& g_;

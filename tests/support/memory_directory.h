@@ -1,6 +1,7 @@
 #pragma once
 
 #include <algorithm>
+#include <functional>
 #include <map>
 
 #include "platform/game_directory.h"
@@ -8,7 +9,8 @@
 namespace quarnvol::testing {
 
 // A game directory in memory; `failWrites` makes every write fail as a full
-// disk would, leaving the old files as they were.
+// disk would, leaving the old files as they were. `beforeWrite` runs at the
+// start of every write, as another copy of the game saving at that moment.
 class MemoryDirectory final : public platform::GameDirectory {
 public:
     std::vector<std::string> list(std::string_view suffix) override {
@@ -24,16 +26,25 @@ public:
     }
     std::optional<std::string> read(std::string_view name) override {
         auto found = files.find(std::string(name));
-        if (found == files.end()) return std::nullopt;
+        if (found == files.end() || found->second.size() > largestFile) return std::nullopt;
         return found->second;
     }
     void write(std::string_view name, std::string_view contents) override {
+        if (beforeWrite) beforeWrite();
         if (failWrites) throw platform::FileError("No space left on device");
         files[std::string(name)] = std::string(contents);
+    }
+    void create(std::string_view name, std::string_view contents) override {
+        if (beforeWrite) beforeWrite();
+        if (failWrites) throw platform::FileError("No space left on device");
+        if (!files.emplace(std::string(name), std::string(contents)).second) {
+            throw platform::NameTaken("a file of that name was made meanwhile");
+        }
     }
 
     std::map<std::string, std::string> files;
     bool failWrites = false;
+    std::function<void()> beforeWrite;
 };
 
 }  // namespace quarnvol::testing

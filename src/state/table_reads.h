@@ -1,0 +1,50 @@
+#pragma once
+
+#include <charconv>
+#include <span>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+#include "state/game_state.h"
+
+namespace quarnvol {
+
+// A goods or planet number that is not in its table. The game cannot go on
+// with it: the program tells the captain and ends, rather than read past the
+// end of the table.
+class TableFault : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+namespace detail {
+
+// The entry a number stands for in a table numbered from 1 (entry 0 unused),
+// checked before the number is made an index.
+template <typename Record>
+int entryIndex(std::span<const Record> table, float number, std::string_view what) {
+    const auto last = static_cast<float>(table.size()) - 1;
+    if (number >= 0.5f && number < last + 0.5f) return tableIndex(number);
+    char digits[32];
+    const auto written = std::to_chars(digits, digits + sizeof digits, number).ptr;
+    throw TableFault("there is no " + std::string(what) + " " + std::string(digits, written));
+}
+
+}  // namespace detail
+
+// The goods record of a goods number.
+inline const GoodsRecord& goodsAt(const GameState& g, float goodsNumber) {
+    return g.goods[static_cast<std::size_t>(detail::entryIndex(g.goods, goodsNumber, "goods record"))];
+}
+
+// A planet number as the index into the planet table and the coordinates.
+inline int planetIndex(const GameState& g, float planetNumber) {
+    return detail::entryIndex(g.planets, planetNumber, "planet");
+}
+
+inline const PlanetRecord& planetAt(const GameState& g, float planetNumber) {
+    return g.planets[static_cast<std::size_t>(planetIndex(g, planetNumber))];
+}
+
+}  // namespace quarnvol

@@ -1,0 +1,85 @@
+// A licence refused as the voyage ends: the game saved from that report owes
+// the fee, and its next docking asks for it again, whatever the day.
+#include <gtest/gtest.h>
+
+#include "app/program.h"
+#include "records/records_fixture.h"
+#include "records/saved_game_file.h"
+#include "support/headless.h"
+
+namespace quarnvol::testing {
+namespace {
+
+class OwedLicence : public ::testing::Test {
+protected:
+    // A voyage at planet 1 a day before its first licence falls due.
+    OwedLicence() {
+        GameState g;
+        setNewVoyage(g);
+        g.currentPlanet = 1;
+        g.cash = 5000;
+        g.day = 364;
+        before.files.files["due.zpk"] = formatSavedGame(savedGameOf(g));
+    }
+
+    // Resumes the only saved game, cruises to the planet after this one and
+    // docks; then the keys `after`.
+    static void resumeAndDock(Headless& h, std::string_view after) {
+        h.keys.type("nny").type("c").press(key::down).press(key::enter).type("yy").type(after);
+        h.g.commandLine = "/M";
+        try {
+            runProgram(h.con);
+        } catch (const platform::InputClosed&) {
+        }
+    }
+
+    Headless before{4};
+};
+
+TEST_F(OwedLicence, ASaveAfterARefusedLicenceChargesItAtTheNextDocking) {
+    // refused, gone straight, saved as owe.zpk
+    resumeAndDock(before, "nyyowe\ry");
+    ASSERT_TRUE(before.spoke(" Captain are we going to pay him"));
+    ASSERT_TRUE(before.spokeSomethingContaining("Saving file owe.zpk done"));
+    const std::optional<SavedGame> saved = parseSavedGame(before.files.files.at("owe.zpk"), before.g.goods);
+    ASSERT_TRUE(saved);
+    EXPECT_TRUE(saved->licenceOwed);
+    EXPECT_EQ(saved->years, 1);
+    EXPECT_EQ(saved->licenceDueDay, 730);
+    EXPECT_EQ(saved->licenceTotal, 0);
+
+    // the next docking, long before the next due day, asks for the fee again
+    Headless after(5);
+    after.files.files["owe.zpk"] = before.files.files.at("owe.zpk");
+    resumeAndDock(after, "y");
+    const GameState& g = after.g;
+    EXPECT_TRUE(after.spoke(" Captain are we going to pay him"));
+    EXPECT_TRUE(after.spoke(" Well Captain We Been Cruisin For 1 Year "));
+    EXPECT_TRUE(after.spoke(" The S O B At The License Burow Says It Will Cost 1 Million Dollars"));
+    EXPECT_LT(g.day, g.licenceDueDay);
+    EXPECT_EQ(g.years, 1);
+    EXPECT_EQ(g.licenceDueDay, 730);
+    EXPECT_EQ(g.licenceTotal, 1);
+    EXPECT_EQ(g.licenceOwed, 0);
+    EXPECT_LT(g.cash, saved->cash - 1000);
+    EXPECT_EQ(after.trimmedRow(21), " Quit");
+}
+
+TEST_F(OwedLicence, AFeePaidOrNeverRefusedIsNotAskedForAgain) {
+    // refused, then not gone straight: charged at once, and the save owes nothing
+    resumeAndDock(before, "nnqyyowe\ry");
+    const std::optional<SavedGame> saved = parseSavedGame(before.files.files.at("owe.zpk"), before.g.goods);
+    ASSERT_TRUE(saved);
+    EXPECT_FALSE(saved->licenceOwed);
+    EXPECT_EQ(saved->licenceTotal, 1);
+
+    Headless after(5);
+    after.files.files["owe.zpk"] = before.files.files.at("owe.zpk");
+    resumeAndDock(after, "");
+    EXPECT_FALSE(after.spoke(" Captain are we going to pay him"));
+    EXPECT_EQ(after.g.licenceTotal, 1);
+    EXPECT_EQ(after.trimmedRow(21), " Quit");
+}
+
+}  // namespace
+}  // namespace quarnvol::testing
