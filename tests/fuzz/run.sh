@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # Builds *_fuzz.cpp targets of this folder with libFuzzer and the address and
-# undefined-behaviour sanitizers, and runs each for a fixed number of inputs
-# from its seeds and a corpus folder of its own, new for every run: with the
-# same seed the same run again. Exits non-zero when a target does not build
-# or finds a crash (the input is kept in the work folder).
+# undefined-behaviour sanitizers (the game's libraries as well, in a build of
+# their own under the work folder), and runs each for a fixed number of
+# inputs from its seeds and a corpus folder of its own, new for every run:
+# with the same seed the same run again. Exits non-zero when a target does
+# not build or finds a crash (the input is kept in the work folder).
 #
 #   run.sh [clang++] [work folder] [inputs per target] [target name...]
 set -euo pipefail
@@ -19,14 +20,22 @@ targets=("$@")
 # a fixed seed by default, so that a run can be repeated; FUZZ_SEED=0 lets
 # libFuzzer choose
 seed=${FUZZ_SEED:-1}
+build="$work/build"
 mkdir -p "$work"
 
-# The readers and what they stand on.
-sources=(
-  "$root/src/records/saved_game_file.cpp"
-  "$root/src/records/trillion_record_file.cpp"
-  "$root/src/console/number_text.cpp"
-)
+# One build for every target, and one at a time when the targets run side
+# by side: the first builds them all, the others find them built.
+all_targets=()
+mapfile -t all_targets < <(basename -s .cpp "$here"/*_fuzz.cpp)
+(
+  flock 9
+  if [ ! -f "$build/CMakeCache.txt" ]; then
+    cmake -S "$root" -B "$build" -DCMAKE_CXX_COMPILER="$cxx" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+      -DQUARNVOL_FUZZ=ON > "$work/configure.log" || { cat "$work/configure.log"; exit 1; }
+  fi
+  cmake --build "$build" -j"${FUZZ_JOBS:-8}" --target "${all_targets[@]}" > "$work/build.log" 2>&1 ||
+    { cat "$work/build.log"; exit 1; }
+) 9> "$work/build.lock"
 
 # The same run needs the same addresses too (the fuzzer learns from compared
 # values, pointers among them): no address randomisation where it can be
@@ -42,11 +51,9 @@ trap '[ -z "$corpus" ] || rm -rf "$corpus"' EXIT
 
 for name in "${targets[@]}"; do
   echo "== $name"
-  "$cxx" -std=c++20 -O1 -g -fsanitize=fuzzer,address,undefined -fno-sanitize-recover=undefined \
-    -I "$root/src" "$here/$name.cpp" "${sources[@]}" -o "$work/$name"
   corpus=$(mktemp -d "$work/$name.corpus.XXXXXX")
-  "${same_addresses[@]}" "$work/$name" -seed="$seed" -runs="$runs" -reload=0 -print_final_stats=1 -artifact_prefix="$work/$name-" \
-    "$corpus" "$here/seeds/$name"
+  "${same_addresses[@]}" "$build/tests/fuzz/$name" -seed="$seed" -runs="$runs" -reload=0 -print_final_stats=1 \
+    -artifact_prefix="$work/$name-" "$corpus" "$here/seeds/$name"
   rm -rf "$corpus"
   corpus=
 done

@@ -8,21 +8,10 @@
 #include "app/program.h"
 #include "support/headless.h"
 #include "support/invariants.h"
+#include "support/random_keys.h"
 
 namespace quarnvol::testing {
 namespace {
-
-// Keys a captain may press anywhere, the meaningful ones more often.
-platform::KeyPress randomKey(std::mt19937_64& random) {
-    static const std::string letters = "yyyynnneebbssccqxmtp7;<=>?H`Kk ";
-    switch (random() % 6) {
-        case 0: return key::enter;
-        case 1: return random() % 2 ? key::down : key::up;
-        case 2: return key::f(1 + static_cast<int>(random() % 10));
-        case 3: return key::tab;
-        default: return key::ch(letters[random() % letters.size()]);
-    }
-}
 
 struct SoakGame {
     SoakGame(std::uint64_t seed, std::mt19937_64& random, long& keysLeft)
