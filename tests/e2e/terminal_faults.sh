@@ -59,8 +59,10 @@ send_keys C-c
 [[ "$(wait_for_exit)" == 0 ]] || fail "Ctrl-C did not end the game with status 0"
 expect_terminal_restored ctrl-c
 
-# A signal ends the game with 128 + its number.
-for case in TERM:143 HUP:129 INT:130; do
+# A signal ends the game with 128 + its number: the stop signals in order,
+# the others (whose default is to end the program) as they always do, but
+# each gives the terminal back first.
+for case in TERM:143 HUP:129 INT:130 USR1:138 ALRM:142; do
     signal="${case%%:*}" expected="${case##*:}"
     start_at_prompt
     kill -s "$signal" "$(game_pid)"
