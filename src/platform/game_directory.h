@@ -9,7 +9,8 @@
 
 namespace quarnvol::platform {
 
-// A file could not be written; the message says why, in words for the captain.
+// A file could not be written; the message says why, in words for the
+// captain (UTF-8, as the system gives them, with the names it speaks of).
 class FileError : public std::runtime_error {
 public:
     using std::runtime_error::runtime_error;

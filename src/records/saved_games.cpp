@@ -147,7 +147,7 @@ private:
             return Written::NameTaken;
         } catch (const platform::FileError& failure) {
             con_.beep();
-            notice_ = "Captain the game was not saved " + std::string(failure.what());
+            notice_ = "Captain the game was not saved " + platform::cp437FromUtf8(failure.what());
             return Written::Failed;
         }
         con_.writeConsole(" done", true);

@@ -68,7 +68,7 @@ void writeNewRecord(Console& con, const std::string& name) {
         con.files().write(recordFileName, formatTrillionRecord(record));
     } catch (const platform::FileError& failure) {
         con.beep();
-        con.speakMessage("Captain the record was not written " + std::string(failure.what()));
+        con.speakMessage("Captain the record was not written " + platform::cp437FromUtf8(failure.what()));
     }
 }
 

@@ -212,6 +212,18 @@ TEST_F(SavedGames, AFailedWriteKeepsTheOldFileSaysWhyAndAsksForTheNameAgain) {
     EXPECT_EQ(beeps(), 1);
 }
 
+// The system's words are UTF-8 and name what it was given: they are shown in
+// code page 437, their control characters as "?".
+TEST_F(SavedGames, TheSystemsWordsAboutAFailureAreShownAsText) {
+    h.files.failWrites = true;
+    h.files.failure = "cannot create a file in /home/jos\xc3\xa9/\x1b[2J: Permission denied";
+    h.keys.type("game").press(key::enter).type("y");
+    EXPECT_THROW(saveGame(h.con), platform::InputClosed);
+    const std::string said = " Captain the game was not saved cannot create a file in /home/jos\x82/?[2J: Permission denied";
+    EXPECT_EQ(h.trimmedRow(16) + " " + h.trimmedRow(17), said);  // broken at a word
+    EXPECT_TRUE(h.spoke(said));
+}
+
 // --- resuming ---
 
 class Resuming : public SavedGames {

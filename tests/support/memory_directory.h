@@ -9,7 +9,7 @@
 namespace quarnvol::testing {
 
 // A game directory in memory; `failWrites` makes every write fail as a full
-// disk would, leaving the old files as they were. `beforeWrite` runs at the
+// disk would (saying `failure`), leaving the old files as they were. `beforeWrite` runs at the
 // start of every write, as another copy of the game saving at that moment.
 class MemoryDirectory final : public platform::GameDirectory {
 public:
@@ -31,12 +31,12 @@ public:
     }
     void write(std::string_view name, std::string_view contents) override {
         if (beforeWrite) beforeWrite();
-        if (failWrites) throw platform::FileError("No space left on device");
+        if (failWrites) throw platform::FileError(failure);
         files[std::string(name)] = std::string(contents);
     }
     void create(std::string_view name, std::string_view contents) override {
         if (beforeWrite) beforeWrite();
-        if (failWrites) throw platform::FileError("No space left on device");
+        if (failWrites) throw platform::FileError(failure);
         if (!files.emplace(std::string(name), std::string(contents)).second) {
             throw platform::NameTaken("a file of that name was made meanwhile");
         }
@@ -44,6 +44,7 @@ public:
 
     std::map<std::string, std::string> files;
     bool failWrites = false;
+    std::string failure = "No space left on device";
     std::function<void()> beforeWrite;
 };
 
