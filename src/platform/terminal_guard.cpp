@@ -18,8 +18,8 @@ constexpr int stopSignals[] = {SIGINT, SIGTERM, SIGHUP};
 constexpr int crashSignals[] = {SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT};
 // The other signals whose default is to end the program: they still do,
 // but the terminal is given back first.
-constexpr int endingSignals[] = {SIGQUIT, SIGPIPE,   SIGALRM, SIGUSR1, SIGUSR2,  SIGXCPU, SIGXFSZ,
-                                 SIGVTALRM, SIGPROF, SIGPOLL, SIGSYS,  SIGTRAP, SIGSTKFLT, SIGPWR};
+constexpr int endingSignals[] = {SIGQUIT, SIGPIPE, SIGALRM, SIGUSR1, SIGUSR2, SIGXCPU, SIGXFSZ,
+                                 SIGVTALRM, SIGPROF, SIGPOLL, SIGSYS, SIGTRAP, SIGSTKFLT, SIGPWR};
 
 // What giving the terminal back needs, prepared beforehand so that a signal
 // handler can do it.
@@ -63,8 +63,9 @@ extern "C" void windowChangeArrived(int) {
     wakeWaiter();
 }
 
-// SA_RESETHAND has put the default action back: raising the signal again
-// takes it once the handler returns.
+// For a crash signal and every other signal that ends the program: SA_RESETHAND
+// has put the default action back, so raising the signal again takes it once
+// the handler returns.
 extern "C" void crashSignalArrived(int signal) {
     giveTerminalBack();
     ::raise(signal);
