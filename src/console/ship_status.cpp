@@ -5,6 +5,7 @@
 
 #include "console/number_text.h"
 #include "console/status_lines.h"
+#include "state/table_reads.h"
 
 namespace quarnvol {
 
@@ -27,7 +28,7 @@ std::string_view typeWord(const GameState& g, char digit) {
 }
 
 std::string planetLine(const GameState& g) {
-    const PlanetRecord& planet = g.planets[static_cast<std::size_t>(tableIndex(g.currentPlanet))];
+    const PlanetRecord& planet = planetAt(g, g.currentPlanet);
     std::string line = " Planet " + std::string(planet.name) + ", " + std::string(typeWord(g, planet.typeDigits.front()));
     if (planet.typeDigits.size() > 1) line += " and " + std::string(typeWord(g, planet.typeDigits.back()));
     return line;
@@ -51,7 +52,7 @@ std::string cashLine(const GameState& g) {
 }
 
 std::string lotLine(const GameState& g, const CargoEntry& entry) {
-    const GoodsRecord& lot = g.goods[static_cast<std::size_t>(tableIndex(entry.goodsNumber))];
+    const GoodsRecord& lot = goodsAt(g, entry.goodsNumber);
     return " " + plainNumber(lot.quantity) + " " + lotUnit(g, lot) + " of " + std::string(lot.name) +
            ", bought at " + plainNumber(entry.boughtIndex) + " percent";
 }
