@@ -60,6 +60,10 @@ std::string lotLine(const GameState& g, const CargoEntry& entry) {
 // The licence falls due at the first docking on or after its day; the
 // tenth year ends the voyage instead of costing a fee.
 std::string licenceLine(const GameState& g) {
+    // a fee refused as a voyage ended is asked for again at the next docking
+    if (g.licenceOwed == 1) {
+        return " License due at the next docking, " + plainNumber(g.years * g.years * g.years) + " Million Dollars";
+    }
     if (g.years >= retirementYears) return " The ten years are up";
     const float daysLeft = std::ceil(g.licenceDueDay - g.day);
     const std::string when = daysLeft > 1   ? "in " + plainNumber(daysLeft) + " days"

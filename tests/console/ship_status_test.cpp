@@ -58,6 +58,7 @@ TEST_F(ShipStatus, TheLicenceLineCountsWholeDaysAndKnowsTheTenthYear) {
     struct Case {
         float day, years, dueDay;
         const char* line;
+        int owed = 0;  // the fee of `years` refused as the voyage ended
     };
     const Case cases[] = {
         {364.5f, 0, 365, " License due in 1 day, 1 Million Dollars"},
@@ -67,11 +68,14 @@ TEST_F(ShipStatus, TheLicenceLineCountsWholeDaysAndKnowsTheTenthYear) {
         {3600, 9, 3650, " We retire in 50 days"},
         {3660, 9, 3650, " We retire at the next docking"},
         {3660, 10, 3650, " The ten years are up"},
+        {400, 1, 730, " License due at the next docking, 1 Million Dollars", 1},
+        {3300, 9, 3650, " License due at the next docking, 729 Million Dollars", 1},
     };
     for (const Case& c : cases) {
         g.day = c.day;
         g.years = c.years;
         g.licenceDueDay = c.dueDay;
+        g.licenceOwed = c.owed;
         EXPECT_EQ(shipStatusLines(g).back(), c.line) << c.day;
     }
 }
