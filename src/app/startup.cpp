@@ -28,11 +28,12 @@ void setNewVoyageValues(GameState& g) {
     g.resumedGame = 0;
     g.years = 0;
     g.day = 1;
-    g.licenceDueDay = 365;
-    g.pigOdds = 20;
+    g.licenceDueDay = daysPerLicenceYear;
+    g.licenceOwed = 0;
+    g.pigOdds = firstPigOdds;
     g.departedBroke = 0;
     g.inTransit = 0;
-    g.offerSpan = 12;
+    g.offerSpan = firstOfferSpan;
     g.offerStart = 1;
     g.trillionMark = 1e9f;
 }

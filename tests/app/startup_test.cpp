@@ -49,6 +49,7 @@ TEST_F(Startup, ANewVoyageStartsFromItsOwnValuesWhateverCameBefore) {
     g.day = 700;
     g.years = 2;
     g.licenceDueDay = 730;
+    g.licenceOwed = 1;
     g.pigOdds = 7;
     g.offerSpan = 40;
     g.offerStart = 9;
@@ -61,6 +62,7 @@ TEST_F(Startup, ANewVoyageStartsFromItsOwnValuesWhateverCameBefore) {
     EXPECT_EQ(g.day, 1);
     EXPECT_EQ(g.years, 0);
     EXPECT_EQ(g.licenceDueDay, 365);
+    EXPECT_EQ(g.licenceOwed, 0);
     EXPECT_EQ(g.pigOdds, 20);
     EXPECT_EQ(g.offerSpan, 12);
     EXPECT_EQ(g.offerStart, 1);
