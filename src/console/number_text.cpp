@@ -1,70 +1,31 @@
 #include "console/number_text.h"
 
 #include <algorithm>
-#include <array>
-#include <bit>
-#include <charconv>
 #include <cmath>
-#include <cstdint>
 #include <cstdlib>
-#include <cstring>
-#include <system_error>
+
+#include "console/exact_decimal.h"
 
 namespace quarnvol {
 
 namespace {
 
-// The exact decimal expansion of a finite magnitude: its significant digits,
-// without leading or trailing zeros, and the place of the point, so that the
-// magnitude is 0.d1 d2 d3 ... x 10^pointPlace. Zero has no digits.
+// The exact decimal expansion of a finite magnitude, its digits continued
+// by zeros to the right.
 class ExactDigits {
 public:
-    explicit ExactDigits(double magnitude) {
-        const int fraction = fractionDigits(magnitude);
-        const char* const written =
-            std::to_chars(buffer_.data(), buffer_.data() + buffer_.size(), magnitude, std::chars_format::fixed,
-                          fraction)
-                .ptr;
-        const int length = static_cast<int>(written - buffer_.data());
-        const int whole = fraction > 0 ? length - fraction - 1 : length;
-        // Close the gap of the point so that the digits run on.
-        std::memmove(buffer_.data() + whole, buffer_.data() + whole + 1, static_cast<std::size_t>(fraction));
-        int end = whole + fraction;
-        while (first_ < end && buffer_[first_] == '0') {
-            ++first_;
-        }
-        while (end > first_ && buffer_[end - 1] == '0') {
-            --end;
-        }
-        count_ = end - first_;
-        pointPlace_ = whole - first_;
-    }
+    explicit ExactDigits(double magnitude) : expansion_(exactDecimal(magnitude)) {}
     ExactDigits(const ExactDigits&) = delete;
     ExactDigits& operator=(const ExactDigits&) = delete;
 
-    [[nodiscard]] int pointPlace() const { return pointPlace_; }
+    [[nodiscard]] int pointPlace() const { return expansion_.pointPlace; }
     // The i-th significant digit; zeros continue the expansion to the right.
-    [[nodiscard]] char operator[](int i) const { return i < count_ ? buffer_[first_ + i] : '0'; }
-
-private:
-    // The number of decimals that a binary fraction needs to be written out
-    // in full: one per binary place behind the point.
-    static int fractionDigits(double magnitude) {
-        if (magnitude == 0.0) {
-            return 0;
-        }
-        int exponent = 0;
-        const double fraction = std::frexp(magnitude, &exponent);
-        const auto mantissa = static_cast<std::uint64_t>(std::ldexp(fraction, 53));
-        return std::max(0, 53 - exponent - std::countr_zero(mantissa));
+    [[nodiscard]] char operator[](int i) const {
+        return i < static_cast<int>(expansion_.digits.size()) ? expansion_.digits[i] : '0';
     }
 
-    // Long enough for the smallest double written out in full (1074 decimals)
-    // and for the largest one (309 digits).
-    std::array<char, 1100> buffer_;
-    int first_ = 0;
-    int count_ = 0;
-    int pointPlace_ = 0;
+private:
+    DecimalDigits expansion_;
 };
 
 // The first `count` significant digits of an exact expansion, the last one
@@ -280,62 +241,7 @@ std::string templateText(double value, std::string_view numberTemplate) {
 
 // ---- Reading back --------------------------------------------------------
 
-bool isDigit(char c) { return c >= '0' && c <= '9'; }
-
 bool endsField(char c) { return c == ' ' || c == ',' || c == '\r' || c == '\n'; }
-
-// Counts the digits at `pos` and moves past them.
-int skipDigits(std::string_view text, std::size_t& pos) {
-    const std::size_t start = pos;
-    while (pos < text.size() && isDigit(text[pos])) {
-        ++pos;
-    }
-    return static_cast<int>(pos - start);
-}
-
-// A sign, digits with at most one point (at least one digit behind a point),
-// and an optional exponent "E", its sign and digits: the shapes that the
-// plain form writes.
-bool hasPlainShape(std::string_view text) {
-    std::size_t pos = 0;
-    if (pos < text.size() && text[pos] == '-') {
-        ++pos;
-    }
-    const int whole = skipDigits(text, pos);
-    if (pos < text.size() && text[pos] == '.') {
-        ++pos;
-        if (skipDigits(text, pos) == 0) {
-            return false;
-        }
-    } else if (whole == 0) {
-        return false;
-    }
-    if (pos < text.size() && text[pos] == 'E') {
-        ++pos;
-        if (pos == text.size() || (text[pos] != '+' && text[pos] != '-')) {
-            return false;
-        }
-        ++pos;
-        if (skipDigits(text, pos) == 0) {
-            return false;
-        }
-    }
-    return pos == text.size();
-}
-
-// The nearest float; nothing beyond the float range, in either direction
-// (the plain form never writes such a number).
-std::optional<float> parsePlain(std::string_view text) {
-    if (!hasPlainShape(text)) {
-        return std::nullopt;
-    }
-    float value = 0.0f;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (error != std::errc{} || end != text.data() + text.size() || !std::isfinite(value)) {
-        return std::nullopt;
-    }
-    return value;
-}
 
 }  // namespace
 
@@ -364,7 +270,7 @@ std::optional<float> NumberReader::readNumber() {
     while (pos_ < text_.size() && !endsField(text_[pos_])) {
         ++pos_;
     }
-    const std::optional<float> value = parsePlain(text_.substr(start, pos_ - start));
+    const std::optional<float> value = nearestFloat(text_.substr(start, pos_ - start));
     endField();
     return value;
 }
