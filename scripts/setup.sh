@@ -70,12 +70,13 @@ quarnvol_configure() {
 
 # quarnvol_compile DIR [TARGET...] builds the targets given, or all.
 quarnvol_compile() {
-  local dir=$1 targets=()
+  local dir=$1 targets=() status=0
   shift
   [ $# -eq 0 ] || targets=(--target "$@")
-  cmake --build "$dir" "${targets[@]}" -j"$(nproc)" -- --no-print-directory |
-    grep -vE '^\[ *[0-9]+%\]|^Consolidate|^Built target' || true
-  [ "${PIPESTATUS[0]}" -eq 0 ]
+  # the build's own status, also when the filter below has nothing to show
+  cmake --build "$dir" "${targets[@]}" -j"$(nproc)" -- --no-print-directory >"$dir/build.log" 2>&1 || status=$?
+  grep -vE '^\[ *[0-9]+%\]|^Consolidate|^Built target' "$dir/build.log" || true
+  return $status
 }
 
 # quarnvol_build DIR [-DNAME=VALUE...] configures and builds everything.

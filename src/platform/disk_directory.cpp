@@ -125,16 +125,31 @@ bool namesAFileInside(std::string_view name) {
 }
 
 // Moves `from` to `to` unless a file named `to` exists: in one step where
-// the file system can, else by a second link to the file.
+// the file system can, else by a second link to the file, else, on a file
+// system without links (the browser's, which only this page writes), by
+// looking first.
 void moveWithoutReplacing(const fs::path& from, const fs::path& to) {
+#ifdef RENAME_NOREPLACE
     if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0) return;
     int error = errno;
+#else
+    int error = ENOSYS;
+#endif
     if (error == EINVAL || error == ENOSYS) {
         if (::link(from.c_str(), to.c_str()) == 0) {
             ::unlink(from.c_str());
             return;
         }
         error = errno;
+    }
+    if (error == EMLINK || error == EPERM || error == ENOSYS) {
+        struct stat existing {};
+        if (::lstat(to.c_str(), &existing) != 0 && errno == ENOENT) {
+            if (::rename(from.c_str(), to.c_str()) == 0) return;
+            error = errno;
+        } else {
+            error = EEXIST;
+        }
     }
     ::unlink(from.c_str());
     if (error == EEXIST) throw NameTaken("a file of that name was made meanwhile");

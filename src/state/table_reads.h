@@ -1,6 +1,6 @@
 #pragma once
 
-#include <charconv>
+#include <cstdio>
 #include <span>
 #include <stdexcept>
 #include <string>
@@ -27,8 +27,8 @@ int entryIndex(std::span<const Record> table, float number, std::string_view wha
     const auto last = static_cast<float>(table.size()) - 1;
     if (number >= 0.5f && number < last + 0.5f) return tableIndex(number);
     char digits[32];
-    const auto written = std::to_chars(digits, digits + sizeof digits, number).ptr;
-    throw TableFault("there is no " + std::string(what) + " " + std::string(digits, written));
+    std::snprintf(digits, sizeof digits, "%g", static_cast<double>(number));
+    throw TableFault("there is no " + std::string(what) + " " + digits);
 }
 
 }  // namespace detail

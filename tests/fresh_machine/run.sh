@@ -106,6 +106,13 @@ root="$scratch/root"
 mkdir "$root"
 tar --numeric-owner -xpf "$tarball" -C "$root"
 cp -L /etc/resolv.conf "$root/etc/resolv.conf"
+# The certificate authorities this machine adds to the system's own (such as
+# those of a proxy on the way out), so that the root reaches the registries
+# over TLS as this machine does.
+if compgen -G "/usr/local/share/ca-certificates/*.crt" > /dev/null; then
+    cp -L /usr/local/share/ca-certificates/*.crt "$root/usr/local/share/ca-certificates/"
+    chroot "$root" /usr/sbin/update-ca-certificates > /dev/null 2>&1
+fi
 
 commit=$(git -C "$checkout" rev-parse HEAD)
 [ -z "$(git -C "$checkout" status --porcelain --untracked-files=no)" ] ||

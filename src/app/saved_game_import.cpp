@@ -1,0 +1,54 @@
+#include "app/saved_game_import.h"
+
+#include <optional>
+
+#include "console/letters.h"
+#include "market/tables.h"
+#include "platform/disk_directory.h"
+#include "records/saved_game_file.h"
+
+namespace quarnvol {
+
+namespace {
+
+constexpr std::string_view savedGameSuffix = ".zpk";
+// A saved game has some sixty numbers; far more is no saved game.
+constexpr std::size_t sizeLimit = 64 * 1024;
+
+bool endsInSavedGameSuffix(std::string_view name) {
+    return name.size() > savedGameSuffix.size() &&
+           lowerAtoZ(std::string(name.substr(name.size() - savedGameSuffix.size()))) == savedGameSuffix;
+}
+
+std::optional<std::string> listedUnderSameName(platform::GameDirectory& files, std::string_view name) {
+    const std::string wanted = lowerAtoZ(std::string(name));
+    for (const std::string& listed : files.list(savedGameSuffix)) {
+        if (lowerAtoZ(listed) == wanted) return listed;
+    }
+    return std::nullopt;
+}
+
+}  // namespace
+
+std::string importSavedGame(platform::GameDirectory& files, std::string_view name, std::string_view contents) {
+    if (!platform::isPlainFileName(name)) return "That file name cannot be used in the game folder.";
+    const std::string shown(name);
+    if (!endsInSavedGameSuffix(name)) return shown + " is no saved game: the name of one ends in .zpk.";
+    if (contents.size() > sizeLimit || !parseSavedGame(contents, goodsTable)) {
+        return shown + " is no saved game the game can resume.";
+    }
+    if (const std::optional<std::string> listed = listedUnderSameName(files, name)) {
+        if (files.read(*listed) == contents) return *listed + " is in the game folder already.";
+        return "A different saved game named " + *listed +
+               " is in the game folder already: give the file another name and load it again.";
+    }
+    try {
+        files.write(name, contents);
+    } catch (const platform::FileError& error) {
+        return shown + " could not be put in the game folder: " + error.what() + ".";
+    }
+    return shown + " is in the game folder: to resume it, answer No when the crew asks whether this is the "
+                   "start of a new voyage.";
+}
+
+}  // namespace quarnvol

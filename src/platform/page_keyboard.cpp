@@ -1,0 +1,83 @@
+#include "platform/page_keyboard.h"
+
+#include <emscripten.h>
+
+#include <array>
+#include <cmath>
+#include <string_view>
+
+namespace quarnvol::platform {
+
+namespace {
+
+PageKeyboard* receiver = nullptr;
+
+// The page writes the name of each key here before it calls
+// quarnvol_key_down (longer names are cut, and so are no key of the game).
+std::array<char, 64> keyName{};
+
+// Modifier bits as the page sends them.
+constexpr int shiftBit = 1, ctrlBit = 2, altBit = 4, metaBit = 8, altGraphBit = 16;
+
+// clang-format off
+// Resolves at the page's next key, or after `milliseconds` (never when
+// below zero); 1 when a key came.
+EM_ASYNC_JS(int, awaitPageKey, (double milliseconds), {
+    return await Module.page.nextKey(milliseconds);
+});
+// clang-format on
+
+}  // namespace
+
+PageKeyboard::PageKeyboard() { receiver = this; }
+
+PageKeyboard::~PageKeyboard() {
+    if (receiver == this) receiver = nullptr;
+}
+
+std::optional<KeyPress> PageKeyboard::poll() {
+    if (waiting_.empty()) return std::nullopt;
+    KeyPress key = std::move(waiting_.front());
+    waiting_.pop_front();
+    return key;
+}
+
+void PageKeyboard::discardTypeAhead() { waiting_.clear(); }
+
+void PageKeyboard::waitForKey() {
+    while (waiting_.empty()) awaitPageKey(-1);
+}
+
+bool PageKeyboard::waitForKey(double seconds) {
+    if (waiting_.empty() && seconds > 0) awaitPageKey(std::ceil(seconds * 1000));
+    return !waiting_.empty();
+}
+
+bool PageKeyboard::receive(const DomKey& event) {
+    const std::optional<KeyPress> key = pcKeyFor(event);
+    if (!key) return false;
+    if (waiting_.size() < bufferSize) waiting_.push_back(*key);
+    return true;
+}
+
+}  // namespace quarnvol::platform
+
+extern "C" {
+
+EMSCRIPTEN_KEEPALIVE char* quarnvol_key_name() { return quarnvol::platform::keyName.data(); }
+
+// 1 when the game took the key.
+EMSCRIPTEN_KEEPALIVE int quarnvol_key_down(int modifiers) {
+    using namespace quarnvol::platform;
+    if (receiver == nullptr) return 0;
+    keyName.back() = '\0';
+    const DomKey event{.key = std::string_view(keyName.data()),
+                       .shift = (modifiers & shiftBit) != 0,
+                       .ctrl = (modifiers & ctrlBit) != 0,
+                       .alt = (modifiers & altBit) != 0,
+                       .meta = (modifiers & metaBit) != 0,
+                       .altGraph = (modifiers & altGraphBit) != 0};
+    return receiver->receive(event) ? 1 : 0;
+}
+
+}

@@ -1,0 +1,120 @@
+// The browser edition in Debian's chromium, headless, driven key by key: a
+// key is pressed only when the game waits for one.
+'use strict';
+
+const fs = require('node:fs');
+const os = require('node:os');
+const path = require('node:path');
+const { chromium } = require('playwright-core');
+
+const pagePath = process.env.QUARNVOL_PAGE || path.join(__dirname, '../../../build-web/quarnvol.html');
+const chromiumPath = process.env.QUARNVOL_CHROMIUM || '/usr/bin/chromium';
+const flags = ['--headless', '--disable-gpu', '--disable-background-networking', '--disable-component-update',
+  '--disable-sync', '--no-first-run'];
+
+function pageUrl(options = '') {
+  return `file://${path.resolve(pagePath)}${options ? '?' + options : ''}`;
+}
+
+// A browser with a profile of its own, kept until close() so that it can be
+// started again on the same storage (a browser restart).
+class Browser {
+  constructor() {
+    this.profile = fs.mkdtempSync(path.join(os.tmpdir(), 'quarnvol-chromium-'));
+  }
+
+  async start() {
+    this.context = await chromium.launchPersistentContext(this.profile, {
+      executablePath: chromiumPath, headless: true, args: flags, viewport: { width: 1280, height: 800 },
+    });
+    return this;
+  }
+
+  // The page with its options; by default once the game waits for a key
+  // (with the music playing it never does: it plays on).
+  async open(options = '', { untilWaiting = true } = {}) {
+    const page = this.context.pages()[0] || (await this.context.newPage());
+    const game = new GamePage(page);
+    await game.open(options, untilWaiting);
+    return game;
+  }
+
+  async stop() {
+    if (this.context) await this.context.close();
+    this.context = null;
+  }
+
+  async close() {
+    await this.stop();
+    fs.rmSync(this.profile, { recursive: true, force: true });
+  }
+}
+
+class GamePage {
+  constructor(page) {
+    this.page = page;
+    this.errors = [];
+    page.on('pageerror', (error) => this.errors.push(error.message));
+  }
+
+  async open(options, untilWaiting) {
+    await this.page.goto(pageUrl(options));
+    if (untilWaiting) await this.waitUntilWaiting();
+  }
+
+  async waitUntilWaiting(timeoutMs = 10000) {
+    await this.page.waitForFunction(() => document.getElementById('game').dataset.state === 'waiting', null,
+      { timeout: timeoutMs });
+  }
+
+  async press(key) {
+    await this.waitUntilWaiting();
+    await this.page.keyboard.press(key);
+  }
+
+  async type(text) {
+    for (const character of text) await this.press(character);
+  }
+
+  // The 25 rows as the page shows them, trailing blanks dropped.
+  async rows() {
+    return this.page.$$eval('#screen > div', (rows) => rows.map((row) => row.textContent.trimEnd()));
+  }
+
+  // Each row's cells as their renditions (the digit of the span's class), a
+  // blank as ".", trailing blanks dropped.
+  async renditions() {
+    return this.page.$$eval('#screen > div', (rows) => rows.map((row) => Array.from(row.children)
+      .map((span) => Array.from(span.textContent, (c) => (c === ' ' ? '.' : span.className.slice(1))).join(''))
+      .join('').replace(/\.+$/, '')));
+  }
+
+  // Where the page's cursor stands, rows and columns from 1.
+  async cursor() {
+    return this.page.$eval('#cursor', (cursor) => ({
+      row: Number(cursor.style.getPropertyValue('--row')), column: Number(cursor.style.getPropertyValue('--column')),
+    }));
+  }
+
+  // The utterances in the live region, in order.
+  async said() {
+    return this.page.$$eval('#speech > *', (lines) => lines.map((line) => line.textContent));
+  }
+
+  // Waits until `text` is said, among the utterances from number `after` on.
+  async waitForSaid(text, { after = 0, timeoutMs = 10000 } = {}) {
+    await this.page.waitForFunction(([wanted, from]) =>
+      Array.from(document.querySelectorAll('#speech > *')).slice(from).some((line) => line.textContent === wanted),
+    [text, after], { timeout: timeoutMs });
+  }
+
+  async load(name, contents) {
+    await this.page.setInputFiles('#upload', { name, mimeType: 'application/octet-stream', buffer: Buffer.from(contents) });
+    await this.page.waitForFunction(() => document.getElementById('saves-answer').textContent !== '');
+    const answer = await this.page.textContent('#saves-answer');
+    await this.page.focus('#game');
+    return answer;
+  }
+}
+
+module.exports = { Browser };
