@@ -14,8 +14,8 @@ int main(int argc, char** argv) {
     try {
         options = parseOptions(arguments, std::getenv("QUARNVOL_OPTIONS"));
     } catch (const OptionsError& error) {
-        std::fprintf(stderr, "quarnvol: %s\n%.*s", error.what(), static_cast<int>(usageLine().size()),
-                     usageLine().data());
+        printProblem(error.what());
+        std::fwrite(usageLine().data(), 1, usageLine().size(), stderr);
         return 2;
     }
     if (options.help) {

@@ -9,6 +9,7 @@
 #include "app/program.h"
 #include "console/console.h"
 #include "platform/audio.h"
+#include "platform/code_page.h"
 #include "platform/disk_directory.h"
 #include "platform/speech_log.h"
 #include "platform/speech_speechd.h"
@@ -114,7 +115,7 @@ int play(const Options& options, CaptainsTerminal& terminal, SpeechOutputs& spee
 // mode the spoken line below is printed), then said first wherever the game
 // speaks.
 void printBeforeTheScreen(const std::string& notice, ScreenChoice screen) {
-    if (!notice.empty() && screen != ScreenChoice::Stream) std::fprintf(stderr, "quarnvol: %s\n", notice.c_str());
+    if (!notice.empty() && screen != ScreenChoice::Stream) printProblem(notice);
 }
 
 void sayFirst(const std::string& notice, SpeechOutputs& speech) {
@@ -123,18 +124,23 @@ void sayFirst(const std::string& notice, SpeechOutputs& speech) {
 
 }  // namespace
 
+void printProblem(std::string_view text) {
+    const std::string shown = platform::withoutControlCharacters(text);
+    std::fprintf(stderr, "quarnvol: %s\n", shown.c_str());
+}
+
 int runSession(const Options& options) {
     platform::ignoreFileSizeSignal();
     std::error_code folderError;
     if (!std::filesystem::is_directory(options.directory, folderError)) {
-        std::fprintf(stderr, "quarnvol: the game folder %s does not exist\n", options.directory.c_str());
+        printProblem("the game folder " + options.directory + " does not exist");
         return 2;
     }
     std::unique_ptr<SpeechOutputs> speech;
     try {
         speech = std::make_unique<SpeechOutputs>(options);
     } catch (const std::runtime_error& error) {
-        std::fprintf(stderr, "quarnvol: %s\n", error.what());
+        printProblem(error.what());
         return 2;
     }
     platform::SystemClock clock;
@@ -147,7 +153,7 @@ int runSession(const Options& options) {
         printBeforeTheScreen(audio.notice, screen);
         terminal = openTerminal(options, screen, *speech);
     } catch (const platform::NotATerminal& error) {
-        std::fprintf(stderr, "quarnvol: %s\n", error.what());
+        printProblem(error.what());
         return 2;
     }
     sayFirst(audio.notice, *speech);
@@ -158,7 +164,7 @@ int runSession(const Options& options) {
     // game's.
     std::vector<std::string> notices;
     speech->addNoticesTo(notices);
-    for (const std::string& notice : notices) std::fprintf(stderr, "quarnvol: %s\n", notice.c_str());
+    for (const std::string& notice : notices) printProblem(notice);
     return status;
 }
 

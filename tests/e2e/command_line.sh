@@ -19,6 +19,10 @@ expect 2 "unknown option --loud" "$binary" --loud
 expect 2 "usage: quarnvol" "$binary" --loud
 expect 2 "--seed wants a whole number" "$binary" --seed=many
 expect 2 "does not exist" "$binary" --dir="$E2E_DIR/no-such-folder"
+# a name that carries the terminal's sequences is shown, not obeyed
+expect 2 "no-such?]2;PWNED?folder does not exist" "$binary" --dir="$E2E_DIR/no-such"$'\e]2;PWNED\a'"folder"
+expect 2 "unknown option --?[31mloud" "$binary" --$'\e'[31mloud
+grep -q $'\e' "$E2E_DIR/out" && fail "an escape from the command line reached the terminal"
 expect 2 "QUARNVOL_OPTIONS" env QUARNVOL_OPTIONS="--audio=none /M" "$binary"
 expect 2 "cannot write the transcript" "$binary" --speech=log:"$E2E_DIR/no-such-folder/talk.txt"
 echo "command line: every answer as it should be"
