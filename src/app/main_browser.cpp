@@ -30,6 +30,8 @@ void offerNewVoyage(Console& con) {
     g.reviewScreen = ReviewScreen::None;
     g.reviewInfo = ReviewInfo::None;
     g.instructionsWaiting = 0;
+    // the tune stays quiet until the next title starts it
+    g.musicOn = 0;
     con.speakMessage("The voyage is over. Press any key for a new voyage.");
     con.readKey();
 }
@@ -72,6 +74,9 @@ int main(int argc, char** argv) {
         Console con(g, Devices{screen, display, keyboard, speech, speaker, clock, random, files});
         if (options.seed) con.fixSeed(*options.seed);
         runProgram(con);
+        // the tune that plays on from the queue ends with the voyage, as it
+        // does when the terminal program ends
+        speaker.hush();
         offerNewVoyage(con);
     }
 }

@@ -150,3 +150,20 @@ test('with ?sound=off nothing sounds until P asks for the music', async (t) => {
   const first = await page.page.evaluate(() => window.scheduledAudio[0]);
   assert.ok(Math.abs(frequencyOf(first.samples).hertz * first.rate - 392) < 2);
 });
+
+test('the tune ends with the voyage', async (t) => {
+  const browser = await new Browser().start();
+  t.after(() => browser.close());
+  const game = await openRecorded(browser, 'seed=1', { untilWaiting: false });
+  await game.page.waitForFunction(() => document.querySelectorAll('#speech > *').length >= 5);
+  // F9 is no key of the game: it only lets the page play, and the tune goes on
+  await game.page.keyboard.press('F9');
+  await game.page.waitForFunction(() => window.scheduledAudio.length >= 3, null, { timeout: 5000 });
+  // Exit at the first question ends the voyage
+  await game.page.keyboard.press('e');
+  await game.waitForSaid(' The voyage is over. Press any key for a new voyage.');
+  const atTheEnd = await scheduled(game);
+  await sleep(1500);
+  assert.equal(await scheduled(game), atTheEnd, 'the tune went on after the voyage');
+  assert.deepEqual(game.errors, []);
+});
