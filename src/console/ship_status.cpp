@@ -6,12 +6,11 @@
 #include "console/number_text.h"
 #include "console/status_lines.h"
 #include "state/table_reads.h"
+#include "state/voyage_constants.h"
 
 namespace quarnvol {
 
 namespace {
-
-constexpr float retirementYears = 10;
 
 std::string withoutBlanksAround(std::string text) {
     text.erase(0, text.find_first_not_of(' '));
@@ -36,7 +35,7 @@ std::string planetLine(const GameState& g) {
 
 // The licence year under way: one more than the years completed, and the
 // tenth once the voyage is over.
-float yearUnderWay(const GameState& g) { return std::min(g.years + 1, retirementYears); }
+float yearUnderWay(const GameState& g) { return std::min(g.years + 1, retirementYear); }
 
 std::string dayLine(const GameState& g) {
     return " Day " + withoutBlanksAround(formatWithTemplate(g.day, "#,###")) + ", Year " + plainNumber(yearUnderWay(g));
@@ -64,13 +63,13 @@ std::string licenceLine(const GameState& g) {
     if (g.licenceOwed == 1) {
         return " License due at the next docking, " + plainNumber(g.years * g.years * g.years) + " Million Dollars";
     }
-    if (g.years >= retirementYears) return " The ten years are up";
+    if (g.years >= retirementYear) return " The ten years are up";
     const float daysLeft = std::ceil(g.licenceDueDay - g.day);
     const std::string when = daysLeft > 1   ? "in " + plainNumber(daysLeft) + " days"
                              : daysLeft > 0 ? "in 1 day"
                                             : "at the next docking";
     const float year = g.years + 1;
-    if (year >= retirementYears) return " We retire " + when;
+    if (year >= retirementYear) return " We retire " + when;
     return " License due " + when + ", " + plainNumber(year * year * year) + " Million Dollars";
 }
 
