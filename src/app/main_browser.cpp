@@ -59,6 +59,7 @@ int main(int argc, char** argv) {
     }
     platform::PageClock clock;
     platform::WebAudioSpeaker speaker(clock);
+    if (!speaker.notice().empty()) notices.push_back(speaker.notice());
     platform::StoredDirectory files;
     if (!files.notice().empty()) notices.push_back(files.notice());
     platform::onUpload([&files](std::string_view name, std::string_view contents) {

@@ -7,6 +7,10 @@ namespace quarnvol::platform {
 namespace {
 
 // clang-format off
+EM_JS(int, pageHasAudio, (), {
+    return (window.AudioContext || window.webkitAudioContext) ? 1 : 0;
+});
+
 EM_JS(int, pagePlays, (), {
     return Module.page.audio.plays() ? 1 : 0;
 });
@@ -39,6 +43,10 @@ EM_JS(void, hushPage, (), {
 // clang-format on
 
 }  // namespace
+
+WebAudioSpeaker::WebAudioSpeaker(Clock& clock) : silence_(clock) {
+    if (pageHasAudio() == 0) notice_ = "This browser has no Web Audio: the game plays without sound.";
+}
 
 void WebAudioSpeaker::tone(double hertz, double seconds) {
     if (seconds <= 0) return;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "platform/clock.h"
@@ -20,11 +21,14 @@ namespace quarnvol::platform {
 // stop, the sounds take their time on the clock in silence.
 class WebAudioSpeaker final : public Speaker {
 public:
-    explicit WebAudioSpeaker(Clock& clock) : silence_(clock) {}
+    explicit WebAudioSpeaker(Clock& clock);
     void tone(double hertz, double seconds) override;
     void rest(double seconds) override;
     double secondsQueued() override;
     void hush() override;
+    // One line for the player when the browser has no Web Audio (the game
+    // then plays in silence); empty otherwise.
+    [[nodiscard]] const std::string& notice() const { return notice_; }
 
 private:
     bool playing();
@@ -32,6 +36,7 @@ private:
     SquareWave wave_;
     std::vector<std::int16_t> samples_;
     ClockedQueue silence_;
+    std::string notice_;
 };
 
 }  // namespace quarnvol::platform

@@ -167,3 +167,18 @@ test('the tune ends with the voyage', async (t) => {
   assert.equal(await scheduled(game), atTheEnd, 'the tune went on after the voyage');
   assert.deepEqual(game.errors, []);
 });
+
+test('a browser without Web Audio is told so, and the game plays on in silence', async (t) => {
+  const browser = await new Browser().start();
+  t.after(() => browser.close());
+  await browser.context.addInitScript(() => {
+    delete window.AudioContext;
+    delete window.webkitAudioContext;
+  });
+  const page = await browser.open('seed=1', { untilWaiting: false });
+  await page.page.waitForFunction(() => document.querySelectorAll('#speech > *').length >= 5);
+  assert.equal(await page.page.textContent('#notice'), 'This browser has no Web Audio: the game plays without sound.');
+  await page.page.keyboard.press('n');
+  await page.waitForSaid(' Captain is this to be the start of a new voyage');
+  assert.deepEqual(page.errors, []);
+});
