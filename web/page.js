@@ -341,6 +341,17 @@
 
   // --- the screen -----------------------------------------------------------
 
+  // Letters from "a" on mark the cells of the highlighted item.
+  function classOf(look) {
+    const highlighted = look >= 'a';
+    const rendition = highlighted ? look.charCodeAt(0) - 'a'.charCodeAt(0) : Number(look);
+    return 'r' + rendition + (highlighted ? ' h' : '');
+  }
+
+  function useHighColours() {
+    document.getElementById('game').classList.add('high');
+  }
+
   // One span per run of cells of the same rendition.
   function drawRow(row, glyphs, looks) {
     const characters = Array.from(glyphs);
@@ -349,7 +360,7 @@
       let end = start + 1;
       while (end < characters.length && looks[end] === looks[start]) end++;
       const span = document.createElement('span');
-      span.className = 'r' + looks[start];
+      span.className = classOf(looks[start]);
       span.textContent = characters.slice(start, end).join('');
       spans.push(span);
       start = end;
@@ -383,7 +394,7 @@
     notice.textContent = notice.textContent ? notice.textContent + ' ' + text : text;
   }
 
-  Module.page = { drawRow, placeCursor, say, notice: showNotice, nextKey, audio, voice, files };
+  Module.page = { drawRow, placeCursor, useHighColours, say, notice: showNotice, nextKey, audio, voice, files };
 
   Module.arguments = Array.from(new URLSearchParams(location.search), ([name, value]) => name + '=' + value);
   Module.preRun = [mountGameFolder];

@@ -47,6 +47,7 @@ int main(int argc, char** argv) {
     std::vector<std::string> notices = options.notices;
 
     platform::PageDisplay display;
+    if (options.highColours) display.useHighColours();
     platform::PageKeyboard keyboard;
     platform::LiveRegionSpeech liveRegion;
     platform::SpeechFanOut speech;

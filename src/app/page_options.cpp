@@ -38,6 +38,13 @@ void applySpeech(PageOptions& options, std::string_view value) {
                               ": the game speaks through the screen reader only.");
 }
 
+void applyColours(PageOptions& options, std::string_view value) {
+    options.highColours = value == "high";
+    if (value == "high" || value == "game") return;
+    options.notices.push_back("The colours option wants high or game, not " + quoted(value) +
+                              ": the game shows its own colours.");
+}
+
 }  // namespace
 
 PageOptions parsePageOptions(std::span<const std::string_view> pairs) {
@@ -52,6 +59,8 @@ PageOptions parsePageOptions(std::span<const std::string_view> pairs) {
             options.commandLine = value == "on" ? "" : std::string(value);
         } else if (name == "speech") {
             applySpeech(options, value);
+        } else if (name == "colours") {
+            applyColours(options, value);
         }
     }
     return options;

@@ -15,10 +15,13 @@ namespace quarnvol {
 //                  game with the sound off, as any text on the terminal's
 //                  command line does (so ?sound=off)
 //   ?speech=voice  the browser's own voice speaks the game
+//   ?colours=high  every colour clear on black, the highlight in reverse
+//                  video (?colours=game, the default, the game's own)
 struct PageOptions {
     std::optional<std::uint64_t> seed;
     std::string commandLine;
     bool selfVoicing = false;
+    bool highColours = false;
     // What could not be used, one line each for the player.
     std::vector<std::string> notices;
 };

@@ -13,12 +13,18 @@ EM_JS(void, drawPageRow, (int row, const char* glyphs, const char* looks), {
     Module.page.drawRow(row, UTF8ToString(glyphs), UTF8ToString(looks));
 });
 
+EM_JS(void, useHighColoursInPage, (), {
+    Module.page.useHighColours();
+});
+
 EM_JS(void, placePageCursor, (int row, int column, int visible), {
     Module.page.placeCursor(row, column, visible !== 0);
 });
 // clang-format on
 
 }  // namespace
+
+void PageDisplay::useHighColours() { useHighColoursInPage(); }
 
 void PageDisplay::present(const Screen& screen) {
     if (paintedGeneration_ == screen.generation()) return;
@@ -36,14 +42,15 @@ void PageDisplay::present(const Screen& screen) {
     paintedGeneration_ = screen.generation();
 }
 
-// A row goes to the page as its glyphs (UTF-8) and one digit a cell for the
-// cell's rendition.
+// A row goes to the page as its glyphs (UTF-8) and one character a cell for
+// the cell's rendition: a digit, or a letter from "a" on for a cell of the
+// highlighted item.
 void PageDisplay::paintRow(int row, const Screen& screen) {
     std::string looks(Screen::columnCount, '0');
     for (int column = 1; column <= Screen::columnCount; ++column) {
         const Cell& cell = screen.at(row, column);
         painted_[row - 1][column - 1] = cell;
-        looks[column - 1] = static_cast<char>('0' + static_cast<int>(cell.rendition));
+        looks[column - 1] = static_cast<char>((cell.highlighted ? 'a' : '0') + static_cast<int>(cell.rendition));
     }
     drawPageRow(row, utf8FromCp437(screen.text(row)).c_str(), looks.c_str());
 }

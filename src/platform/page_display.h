@@ -14,6 +14,8 @@ namespace quarnvol::platform {
 // live region). Only rows that changed since the last paint are sent.
 class PageDisplay final : public Display {
 public:
+    // The high-contrast colours, with the highlighted item in reverse video.
+    void useHighColours();
     void present(const Screen& screen) override;
     // The game's beep sounds from the speaker; the page has no bell of its own.
     void bell() override {}

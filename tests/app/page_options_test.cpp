@@ -35,6 +35,16 @@ TEST(PageOptions, AnyTextButOnIsTheCommandLine) {
     EXPECT_EQ(parse({"sound=off", "sound=on"}).commandLine, "");
 }
 
+TEST(PageOptions, TheHighColoursAreAskedForByName) {
+    EXPECT_FALSE(parse({}).highColours);
+    EXPECT_TRUE(parse({"colours=high"}).highColours);
+    EXPECT_FALSE(parse({"colours=high", "colours=game"}).highColours);
+    const PageOptions o = parse({"colours=bright"});
+    EXPECT_FALSE(o.highColours);
+    ASSERT_EQ(o.notices.size(), 1u);
+    EXPECT_NE(o.notices[0].find("\"bright\""), std::string::npos) << o.notices[0];
+}
+
 TEST(PageOptions, ABadSeedIsSaidOnceAndTheClockSeedsTheVoyage) {
     for (const char* pair : {"seed=", "seed=12abc", "seed=-3", "seed=99999999999999999999999"}) {
         const PageOptions o = parse({"seed=5", pair});

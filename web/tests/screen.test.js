@@ -49,6 +49,47 @@ test('renditions, blinking and the cursor', async (t) => {
   assert.deepEqual([...seen].sort(), ['hidden', 'visible']);
 });
 
+// The contrast of a colour "rgb(r, g, b)" against black, as the web's
+// accessibility guidelines reckon it.
+function contrastOnBlack(colour) {
+  const [r, g, b] = colour.match(/\d+/g).slice(0, 3).map((c) => {
+    const v = Number(c) / 255;
+    return v <= 0.03928 ? v / 12.92 : ((v + 0.055) / 1.055) ** 2.4;
+  });
+  return (0.2126 * r + 0.7152 * g + 0.0722 * b + 0.05) / 0.05;
+}
+
+test('with ?colours=high every colour is clear on black and the highlight is in reverse video', async (t) => {
+  const browser = await new Browser().start();
+  t.after(() => browser.close());
+  const looksOf = (page) => page.page.$$eval('#screen span', (spans) => spans
+    .filter((span) => span.textContent.trim() !== '')
+    .map((span) => {
+      const style = getComputedStyle(span);
+      return { text: span.textContent.trim(), colour: style.color, background: style.backgroundColor };
+    }));
+  const transparent = 'rgba(0, 0, 0, 0)';
+
+  const high = await browser.open('seed=1&sound=off&colours=high');
+  await high.press('ArrowDown');
+  await high.waitUntilWaiting();
+  const looks = await looksOf(high);
+  const reversed = looks.filter((look) => look.background !== transparent);
+  assert.deepEqual(reversed.map((look) => look.text), ['No']);
+  assert.equal(reversed[0].colour, 'rgb(0, 0, 0)');
+  assert.ok(contrastOnBlack(reversed[0].background) >= 7, reversed[0].background);
+  for (const look of looks.filter((l) => l.background === transparent)) {
+    assert.ok(contrastOnBlack(look.colour) >= 7, `${look.text} in ${look.colour}`);
+  }
+  assert.deepEqual(high.errors, []);
+
+  // the game's own colours have no reverse video, and their dark blue is not clear
+  const game = await browser.open('seed=1&sound=off');
+  const own = await looksOf(game);
+  assert.deepEqual(own.filter((look) => look.background !== transparent), []);
+  assert.ok(own.some((look) => contrastOnBlack(look.colour) < 7));
+});
+
 test('the screen fills the window and keeps its shape', async (t) => {
   const browser = await new Browser().start();
   t.after(() => browser.close());

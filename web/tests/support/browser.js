@@ -85,7 +85,7 @@ class GamePage {
   // blank as ".", trailing blanks dropped.
   async renditions() {
     return this.page.$$eval('#screen > div', (rows) => rows.map((row) => Array.from(row.children)
-      .map((span) => Array.from(span.textContent, (c) => (c === ' ' ? '.' : span.className.slice(1))).join(''))
+      .map((span) => Array.from(span.textContent, (c) => (c === ' ' ? '.' : span.className.match(/\br(\d)/)[1])).join(''))
       .join('').replace(/\.+$/, '')));
   }
 
