@@ -8,6 +8,8 @@
 #include <fcntl.h>
 #include <signal.h>
 #include <spawn.h>
+#include <sys/socket.h>
+#include <sys/un.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -15,6 +17,7 @@
 #include <cstdint>
 #include <ctime>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -197,7 +200,23 @@ private:
         if (::posix_spawn(&pid_, argv[0], &actions, nullptr, argv.data(), env.data()) != 0) pid_ = -1;
         posix_spawn_file_actions_destroy(&actions);
         running_ = pid_ > 0;
-        running_ = running_ && waitUntil([&] { return fs::exists(folder_.socket()); }, std::chrono::seconds(10));
+        running_ = running_ && waitUntil([&] { return listening(); }, std::chrono::seconds(10));
+    }
+
+    // The socket file is there from the server's bind on, but only a server
+    // that listens takes a connection (one that is then stopped still does:
+    // the system holds it until the server answers).
+    [[nodiscard]] bool listening() const {
+        const std::string path = folder_.socket().string();
+        sockaddr_un address{};
+        if (path.size() >= sizeof address.sun_path) return false;
+        address.sun_family = AF_UNIX;
+        std::memcpy(address.sun_path, path.c_str(), path.size() + 1);
+        const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
+        if (fd < 0) return false;
+        const bool taken = ::connect(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0;
+        ::close(fd);
+        return taken;
     }
 
     fs::path binary_;
