@@ -131,6 +131,7 @@ private:
     static constexpr double shortestWait = 0.001;
 
     void writeMessageLine(std::string_view message, Channel channel);
+    void clearMessageLine();
     void writeAtWords(std::string_view text, Channel channel);
     void addToUtterance(std::string_view piece, bool highlighted);
     void endUtterance();

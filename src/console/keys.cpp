@@ -36,11 +36,16 @@ void Console::repeatMessage() { writeMessageLine(g.message, Channel::Spoken); }
 // Each message the crew says is an utterance of its own.
 void Console::writeMessageLine(std::string_view message, Channel channel) {
     endUtterance();
+    clearMessageLine();
+    writeAtWords(" " + std::string(message), channel);
+}
+
+// The message row blanked, the cursor at its start.
+void Console::clearMessageLine() {
     const int row = messageRow(g);
     moveCursor(row, 1);
     writeDirect(std::string(78, ' '));
     moveCursor(row, 1);
-    writeAtWords(" " + std::string(message), channel);
 }
 
 // Trouble with a device of the captain's (a voice gone silent) is told once,
@@ -51,10 +56,7 @@ void Console::showSpeechNotice() {
     if (notice.empty()) return;
     endUtterance();
     const Place cursor{dev_.screen.cursorRow(), dev_.screen.cursorColumn()};
-    const int row = messageRow(g);
-    moveCursor(row, 1);
-    writeDirect(std::string(78, ' '));
-    moveCursor(row, 1);
+    clearMessageLine();
     writeDirect((" " + notice).substr(0, 78));
     dev_.speech.showNotice(" " + notice);
     moveCursor(cursor.row, cursor.column);
