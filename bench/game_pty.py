@@ -96,6 +96,20 @@ class Game:
         self.lines = []
         self._partial = b""
 
+    def cruise_to_the_warp_question(self):
+        """From the docked menu through the destination list, one planet
+        down, to the warp question, as it begins to wait."""
+        self.wait_for(" Buy", 20)
+        self.settle(0.3)
+        self.send(b"c")
+        self.wait_for("So Like Where We Cruisin To Captain")
+        self.settle(0.3)
+        self.send(DOWN)
+        self.settle(0.3)
+        self.send(b"\r")
+        self.wait_for("Engage the Warp Drives")
+        self.wait_for(" Yes")  # said as the wait begins
+
 
 def summary(times_s):
     times = sorted(t * 1000 for t in times_s)

@@ -57,16 +57,7 @@ def hum(binary):
             game.send(b"n")
             game.wait_for("start of a new voyage")
             game.send(b"y")
-            game.wait_for(" Buy", 20)
-            game.settle(0.3)
-            game.send(b"c")
-            game.wait_for("So Like Where We Cruisin To Captain")
-            game.settle(0.3)
-            game.send(DOWN)
-            game.settle(0.3)
-            game.send(b"\r")
-            game.wait_for("Engage the Warp Drives")
-            game.wait_for(" Yes")  # said as the wait begins
+            game.cruise_to_the_warp_question()
             return presses_at_the_prompt(game)
         finally:
             game.close()

@@ -10,7 +10,7 @@ pause."""
 import array, os, sys, tempfile
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from game_pty import DOWN, Game, write_saved_game
+from game_pty import Game, write_saved_game
 
 RATE = 48000
 QUIET_RUN = RATE // 1000  # silence of 1 ms or more parts two sounds
@@ -27,15 +27,7 @@ def play_trip_and_quit(binary, args, env):
             game.send(b"n")
             game.wait_for("wish to resume")
             game.send(b"y")
-            game.wait_for(" Buy", 20)
-            game.send(b"c")
-            game.wait_for("So Like Where We Cruisin To Captain")
-            game.settle(0.3)
-            game.send(DOWN)
-            game.settle(0.3)
-            game.send(b"\r")
-            game.wait_for("Engage the Warp Drives")
-            game.wait_for(" Yes")  # said as the wait begins
+            game.cruise_to_the_warp_question()
             game.send(b"y")
             game.wait_for("pull the ship into the space dock", 20)
             game.wait_for(" Yes")
