@@ -7,7 +7,6 @@
 
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 
 #include "platform/disk_directory.h"
 #include "records/records_fixture.h"
@@ -15,18 +14,12 @@
 #include "records/saved_games.h"
 #include "records/trillion_record.h"
 #include "support/headless.h"
+#include "support/file_contents.h"
 
 namespace quarnvol::testing {
 namespace {
 
 namespace fs = std::filesystem;
-
-std::string contentsOf(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
 
 // A game on the headless machine whose game directory is a folder on disk.
 class OnDisk : public ::testing::Test {
