@@ -64,12 +64,7 @@ rm "$games/.tril.zq.$$-77.tmp"
 send_keys y
 wait_for_text " Quit"
 expect_row 1 "$(docked_header Marf A 1)"
-send_keys q
-wait_for_text "Captain are you sure that you want to go straight"
-send_keys y
-wait_for_text "save this game to finish later"
-send_keys y
-wait_for_text " Enter Game File Name"
+quit_to_the_name_entry
 send_text "Café"
 send_keys Enter
 wait_for_text "Captain is café.zpk O K for the file name"
@@ -127,17 +122,8 @@ new_run
 start_shell
 # (the limit for the game alone: the shell still writes its status)
 run_in_shell "sh -c 'ulimit -f 0 && exec $quoted_binary --seed=4 /M'"
-wait_for_text "Would you like to read the instructions"
-send_keys n
-wait_for_text "Captain is this to be the start of a new voyage"
-send_keys y
-wait_for_text " Quit"
-send_keys q
-wait_for_text "Captain are you sure that you want to go straight"
-send_keys y
-wait_for_text "save this game to finish later"
-send_keys y
-wait_for_text " Enter Game File Name"
+start_new_voyage
+quit_to_the_name_entry
 send_text full
 send_keys Enter
 wait_for_text "Captain is full.zpk O K for the file name"

@@ -275,6 +275,27 @@ write_saved_game() {
     done > "$E2E_DIR/game/$file"
 }
 
+# Answers the start-up questions (no instructions, a new voyage) and waits
+# for the docked menu of the first arrival.
+start_new_voyage() {
+    wait_for_text "Would you like to read the instructions"
+    send_keys n
+    wait_for_text "Captain is this to be the start of a new voyage"
+    send_keys y
+    wait_for_text " Quit"
+}
+
+# From the docked menu, quits, goes straight and asks to save: waits for the
+# name entry of the save dialogue.
+quit_to_the_name_entry() {
+    send_keys q
+    wait_for_text "Captain are you sure that you want to go straight"
+    send_keys y
+    wait_for_text "save this game to finish later"
+    send_keys y
+    wait_for_text " Enter Game File Name"
+}
+
 # Answers the start-up questions (no instructions, not a new voyage), takes
 # the saved game NAME, which must be the first one offered, and waits for
 # the docked menu of its first arrival.

@@ -29,11 +29,7 @@ status=(" Planet Yiaodob, Agricultural and Industrial" " Day 1, Year 1" " We Got
 
 # --- The full screen, at the first docked menu ---
 start_game_with_transcript "$binary" --seed=4
-wait_for_text "Would you like to read the instructions"
-send_keys n
-wait_for_text "Captain is this to be the start of a new voyage"
-send_keys y
-wait_for_text " Quit"
+start_new_voyage
 question="$(pane_row 16)"
 screen="$(pane_text)"
 expect_heard_after F6 " Buy"

@@ -30,11 +30,7 @@ rendered_row() {
 }
 
 start_game_with_transcript "$binary" --seed=4
-wait_for_text "Would you like to read the instructions"
-send_keys n
-wait_for_text "Captain is this to be the start of a new voyage"
-send_keys y
-wait_for_text " Quit"
+start_new_voyage
 expect_spoken "$header" 1
 blue_buy="$(rendered_row 18)"
 

@@ -35,12 +35,7 @@ expect_docked_voyage() {
 
 # From the docked menu to the name entry of the save dialogue.
 quit_and_save() {
-    send_keys q
-    wait_for_text "Captain are you sure that you want to go straight"
-    send_keys y
-    wait_for_text "save this game to finish later"
-    send_keys y
-    wait_for_text " Enter Game File Name"
+    quit_to_the_name_entry
     [[ "$(pane_format '#{cursor_y},#{cursor_x}')" == "11,22" ]] || fail "the name is not typed at row 12, column 23"
 }
 
@@ -104,11 +99,7 @@ save_new_voyage() {
     local typed="$1" file="$2" replaces="${3:-}"
     new_server
     start_game_with_transcript "$binary" --seed=4
-    wait_for_text "Would you like to read the instructions"
-    send_keys n
-    wait_for_text "Captain is this to be the start of a new voyage"
-    send_keys y
-    wait_for_text " Quit"
+    start_new_voyage
     quit_and_save
     type_file_name "$typed" "$file"
     send_keys y
