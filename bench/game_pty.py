@@ -96,6 +96,16 @@ class Game:
         self.lines = []
         self._partial = b""
 
+    def resume_the_saved_game(self):
+        """Answers the start-up questions (no instructions, not a new
+        voyage) and takes the one saved game of the folder."""
+        self.wait_for(" Yes")
+        self.send(b"n")
+        self.wait_for("start of a new voyage")
+        self.send(b"n")
+        self.wait_for("wish to resume")
+        self.send(b"y")
+
     def cruise_to_the_warp_question(self):
         """From the docked menu through the destination list, one planet
         down, to the warp question, as it begins to wait."""

@@ -73,12 +73,7 @@ def jingle(binary):
             write_saved_game(directory, "rich")
             game = start(binary, directory, seed)
             try:
-                game.wait_for(" Yes")
-                game.send(b"n")
-                game.wait_for("start of a new voyage")
-                game.send(b"n")
-                game.wait_for("wish to resume")
-                game.send(b"y")
+                game.resume_the_saved_game()
                 game.wait_for(" Buy", 20)
                 game.settle(0.3)
                 game.send(b"b")

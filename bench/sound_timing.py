@@ -21,12 +21,7 @@ def play_trip_and_quit(binary, args, env):
         write_saved_game(directory, "trip")
         game = Game(binary, args + ["--seed=1"], directory, env)
         try:
-            game.wait_for(" Yes")
-            game.send(b"n")
-            game.wait_for("start of a new voyage")
-            game.send(b"n")
-            game.wait_for("wish to resume")
-            game.send(b"y")
+            game.resume_the_saved_game()
             game.cruise_to_the_warp_question()
             game.send(b"y")
             game.wait_for("pull the ship into the space dock", 20)
