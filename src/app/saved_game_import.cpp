@@ -4,16 +4,12 @@
 
 #include "console/letters.h"
 #include "market/tables.h"
-#include "platform/disk_directory.h"
+#include "platform/game_directory.h"
 #include "records/saved_game_file.h"
 
 namespace quarnvol {
 
 namespace {
-
-constexpr std::string_view savedGameSuffix = ".zpk";
-// A saved game has some sixty numbers; far more is no saved game.
-constexpr std::size_t sizeLimit = 64 * 1024;
 
 bool endsInSavedGameSuffix(std::string_view name) {
     return name.size() > savedGameSuffix.size() &&
@@ -34,7 +30,7 @@ std::string importSavedGame(platform::GameDirectory& files, std::string_view nam
     if (!platform::isPlainFileName(name)) return "That file name cannot be used in the game folder.";
     const std::string shown(name);
     if (!endsInSavedGameSuffix(name)) return shown + " is no saved game: the name of one ends in .zpk.";
-    if (contents.size() > sizeLimit || !parseSavedGame(contents, goodsTable)) {
+    if (contents.size() > platform::GameDirectory::largestFile || !parseSavedGame(contents, goodsTable)) {
         return shown + " is no saved game the game can resume.";
     }
     if (const std::optional<std::string> listed = listedUnderSameName(files, name)) {

@@ -15,7 +15,6 @@ namespace quarnvol {
 
 namespace {
 
-constexpr std::string_view savedGameSuffix = ".zpk";
 constexpr std::size_t nameLimit = 8;
 
 // At most 8 characters, A to Z lower-cased, cut at the last dot when it is

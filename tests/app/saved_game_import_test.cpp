@@ -42,6 +42,8 @@ TEST(SavedGameImport, WhatIsNoSavedGameIsRefusedWithTheReason) {
         {"damaged.zpk", savedVoyage().substr(0, 40), "damaged.zpk is no saved game the game can resume"},
         {"picture.zpk", "\x89PNG\r\n\x1a\n", "picture.zpk is no saved game the game can resume"},
         {"huge.zpk", savedVoyage() + std::string(70000, ' '), "huge.zpk is no saved game the game can resume"},
+        // larger than the game folder would ever read back
+        {"large.zpk", savedVoyage() + std::string(20000, ' '), "large.zpk is no saved game the game can resume"},
     };
     for (const Refusal& refusal : refusals) {
         MemoryDirectory files;
