@@ -6,6 +6,7 @@
 #include "market/tables.h"
 #include "platform/game_directory.h"
 #include "records/saved_game_file.h"
+#include "records/saved_games.h"
 
 namespace quarnvol {
 
@@ -14,14 +15,6 @@ namespace {
 bool endsInSavedGameSuffix(std::string_view name) {
     return name.size() > savedGameSuffix.size() &&
            lowerAtoZ(std::string(name.substr(name.size() - savedGameSuffix.size()))) == savedGameSuffix;
-}
-
-std::optional<std::string> listedUnderSameName(platform::GameDirectory& files, std::string_view name) {
-    const std::string wanted = lowerAtoZ(std::string(name));
-    for (const std::string& listed : files.list(savedGameSuffix)) {
-        if (lowerAtoZ(listed) == wanted) return listed;
-    }
-    return std::nullopt;
 }
 
 }  // namespace
@@ -33,7 +26,7 @@ std::string importSavedGame(platform::GameDirectory& files, std::string_view nam
     if (contents.size() > platform::GameDirectory::largestFile || !parseSavedGame(contents, goodsTable)) {
         return shown + " is no saved game the game can resume.";
     }
-    if (const std::optional<std::string> listed = listedUnderSameName(files, name)) {
+    if (const std::optional<std::string> listed = listedSavedGame(files, name)) {
         if (files.read(*listed) == contents) return *listed + " is in the game folder already.";
         return "A different saved game named " + *listed +
                " is in the game folder already: give the file another name and load it again.";

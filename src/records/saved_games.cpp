@@ -37,14 +37,6 @@ std::optional<std::string_view> nameFault(std::string_view typed, std::string_vi
     return std::nullopt;
 }
 
-// The saved game listed under this name on disk, the letter case aside.
-std::optional<std::string> listedFileNamed(Console& con, const std::string& nameOnDisk) {
-    for (const std::string& listed : con.files().list(savedGameSuffix)) {
-        if (lowerAtoZ(listed) == nameOnDisk) return listed;
-    }
-    return std::nullopt;
-}
-
 // A listed file's name without its extension, as the game shows it: names
 // on disk are UTF-8, the game's text is code page 437.
 std::string shownNameOf(std::string_view listed) {
@@ -116,7 +108,7 @@ private:
     // free when looked at is never written over: if a file took it since
     // (another game saving, say), the captain is asked about it first.
     Choice saveUnderTheName() {
-        existing_ = listedFileNamed(con_, nameOnDisk_);
+        existing_ = listedSavedGame(con_.files(), nameOnDisk_);
         for (;;) {
             if (existing_) {
                 con_.clearScreen();
@@ -186,6 +178,14 @@ void loadChosenGame(Console& con) {
 }
 
 }  // namespace
+
+std::optional<std::string> listedSavedGame(platform::GameDirectory& files, std::string_view name) {
+    const std::string wanted = lowerAtoZ(std::string(name));
+    for (const std::string& listed : files.list(savedGameSuffix)) {
+        if (lowerAtoZ(listed) == wanted) return listed;
+    }
+    return std::nullopt;
+}
 
 Screen saveGame(Console& con) { return SaveDialogue(con).run(); }
 

@@ -1,10 +1,19 @@
 #pragma once
 
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "platform/game_directory.h"
 #include "state/screen_flow.h"
 
 namespace quarnvol {
 
 class Console;
+
+// The saved game listed under this file name, the letter case aside, as
+// the folder names it.
+std::optional<std::string> listedSavedGame(platform::GameDirectory& files, std::string_view name);
 
 // Names the file, writes the game and hands back EndProgram; Exit hands
 // back the voyage report.
