@@ -7,6 +7,7 @@
 #include "market/tables.h"
 #include "records/saved_games.h"
 #include "state/planet_space.h"
+#include "state/voyage_constants.h"
 #include "voyage/jump.h"
 
 namespace quarnvol {

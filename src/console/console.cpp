@@ -71,8 +71,6 @@ void Console::addToUtterance(std::string_view piece, bool highlighted) {
     utterance_.add(piece, start, {dev_.screen.cursorRow(), dev_.screen.cursorColumn()});
 }
 
-void Console::writeStatus(std::string_view text, bool lineEnd) { write(text, Channel::Status, lineEnd); }
-
 void Console::write(std::string_view text, Channel channel, bool lineEnd) {
     if (resolved(channel) == Channel::Spoken) {
         writeConsole(text, lineEnd);
@@ -98,16 +96,19 @@ void Console::setConsoleColour(std::string_view sequence) {
 
 void Console::say(std::string_view utterance) {
     endUtterance();
-    history_.record(utterance);
-    dev_.speech.speak(utterance);
+    utter(utterance);
 }
 
 // An utterance with nothing in it to say is never sent.
 void Console::endUtterance() {
     const std::string said = utterance_.take();
-    if (platform::holdsOnlyBlanks(said)) return;
-    history_.record(said);
-    dev_.speech.speak(said);
+    if (!platform::holdsOnlyBlanks(said)) utter(said);
+}
+
+// What is said is heard and kept for stepping back through.
+void Console::utter(std::string_view utterance) {
+    history_.record(utterance);
+    dev_.speech.speak(utterance);
 }
 
 void Console::present() {

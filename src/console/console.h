@@ -73,7 +73,6 @@ public:
     // Spoken only, an utterance of its own: the screen does not change.
     void say(std::string_view utterance);
     // Repeat information: spoken unless the T toggle made it quiet.
-    void writeStatus(std::string_view text, bool lineEnd = false);
     void write(std::string_view text, Channel channel, bool lineEnd = false);
     // One of the four sequences of `colour`: the only way to the console's
     // colour, which no text written on the channel can change.
@@ -135,6 +134,7 @@ private:
     void writeAtWords(std::string_view text, Channel channel);
     void addToUtterance(std::string_view piece, bool highlighted);
     void endUtterance();
+    void utter(std::string_view utterance);
     void showSpeechNotice();
     void discardKeysTypedDuringSound();
     platform::KeyPress pollForKey();

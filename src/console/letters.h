@@ -20,4 +20,11 @@ inline std::string upperAtoZ(std::string text) {
     return text;
 }
 
+// The text without the blanks it begins and ends with.
+inline std::string withoutOuterBlanks(const std::string& text) {
+    const std::size_t first = text.find_first_not_of(' ');
+    if (first == std::string::npos) return {};
+    return text.substr(first, text.find_last_not_of(' ') - first + 1);
+}
+
 }  // namespace quarnvol

@@ -1,6 +1,7 @@
 #include "console/line_input.h"
 
 #include "console/console.h"
+#include "console/letters.h"
 
 namespace quarnvol {
 
@@ -48,12 +49,6 @@ private:
     int firstColumn_;
     std::string text_;
 };
-
-std::string withoutOuterBlanks(const std::string& text) {
-    const std::size_t first = text.find_first_not_of(' ');
-    if (first == std::string::npos) return {};
-    return text.substr(first, text.find_last_not_of(' ') - first + 1);
-}
 
 }  // namespace
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "console/letters.h"
 #include "console/number_text.h"
 #include "console/status_lines.h"
 #include "state/table_reads.h"
@@ -12,13 +13,7 @@ namespace quarnvol {
 
 namespace {
 
-std::string withoutBlanksAround(std::string text) {
-    text.erase(0, text.find_first_not_of(' '));
-    text.erase(text.find_last_not_of(' ') + 1);
-    return text;
-}
-
-std::string plainNumber(float value) { return withoutBlanksAround(formatNumber(value)); }
+std::string plainNumber(float value) { return withoutOuterBlanks(formatNumber(value)); }
 
 // "Mining" from the type table's "A Mining".
 std::string_view typeWord(const GameState& g, char digit) {
@@ -38,12 +33,12 @@ std::string planetLine(const GameState& g) {
 float yearUnderWay(const GameState& g) { return std::min(g.years + 1, retirementYear); }
 
 std::string dayLine(const GameState& g) {
-    return " Day " + withoutBlanksAround(formatWithTemplate(g.day, "#,###")) + ", Year " + plainNumber(yearUnderWay(g));
+    return " Day " + withoutOuterBlanks(formatWithTemplate(g.day, "#,###")) + ", Year " + plainNumber(yearUnderWay(g));
 }
 
 std::string moneyWords(float thousands) {
     const ScaledMoney money = scaleMoney(thousands);
-    return withoutBlanksAround(money.number) + std::string(money.unit);
+    return withoutOuterBlanks(money.number) + std::string(money.unit);
 }
 
 std::string cashLine(const GameState& g) {

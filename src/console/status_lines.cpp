@@ -9,9 +9,6 @@
 
 namespace quarnvol {
 
-namespace {
-}  // namespace
-
 void printStatusLines(Console& con, Channel channel) {
     con.moveCursor(12, 1);
     con.write(" There Be", channel);

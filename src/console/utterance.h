@@ -22,7 +22,6 @@ public:
     [[nodiscard]] bool goesOnAt(Place start) const;
     // `piece` was written from `start`; the cursor then stood at `end`.
     void add(std::string_view piece, Place start, Place end);
-    [[nodiscard]] bool empty() const { return !started_; }
     // The utterance as it is to be heard, and a fresh start.
     std::string take();
 

@@ -2,8 +2,6 @@
 
 #include <cmath>
 
-#include "state/voyage_constants.h"
-
 namespace quarnvol {
 
 // Where the planets stand: whole coordinates from 1 to 111 on each axis, and
