@@ -62,7 +62,8 @@ Decoded decodeUtf8(std::string_view text) {
     return {character, length};
 }
 
-// The printable code page 437 byte that shows the character.
+}  // namespace
+
 std::optional<char> cp437Showing(char32_t character) {
     if (character >= 0x20 && character < 0x7F) return static_cast<char>(character);
     for (int code = 0x80; code <= 0xFF; ++code) {
@@ -70,8 +71,6 @@ std::optional<char> cp437Showing(char32_t character) {
     }
     return std::nullopt;
 }
-
-}  // namespace
 
 std::string utf8FromCp437(std::string_view bytes) {
     std::string text;

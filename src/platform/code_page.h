@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -17,6 +18,10 @@ constexpr bool isControlCharacter(char c) {
     const auto code = static_cast<unsigned char>(c);
     return code < 32 || code == 127;
 }
+
+// The code page 437 byte that shows a printable character (the blank to
+// "~", and the bytes from 128 on), if code page 437 has one.
+std::optional<char> cp437Showing(char32_t character);
 
 // The code page 437 bytes as the UTF-8 text of the characters they show.
 std::string utf8FromCp437(std::string_view bytes);

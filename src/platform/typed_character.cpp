@@ -1,21 +1,12 @@
 #include "platform/typed_character.h"
 
-#include <cstdint>
-
-#include "platform/screen.h"
+#include "platform/code_page.h"
 
 namespace quarnvol::platform {
 
 namespace {
 
 constexpr char32_t ctrlC = 3;
-
-std::optional<std::uint8_t> cp437ByteShowing(char32_t character) {
-    for (int byte = 128; byte < 256; ++byte) {
-        if (cp437ToUnicode(static_cast<std::uint8_t>(byte)) == character) return static_cast<std::uint8_t>(byte);
-    }
-    return std::nullopt;
-}
 
 }  // namespace
 
@@ -30,11 +21,9 @@ std::optional<KeyPress> translateCharacter(char32_t character) {
         case 27: return KeyPress::character(static_cast<char>(character));
         default: break;
     }
-    if (character >= ' ' && character < 127) return KeyPress::character(static_cast<char>(character));
-    if (character < 128) return std::nullopt;
-    const auto byte = cp437ByteShowing(character);
-    if (!byte) return std::nullopt;
-    return KeyPress::character(static_cast<char>(*byte));
+    const std::optional<char> shown = cp437Showing(character);
+    if (!shown) return std::nullopt;
+    return KeyPress::character(*shown);
 }
 
 }  // namespace quarnvol::platform
