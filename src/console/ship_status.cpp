@@ -70,10 +70,7 @@ std::string licenceLine(const GameState& g) {
 
 }  // namespace
 
-bool hasShipStatus(const GameState& g) {
-    const int planet = tableIndex(g.currentPlanet);
-    return planet >= 1 && static_cast<std::size_t>(planet) < g.planets.size();
-}
+bool hasShipStatus(const GameState& g) { return isPlanetNumber(g, g.currentPlanet); }
 
 std::string lotUnit(const GameState& g, const GoodsRecord& lot) {
     std::string unit(g.unitNames[static_cast<std::size_t>(lot.unit)]);

@@ -20,18 +20,27 @@ public:
 
 namespace detail {
 
-// The entry a number stands for in a table numbered from 1 (entry 0 unused),
-// checked before the number is made an index.
+// Whether a number stands for an entry of a table numbered from 1 (entry 0
+// unused).
+template <typename Record>
+bool hasEntry(std::span<const Record> table, float number) {
+    const auto last = static_cast<float>(table.size()) - 1;
+    return number >= 0.5f && number < last + 0.5f;
+}
+
+// The entry a number stands for, checked before the number is made an index.
 template <typename Record>
 int entryIndex(std::span<const Record> table, float number, std::string_view what) {
-    const auto last = static_cast<float>(table.size()) - 1;
-    if (number >= 0.5f && number < last + 0.5f) return tableIndex(number);
+    if (hasEntry(table, number)) return tableIndex(number);
     char digits[32];
     std::snprintf(digits, sizeof digits, "%g", static_cast<double>(number));
     throw TableFault("there is no " + std::string(what) + " " + digits);
 }
 
 }  // namespace detail
+
+// Whether a planet number names a planet of the table.
+inline bool isPlanetNumber(const GameState& g, float planetNumber) { return detail::hasEntry(g.planets, planetNumber); }
 
 // The goods record of a goods number.
 inline const GoodsRecord& goodsAt(const GameState& g, float goodsNumber) {
