@@ -12,6 +12,8 @@ namespace quarnvol {
 namespace {
 
 constexpr std::array<std::string_view, 4> menuItems = {" Buy", " Sell", " Cruise", " Quit"};
+constexpr std::string_view menuLetters = "bscq";
+constexpr KeyGuide menuKeys{true, menuItems, menuLetters, "Any other key says the question again"};
 constexpr std::array<Screen, 4> commands = {Screen::Buying, Screen::Selling, Screen::ChooseDestination,
                                             Screen::ConfirmGoStraight};
 
@@ -25,8 +27,8 @@ Screen dockedLoop(Console& con) {
     int choice = 1;
     for (;;) {
         drawMenu(con, menuItems, choice);
-        con.readKey();
-        switch (menuAction(g, MenuKeys{4, "bscq"}, choice)) {
+        con.readKey(menuKeys);
+        switch (menuAction(g, MenuKeys{4, menuLetters}, choice)) {
             case MenuAction::Chosen: return commands[static_cast<std::size_t>(choice - 1)];
             case MenuAction::Moved: break;
             case MenuAction::Other: con.repeatMessage(); break;

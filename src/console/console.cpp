@@ -99,6 +99,8 @@ void Console::say(std::string_view utterance) {
     utter(utterance);
 }
 
+void Console::echo(std::string_view spoken) { dev_.speech.echo(spoken); }
+
 // An utterance with nothing in it to say is never sent.
 void Console::endUtterance() {
     const std::string said = utterance_.take();

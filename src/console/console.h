@@ -4,7 +4,9 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
+#include "console/key_guide.h"
 #include "console/message_history.h"
 #include "console/music.h"
 #include "console/review.h"
@@ -72,6 +74,12 @@ public:
     void writeHighlight(std::string_view text);
     // Spoken only, an utterance of its own: the screen does not change.
     void say(std::string_view utterance);
+    // Utterances of their own, one after another.
+    void sayLines(const std::vector<std::string>& lines);
+    // Said back to the captain who typed it, by a voice of the game's own
+    // only: a transcript, the stream and the page's log leave it out, and
+    // it is not kept for stepping back through.
+    void echo(std::string_view spoken);
     // Repeat information: spoken unless the T toggle made it quiet.
     void write(std::string_view text, Channel channel, bool lineEnd = false);
     // One of the four sequences of `colour`: the only way to the console's
@@ -86,7 +94,11 @@ public:
     void showMessage(std::string message);   // as repeat information
     void repeatMessage();                    // the crew's message spoken again
     Answer askYesNoExit();
+    // Waits for a key that is not one of the keys that work everywhere; F9
+    // tells the keys as the guide of the question at hand has them (a
+    // pause without one).
     void readKey();
+    void readKey(const KeyGuide& keys);
     // One key for a typed line: no global keys, no background sound.
     platform::KeyPress readTypedKey();
     void setReview(ReviewScreens& review) { review_ = &review; }
@@ -96,6 +108,9 @@ public:
     // One tone; the length is in clock ticks of 1/18.2 second.
     void playTone(double hertz, double ticks);
     void beep();
+    // The beep of a key refused: it sounds while the wait for the next key
+    // goes on, and keys typed meanwhile are kept.
+    void beepAndGoOn();
     void pauseOneSecond();
     void pause(double seconds);
     void playPhrase(std::string_view phrase);
@@ -145,13 +160,14 @@ private:
     double queueNextPhrase();
     int nextPhraseNumber();
     void waitForSound();
+    void soundBeep();
     bool awaitSound(bool keyEndsIt);
     void soundPlayed();
-    bool handleGlobalKey();
+    bool handleGlobalKey(const KeyGuide& keys);
     bool showAgain(int code);
     bool reviewScreenAgain();
     bool reviewInfoAgain();
-    bool handleListeningKey();
+    bool handleListeningKey(const KeyGuide& keys);
     void hearAgain(const std::optional<std::string>& utterance, std::string_view atTheEnd);
     void toggleSound();
     void toggleSpeech();

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "console/console.h"
+#include "console/key_help.h"
 #include "console/letters.h"
 #include "console/menu.h"
 
@@ -13,10 +14,6 @@ namespace quarnvol {
 namespace {
 using platform::ScanCode;
 using platform::keyCode;
-
-bool hintsProfit(ReviewInfo info) {
-    return info == ReviewInfo::Offer || info == ReviewInfo::ManifestEntry || info == ReviewInfo::Retirement;
-}
 
 int messageRow(const GameState& g) { return g.messageAtBottom == 1 ? 25 : 16; }
 }  // namespace
@@ -64,11 +61,13 @@ void Console::showSpeechNotice() {
 
 Answer Console::askYesNoExit() {
     static constexpr std::string_view items[] = {" Yes", " No", " Exit"};
+    static constexpr std::string_view letters = "yne";
+    static constexpr KeyGuide keys{true, items, letters, "Any other key says the question again"};
     int choice = 1;
     for (;;) {
         drawMenu(*this, items, choice);
-        readKey();
-        switch (menuAction(g, MenuKeys{3, "yne"}, choice)) {
+        readKey(keys);
+        switch (menuAction(g, MenuKeys{3, letters}, choice)) {
             case MenuAction::Chosen: return static_cast<Answer>(choice - 1);
             case MenuAction::Moved: break;
             case MenuAction::Other:
@@ -79,7 +78,9 @@ Answer Console::askYesNoExit() {
     }
 }
 
-void Console::readKey() {
+void Console::readKey() { readKey(pauseKeys); }
+
+void Console::readKey(const KeyGuide& keys) {
     for (;;) {
         // thrown away before the screen shows, so that a key answering what
         // the captain sees is never lost
@@ -91,7 +92,7 @@ void Console::readKey() {
         g.keyCode = static_cast<unsigned char>(key.text.back());
         g.firstKeyCode = static_cast<unsigned char>(key.text.front());
         g.keyText = lowerAtoZ(key.text);
-        if (!handleGlobalKey()) return;
+        if (!handleGlobalKey(keys)) return;
     }
 }
 
@@ -161,17 +162,17 @@ platform::KeyPress Console::readTypedKey() {
 
 // The tests of the key routine, in their order; true when the key was used
 // here and the wait goes on.
-bool Console::handleGlobalKey() {
+bool Console::handleGlobalKey(const KeyGuide& keys) {
     const int code = g.keyCode;
     if (code == keyCode(ScanCode::F1)) {
         repeatMessage();
     } else if (showAgain(code)) {
         // a review key redrew what its mark names
-    } else if (handleListeningKey()) {
-        // the history and the ship's status, heard without a change on the screen
+    } else if (handleListeningKey(keys)) {
+        // the history, the ship's status and the keys, heard without a change on the screen
     } else if (g.firstKeyCode == 0 && code >= keyCode(ScanCode::F1) && code < keyCode(ScanCode::Home)) {
-        // F9 and F10, F8 before the voyage has its planet, and F2 to F5 where
-        // they have nothing to show
+        // F10, F8 before the voyage has its planet, and F2 to F5 where they
+        // have nothing to show
     } else if (g.keyText == "m") {
         toggleSound();
     } else if (g.keyText == "t") {

@@ -1,6 +1,7 @@
 #include "console/line_input.h"
 
 #include "console/console.h"
+#include "console/key_help.h"
 #include "console/letters.h"
 
 namespace quarnvol {
@@ -19,19 +20,30 @@ bool isPrintable(char c) {
     return code >= 32 && code != 127;
 }
 
-// The line as typed so far, echoed from its first column on.
+bool isHelpKey(const platform::KeyPress& key) { return key == platform::KeyPress::extended(platform::ScanCode::F9); }
+
+// Why a key is refused, said once a line.
+enum class Refusal { LineFull, TypesNothing };
+
+// The line as typed so far, echoed from its first column on: on the screen,
+// silently, and to a voice of the game's own.
 class TypedLine {
 public:
     explicit TypedLine(Console& con)
         : con_(con), row_(con.screen().cursorRow()), firstColumn_(con.screen().cursorColumn()) {}
 
     void add(char c) {
-        if (firstColumn_ + static_cast<int>(text_.size()) > lastTypedColumn) return;
+        if (firstColumn_ + static_cast<int>(text_.size()) > lastTypedColumn) {
+            refuse(Refusal::LineFull);
+            return;
+        }
         text_ += c;
         con_.writeDirect(std::string(1, c));
+        con_.echo(spokenCharacter(c));
     }
     void takeBack() {
         if (text_.empty()) return;
+        con_.echo(spokenCharacter(text_.back()));
         text_.pop_back();
         const int column = firstColumn_ + static_cast<int>(text_.size());
         con_.moveCursor(row_, column);
@@ -41,6 +53,14 @@ public:
     void clear() {
         while (!text_.empty()) takeBack();
     }
+    // A beep each time; the voice says why the first time.
+    void refuse(Refusal why) {
+        con_.beepAndGoOn();
+        bool& told = why == Refusal::LineFull ? toldFull_ : toldNothing_;
+        if (told) return;
+        told = true;
+        con_.echo(why == Refusal::LineFull ? "the line is full" : "that key types nothing here");
+    }
     [[nodiscard]] const std::string& text() const { return text_; }
 
 private:
@@ -48,6 +68,8 @@ private:
     int row_;
     int firstColumn_;
     std::string text_;
+    bool toldFull_ = false;
+    bool toldNothing_ = false;
 };
 
 }  // namespace
@@ -56,14 +78,19 @@ std::string readTypedLine(Console& con) {
     TypedLine line(con);
     for (;;) {
         const platform::KeyPress key = con.readTypedKey();
-        if (key.text.size() != 1) continue;  // an extended key
+        if (isHelpKey(key)) {
+            con.sayLines(typedLineHelpLines());
+            continue;
+        }
         const char c = key.text.front();
-        if (c == keyEnter) return line.text();
-        if (c == keyBackspace) {
+        if (key.text.size() == 1 && c == keyEnter) return line.text();
+        if (key.text.size() != 1 || !(c == keyBackspace || c == keyEscape || isPrintable(c))) {
+            line.refuse(Refusal::TypesNothing);  // an extended key, or a control character
+        } else if (c == keyBackspace) {
             line.takeBack();
         } else if (c == keyEscape) {
             line.clear();
-        } else if (isPrintable(c)) {
+        } else {
             line.add(c);
         }
     }

@@ -36,9 +36,20 @@ void Console::playTone(double hertz, double ticks) {
 // terminal, and a tone so that it is heard where the bell is off.
 void Console::beep() {
     present();
+    soundBeep();
+    waitForSound();
+}
+
+// A beep that still sounds for the key before stands for this one too, so
+// that keys typed in a burst do not queue a beep each.
+void Console::beepAndGoOn() {
+    present();
+    if (dev_.speaker.secondsQueued() <= 0) soundBeep();
+}
+
+void Console::soundBeep() {
     dev_.display.bell();
     dev_.speaker.tone(beepHertz, beepSeconds);
-    waitForSound();
 }
 
 // A pause is silence after the sound before it, so that it lasts its time

@@ -13,6 +13,7 @@ class WebSpeechVoice final : public SpeechSink {
 public:
     WebSpeechVoice();
     void speak(std::string_view utterance) override;
+    void echo(std::string_view spoken) override { speak(spoken); }
     void keyPressed() override;
     // One line for the player when this browser has no voice; empty while
     // it speaks.

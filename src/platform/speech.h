@@ -12,6 +12,10 @@ class SpeechSink {
 public:
     virtual ~SpeechSink() = default;
     virtual void speak(std::string_view utterance) = 0;
+    // A key the captain typed into a line, said back: for a voice of the
+    // game's own only. A transcript, the stream and the page's log leave it
+    // out, since there the captain's own screen reader echoes keys.
+    virtual void echo(std::string_view /*spoken*/) {}
     // A colour sequence written through the console channel (the text after
     // the escape character, such as "[1;34;40m").
     virtual void colour(std::string_view /*sequence*/) {}
@@ -32,6 +36,9 @@ public:
     void add(SpeechSink& sink) { sinks_.push_back(&sink); }
     void speak(std::string_view utterance) override {
         for (auto* sink : sinks_) sink->speak(utterance);
+    }
+    void echo(std::string_view spoken) override {
+        for (auto* sink : sinks_) sink->echo(spoken);
     }
     void colour(std::string_view sequence) override {
         for (auto* sink : sinks_) sink->colour(sequence);

@@ -40,6 +40,7 @@ public:
     SpeechdVoice& operator=(const SpeechdVoice&) = delete;
 
     void speak(std::string_view utterance) override;
+    void echo(std::string_view spoken) override { speak(spoken); }
     void keyPressed() override;
     // One short line when the voice has fallen silent and did not come back
     // at once, given once each time.

@@ -77,9 +77,10 @@ void askWhereTo(Console& con) {
 // Keys until a planet other than the current one is chosen (true), or until
 // a key the list does not know asks for the whole list again (false).
 bool waitForDestination(Console& con) {
+    static constexpr KeyGuide listKeys{true, {}, "", "Any other key shows the list again"};
     GameState& g = con.g;
     for (;;) {
-        con.readKey();
+        con.readKey(listKeys);
         const int left = g.listCursor;
         switch (menuAction(g, MenuKeys{planetCount, ""}, g.listCursor)) {
             case MenuAction::Chosen:

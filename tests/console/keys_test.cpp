@@ -165,7 +165,7 @@ TEST_F(Keys, TheInstructionsPageWinsOverTheScreenReview) {
 TEST_F(Keys, FunctionKeysWithNothingToShowAreIgnoredAndTheWaitGoesOn) {
     h.g.reviewInfo = ReviewInfo::LicenceNotice;  // F5 hints only beside an offer, an entry or the retirement
     // F8 too, while the voyage has no planet yet
-    for (int n : {2, 3, 4, 8, 9, 10}) {
+    for (int n : {2, 3, 4, 8, 10}) {
         h.g.reviewScreen = n == 4 ? ReviewScreen::Docked : ReviewScreen::None;
         h.g.reviewInfo = n == 4 ? ReviewInfo::None : ReviewInfo::LicenceNotice;
         EXPECT_EQ(pressThenX(key::f(n)), "x") << "F" << n;

@@ -2,6 +2,7 @@
 // and the end of the row.
 #include <gtest/gtest.h>
 
+#include "console/key_help.h"
 #include "console/line_input.h"
 #include "support/headless.h"
 
@@ -79,6 +80,106 @@ TEST_F(LineInput, EveryKeyTypedTellsTheVoice) {
     h.keys.type("ab").press(key::ch(8)).press(key::f(2)).press(key::enter);
     EXPECT_EQ(readTypedLine(con), "a");
     EXPECT_EQ(voice.keys, 5);
+}
+
+// A voice of the game's own beside the transcript, as --speech=speechd and
+// --speech=log:FILE are heard together.
+struct VoiceAndTranscript {
+    VoiceAndTranscript() {
+        both.add(voice);
+        both.add(h.speech);
+    }
+    // Keeps what the voice says, the echoes among it.
+    struct Voice final : platform::SpeechSink {
+        void speak(std::string_view utterance) override { heard.emplace_back(utterance); }
+        void echo(std::string_view spoken) override { heard.emplace_back(spoken); }
+        std::vector<std::string> heard;
+    };
+    Headless h;
+    Voice voice;
+    platform::SpeechFanOut both;
+    Console con{h.g, Devices{h.screen, h.display, h.keys, both, h.speaker, h.clock, h.random, h.files}};
+};
+
+TEST(VoicedLineInput, EachCharacterAndEachBackspaceIsEchoedToTheVoiceOnly) {
+    VoiceAndTranscript v;
+    auto& h = v.h;
+    auto& con = v.con;
+    auto& voice = v.voice;
+    h.keys.type("Ab 1.").press(key::ch(8)).press(key::ch(8)).type("z").press(key::escape).type("q").press(key::enter);
+    con.moveCursor(12, 23);
+    EXPECT_EQ(readTypedLine(con), "q");
+    con.present();
+    EXPECT_EQ(voice.heard, (std::vector<std::string>{"A", "b", "space", "1", "dot", "dot", "1", "z", "z", "space", "b",
+                                                     "A", "q"}));
+    EXPECT_TRUE(h.speech.utterances.empty());  // the transcript
+    EXPECT_TRUE(h.speaker.sounds.empty());     // no beep for a key taken
+    // nor is an echo kept for stepping back through
+    h.keys.press(key::f(6)).type("x");
+    con.readKey();
+    EXPECT_EQ(voice.heard.back(), "first message");
+}
+
+TEST(VoicedLineInput, ARefusedKeyBeepsEachTimeAndTheVoiceSaysWhyOnce) {
+    VoiceAndTranscript v;
+    auto& h = v.h;
+    auto& con = v.con;
+    auto& voice = v.voice;
+    struct Case {
+        std::string what;
+        int column;
+        std::vector<platform::KeyPress> keys;
+        std::string line;
+        std::vector<std::string> heard;
+    };
+    const Case cases[] = {
+        {"the line full", 78, {key::ch('a'), key::ch('b'), key::ch('c'), key::ch('d')}, "ab",
+         {"a", "b", "the line is full"}},
+        {"keys that type nothing", 23, {key::up, key::ch('a'), key::tab, key::f(2)}, "a",
+         {"that key types nothing here", "a"}},
+    };
+    for (const Case& c : cases) {
+        VoiceAndTranscript fresh;
+        // each refused key comes after the beep before has sounded
+        for (const auto& k : c.keys) fresh.h.keys.pressAfter(1, k);
+        fresh.h.keys.press(key::enter);
+        fresh.con.moveCursor(12, c.column);
+        EXPECT_EQ(readTypedLine(fresh.con), c.line) << c.what;
+        fresh.con.present();
+        EXPECT_EQ(fresh.voice.heard, c.heard) << c.what;
+        EXPECT_EQ(fresh.h.speaker.sounds.size(), c.keys.size() - c.line.size()) << c.what;
+        EXPECT_TRUE(fresh.h.speech.utterances.empty()) << c.what;
+    }
+}
+
+// A key typed right behind a refused one is typed, not thrown away with the
+// beep; a burst of refused keys beeps once while its beep sounds.
+TEST(VoicedLineInput, KeysTypedDuringTheBeepOfARefusedKeyAreKept) {
+    VoiceAndTranscript v;
+    auto& h = v.h;
+    auto& con = v.con;
+    auto& voice = v.voice;
+    h.keys.press(key::up).press(key::up).typeAhead(key::ch('o')).type("k").press(key::enter);
+    EXPECT_EQ(readTypedLine(con), "ok");
+    EXPECT_EQ(h.speaker.sounds.size(), 1u);
+}
+
+TEST(VoicedLineInput, F9SaysTheKeysOfTheEntryLikeAnythingSaid) {
+    VoiceAndTranscript v;
+    auto& h = v.h;
+    auto& con = v.con;
+    auto& voice = v.voice;
+    h.keys.type("a").press(key::f(9)).type("b").press(key::enter);
+    con.moveCursor(12, 23);
+    EXPECT_EQ(readTypedLine(con), "ab");
+    con.present();
+    EXPECT_EQ(h.speech.utterances, typedLineHelpLines());  // in the transcript too
+    EXPECT_EQ(h.text(12, 23, 3), "ab ");
+    EXPECT_EQ(voice.heard.front(), "a");
+    EXPECT_EQ(voice.heard.back(), "b");
+    h.keys.press(key::f(6)).type("x");
+    con.readKey();
+    EXPECT_EQ(voice.heard.back(), typedLineHelpLines().back());
 }
 
 TEST_F(LineInput, TheInputFieldShowsItsMarkAndDropsOuterBlanks) {

@@ -66,7 +66,7 @@ expect_spoken "$header" 3
 send_key_and_hear F3 " We Got 50.0 Thousand Dollars"
 send_key_and_hear = " We Got 50.0 Thousand Dollars"
 expect_spoken " There Be 22 Empty Cargo Holds " 3
-expect_nothing_said "$crew_question" F4 F5 F9 F10
+expect_nothing_said "$crew_question" F4 F5 F10
 expect_row 18 " Buy"
 expect_row 1 "$(docked_header Yiaodob A-I 1)"
 

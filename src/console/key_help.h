@@ -1,0 +1,37 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "console/key_guide.h"
+#include "platform/keyboard.h"
+#include "state/game_state.h"
+
+namespace quarnvol {
+
+// The characters that stand in for F1 to F9 where the terminal or the
+// screen reader keeps the function keys for itself: F1 to F5 by their key
+// codes, F6 to F9 by these.
+inline constexpr std::string_view functionKeyStandIns = ";<=>?[]\\/";
+constexpr char standInOf(platform::ScanCode functionKey) {
+    return functionKeyStandIns[static_cast<std::size_t>(platform::keyCode(functionKey) - platform::keyCode(platform::ScanCode::F1))];
+}
+
+// Whether F5 gives the profit hint beside this information.
+bool hintsProfit(ReviewInfo info);
+
+// What the keys do at this key wait, one utterance a line: how to walk and
+// choose (or what any key does), the first letters that choose at once, the
+// function keys with their stand-ins as they act now, and the M, T and P
+// toggles with the setting each would change.
+std::vector<std::string> keyHelpLines(const GameState& g, const KeyGuide& keys);
+
+// The same for a typed line (a file name, a name for the record).
+std::vector<std::string> typedLineHelpLines();
+
+// How a typed character is said by itself: a letter or a digit as itself,
+// a blank as "space", a sign by its name.
+std::string spokenCharacter(char c);
+
+}  // namespace quarnvol
