@@ -8,57 +8,13 @@
 # one line once the terminal is given back.
 source "$(dirname "$0")/lib.bash"
 
+source "$(dirname "$0")/speechd.bash"
 binary="$(realpath "${1:-build/quarnvol}")"
-if ! command -v speech-dispatcher > /dev/null; then
-    echo "skipped: speech-dispatcher is not installed"
-    exit 0
-fi
-
-# The server: its one output module writes each message into heard.txt.
-speechd="$E2E_DIR/speechd"
-mkdir -p "$speechd/modules"
-cat > "$speechd/speechd.conf" << EOF
-SocketPath "$speechd/sock"
-LogDir "$speechd"
-AddModule "filelog" "sd_generic" "filelog.conf"
-DefaultModule filelog
-AudioOutputMethod "alsa"
-AudioALSADevice "null"
-EOF
-cat > "$speechd/modules/filelog.conf" << EOF
-GenericExecuteSynth "printf '%s\\\\n' \'\$DATA\' >> $speechd/heard.txt"
-GenericCmdDependency "sh"
-GenericLanguage "en" "en" "utf-8"
-AddVoice "en" "MALE1" "filelog"
-EOF
-# A pid file of its own (by default a second server refuses to run), and
-# its cache here too, not in the user's home.
-start_server() {
-    rm -f "$speechd/sock" "$speechd/heard.txt"
-    XDG_CACHE_HOME="$speechd" speech-dispatcher -s -C "$speechd" -S "$speechd/sock" -P "$speechd/speechd.pid" \
-        -c unix_socket -t 30 > "$speechd/server.out" 2>&1 &
-    server_pid=$!
-    for _ in $(seq 100); do
-        [[ -S "$speechd/sock" ]] && break
-        sleep 0.1
-    done
-    [[ -S "$speechd/sock" ]] || fail "the speech-dispatcher of the test did not start: $(cat "$speechd/server.out")"
-}
 start_server
 trap 'kill "$server_pid" 2> /dev/null; kill_server' EXIT
 
-# Waits until the server has heard a message that is exactly TEXT.
-wait_until_heard() {
-    local text="$1" deadline=$((SECONDS + 10))
-    until grep -qxF -- "$text" "$speechd/heard.txt" 2> /dev/null; do
-        ((SECONDS < deadline)) || fail "the server never heard \"$text\"; it heard: $(cat "$speechd/heard.txt" 2> /dev/null)"
-        sleep 0.1
-    done
-}
-
 start_game env QUARNVOL_OPTIONS="--speech=speechd --speech=log:$E2E_SAID --seed=1" \
-    SPEECHD_ADDRESS="unix_socket:$speechd/sock" SPEECHD_CMD="$speechd/none" \
-    "$binary" /M
+    "${speechd_env[@]}" "$binary" /M
 wait_for_text " Exit"
 # Each utterance in turn, up to the highlighted first item: the server hears
 # them one by one, so each is waited for.
