@@ -130,6 +130,7 @@ Keys:
   F3 (or =)  say the cargo and cash      F4 (or >)  show the information again
   F5 (or ?)  the profit hint             F6 (or [)  the utterance before
   F7 (or ])  the utterance after         F8 (or \)  the ship's status
+  F9 (or /)  say what the keys do here, also while a name is typed
   M  sound off/on   T  speak status      P  music on/off
   Ctrl-C  leave at once
 )";
