@@ -1,5 +1,5 @@
 // While the game has focus its keys reach the game and never the browser:
-// F1..F10, Tab and the backquote do not reload, search, open help or move
+// F1..F10, / , Tab and the backquote do not reload, search, open help or move
 // the focus away; the keys the game answers to are answered.
 'use strict';
 
@@ -35,7 +35,10 @@ test('the review keys, Tab and the backquote stay in the game', async (t) => {
     { key: 'F6', then: async () => assert.equal((await page.said()).at(-1), ' Yes') },
     { key: 'F6', then: async () => assert.equal((await page.said()).at(-1), ' No') },
     { key: 'F7', then: async () => assert.equal((await page.said()).at(-1), ' Yes') },
-    { key: 'Shift+Tab' }, { key: 'F2' }, { key: 'F3' }, { key: 'F4' }, { key: 'F5' }, { key: 'F8' }, { key: 'F9' },
+    // F9 and / say the keys of the question, into the live region
+    { key: 'F9', then: async () => assert.equal(await countOf(' Letters that choose at once: Y Yes, N No, E Exit'), 1) },
+    { key: '/', then: async () => assert.equal(await countOf(' Letters that choose at once: Y Yes, N No, E Exit'), 2) },
+    { key: 'Shift+Tab' }, { key: 'F2' }, { key: 'F3' }, { key: 'F4' }, { key: 'F5' }, { key: 'F8' },
     { key: 'Shift+F3' }, { key: 'ArrowDown' }, { key: 'ArrowUp' },
   ];
   for (const { key, then } of keys) {
