@@ -82,16 +82,17 @@ std::string readTypedLine(Console& con) {
             con.sayLines(typedLineHelpLines());
             continue;
         }
-        const char c = key.text.front();
-        if (key.text.size() == 1 && c == keyEnter) return line.text();
-        if (key.text.size() != 1 || !(c == keyBackspace || c == keyEscape || isPrintable(c))) {
-            line.refuse(Refusal::TypesNothing);  // an extended key, or a control character
-        } else if (c == keyBackspace) {
+        // an extended key is refused with the control characters
+        const char c = key.text.size() == 1 ? key.text.front() : '\0';
+        if (c == keyEnter) return line.text();
+        if (c == keyBackspace) {
             line.takeBack();
         } else if (c == keyEscape) {
             line.clear();
-        } else {
+        } else if (isPrintable(c)) {
             line.add(c);
+        } else {
+            line.refuse(Refusal::TypesNothing);
         }
     }
 }
