@@ -41,17 +41,17 @@ public:
         con_.writeDirect(std::string(1, c));
         con_.echo(spokenCharacter(c));
     }
+    // Backspace: the voice says the character taken back.
     void takeBack() {
         if (text_.empty()) return;
         con_.echo(spokenCharacter(text_.back()));
-        text_.pop_back();
-        const int column = firstColumn_ + static_cast<int>(text_.size());
-        con_.moveCursor(row_, column);
-        con_.writeDirect(" ");
-        con_.moveCursor(row_, column);
+        eraseLast();
     }
+    // Escape: the voice says so once, not each character.
     void clear() {
-        while (!text_.empty()) takeBack();
+        if (text_.empty()) return;
+        while (!text_.empty()) eraseLast();
+        con_.echo("line cleared");
     }
     // A beep each time; the voice says why the first time.
     void refuse(Refusal why) {
@@ -64,6 +64,14 @@ public:
     [[nodiscard]] const std::string& text() const { return text_; }
 
 private:
+    void eraseLast() {
+        text_.pop_back();
+        const int column = firstColumn_ + static_cast<int>(text_.size());
+        con_.moveCursor(row_, column);
+        con_.writeDirect(" ");
+        con_.moveCursor(row_, column);
+    }
+
     Console& con_;
     int row_;
     int firstColumn_;

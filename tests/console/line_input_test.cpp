@@ -101,17 +101,15 @@ struct VoiceAndTranscript {
     Console con{h.g, Devices{h.screen, h.display, h.keys, both, h.speaker, h.clock, h.random, h.files}};
 };
 
-TEST(VoicedLineInput, EachCharacterAndEachBackspaceIsEchoedToTheVoiceOnly) {
-    VoiceAndTranscript v;
-    auto& h = v.h;
-    auto& con = v.con;
-    auto& voice = v.voice;
+class VoicedLineInput : public ::testing::Test, protected VoiceAndTranscript {};
+
+// Escape says once that the line is cleared.
+TEST_F(VoicedLineInput, EachCharacterAndEachBackspaceIsEchoedToTheVoiceOnly) {
     h.keys.type("Ab 1.").press(key::ch(8)).press(key::ch(8)).type("z").press(key::escape).type("q").press(key::enter);
     con.moveCursor(12, 23);
     EXPECT_EQ(readTypedLine(con), "q");
     con.present();
-    EXPECT_EQ(voice.heard, (std::vector<std::string>{"A", "b", "space", "1", "dot", "dot", "1", "z", "z", "space", "b",
-                                                     "A", "q"}));
+    EXPECT_EQ(voice.heard, (std::vector<std::string>{"A", "b", "space", "1", "dot", "dot", "1", "z", "line cleared", "q"}));
     EXPECT_TRUE(h.speech.utterances.empty());  // the transcript
     EXPECT_TRUE(h.speaker.sounds.empty());     // no beep for a key taken
     // nor is an echo kept for stepping back through
@@ -120,11 +118,7 @@ TEST(VoicedLineInput, EachCharacterAndEachBackspaceIsEchoedToTheVoiceOnly) {
     EXPECT_EQ(voice.heard.back(), "first message");
 }
 
-TEST(VoicedLineInput, ARefusedKeyBeepsEachTimeAndTheVoiceSaysWhyOnce) {
-    VoiceAndTranscript v;
-    auto& h = v.h;
-    auto& con = v.con;
-    auto& voice = v.voice;
+TEST_F(VoicedLineInput, ARefusedKeyBeepsEachTimeAndTheVoiceSaysWhyOnce) {
     struct Case {
         std::string what;
         int column;
@@ -154,21 +148,13 @@ TEST(VoicedLineInput, ARefusedKeyBeepsEachTimeAndTheVoiceSaysWhyOnce) {
 
 // A key typed right behind a refused one is typed, not thrown away with the
 // beep; a burst of refused keys beeps once while its beep sounds.
-TEST(VoicedLineInput, KeysTypedDuringTheBeepOfARefusedKeyAreKept) {
-    VoiceAndTranscript v;
-    auto& h = v.h;
-    auto& con = v.con;
-    auto& voice = v.voice;
+TEST_F(VoicedLineInput, KeysTypedDuringTheBeepOfARefusedKeyAreKept) {
     h.keys.press(key::up).press(key::up).typeAhead(key::ch('o')).type("k").press(key::enter);
     EXPECT_EQ(readTypedLine(con), "ok");
     EXPECT_EQ(h.speaker.sounds.size(), 1u);
 }
 
-TEST(VoicedLineInput, F9SaysTheKeysOfTheEntryLikeAnythingSaid) {
-    VoiceAndTranscript v;
-    auto& h = v.h;
-    auto& con = v.con;
-    auto& voice = v.voice;
+TEST_F(VoicedLineInput, F9SaysTheKeysOfTheEntryLikeAnythingSaid) {
     h.keys.type("a").press(key::f(9)).type("b").press(key::enter);
     con.moveCursor(12, 23);
     EXPECT_EQ(readTypedLine(con), "ab");
