@@ -82,14 +82,20 @@ std::string keyList(const std::vector<int>& numbers) {
     return list;
 }
 
+// " F6 or left bracket: steps back through what was said"
+std::string functionKeyLine(const FunctionKey& key) {
+    const char standIn = functionKeyStandIns[static_cast<std::size_t>(key.number - 1)];
+    return " " + keyName(key.number) + " or " + spokenCharacter(standIn) + ": " + std::string(key.does);
+}
+
+// The keys that act here a line each, then those that do nothing in one.
 void addFunctionKeyLines(const GameState& g, std::vector<std::string>& lines) {
     std::vector<int> idle;
     for (const FunctionKey& key : functionKeys(g)) {
         if (key.does.empty()) {
             idle.push_back(key.number);
         } else {
-            lines.push_back(" " + keyName(key.number) + " or " + spokenCharacter(functionKeyStandIns[static_cast<std::size_t>(key.number - 1)]) + ": " +
-                            std::string(key.does));
+            lines.push_back(functionKeyLine(key));
         }
     }
     if (!idle.empty()) lines.push_back(" " + keyList(idle) + (idle.size() > 1 ? " do" : " does") + " nothing here");

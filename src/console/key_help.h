@@ -15,7 +15,8 @@ namespace quarnvol {
 // codes, F6 to F9 by these.
 inline constexpr std::string_view functionKeyStandIns = ";<=>?[]\\/";
 constexpr char standInOf(platform::ScanCode functionKey) {
-    return functionKeyStandIns[static_cast<std::size_t>(platform::keyCode(functionKey) - platform::keyCode(platform::ScanCode::F1))];
+    const int number = platform::keyCode(functionKey) - platform::keyCode(platform::ScanCode::F1);
+    return functionKeyStandIns[static_cast<std::size_t>(number)];
 }
 
 // Whether F5 gives the profit hint beside this information.
