@@ -11,4 +11,9 @@ bool isPlainFileName(std::string_view name) {
     });
 }
 
+// Where only this game writes the folder, reading and writing in turn is enough.
+void GameDirectory::revise(std::string_view name, const Revision& revised) {
+    if (const std::optional<std::string> contents = revised(read(name))) write(name, *contents);
+}
+
 }  // namespace quarnvol::platform

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <functional>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -22,11 +23,21 @@ public:
     using FileError::FileError;
 };
 
+// A file is there but cannot be read; the message says why.
+class Unreadable : public FileError {
+public:
+    using FileError::FileError;
+};
+
 // The one folder where the game keeps its files (saved games, the record).
 // Names are plain file names inside it, never paths, as the file system
 // holds them (UTF-8).
 class GameDirectory {
 public:
+    // What a file becomes, given what it holds (nothing when there is none):
+    // nothing to leave it as it is.
+    using Revision = std::function<std::optional<std::string>(const std::optional<std::string>&)>;
+
     // The largest file the game reads: a saved game or the record takes a
     // few hundred bytes, so anything bigger is none of them.
     static constexpr std::size_t largestFile = 16 * 1024;
@@ -34,8 +45,9 @@ public:
     virtual ~GameDirectory() = default;
     // Names of the files whose names end in `suffix` (any letter case), sorted.
     virtual std::vector<std::string> list(std::string_view suffix) = 0;
-    // The whole file, or nothing when it is missing, cannot be read, is not
-    // a plain file or is larger than largestFile.
+    // The whole file, or nothing when there is none of the name. Throws
+    // Unreadable when one is there but cannot be read, is not a plain file
+    // or is larger than largestFile.
     virtual std::optional<std::string> read(std::string_view name) = 0;
     // Replaces the file at once and whole: a failure leaves the old file as
     // it was. Throws FileError.
@@ -43,6 +55,10 @@ public:
     // Makes a new file, whole, and never over another: throws NameTaken when
     // a file of the name exists, and FileError on any other failure.
     virtual void create(std::string_view name, std::string_view contents) = 0;
+    // Reads the file and replaces it with what `revised` makes of it, or
+    // leaves it when that is nothing; no other game writes it in between
+    // where the folder is shared. Throws as read and write do.
+    virtual void revise(std::string_view name, const Revision& revised);
 };
 
 // True for a name that stays inside the game directory: not empty, not "."

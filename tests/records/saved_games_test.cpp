@@ -97,7 +97,7 @@ TEST_F(SavedGames, ANameListedInCapitalsIsTheSameNameAndIsReplacedAfterAYes) {
     h.files.files["GAME.ZPK"] = "old";
     h.keys.type("game").press(key::enter).type("yy");
     EXPECT_EQ(saveGame(h.con), Screen::EndProgram);
-    EXPECT_TRUE(h.spokeSomethingContaining(" Captain a file named game.zpk already exists over write"));
+    EXPECT_TRUE(h.spokeSomethingContaining(" Captain a file named GAME.ZPK already exists over write"));
     EXPECT_EQ(fileNames(), std::vector<std::string>{"GAME.ZPK"});
     EXPECT_EQ(numbersIn(h.files.files.at("GAME.ZPK")).size(), 58u);
 }
