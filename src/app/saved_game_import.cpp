@@ -22,7 +22,7 @@ bool endsInSavedGameSuffix(std::string_view name) {
 bool holds(platform::GameDirectory& files, const std::string& name, std::string_view contents) {
     try {
         return files.read(name) == contents;
-    } catch (const platform::Unreadable&) {
+    } catch (const platform::FileError&) {
         return false;
     }
 }

@@ -77,7 +77,7 @@ std::string readAtMost(int fd, std::size_t limit) {
         if (count == 0) break;
         filled += static_cast<std::size_t>(count);
     }
-    if (filled > limit) throw Unreadable(tooLarge);
+    if (filled > limit) throw NotAGameFile(tooLarge);
     contents.resize(filled);
     return contents;
 }
@@ -201,8 +201,8 @@ std::optional<std::string> DiskDirectory::read(std::string_view name) {
     if (file.fd() < 0) refuseToRead(errno);
     struct stat info {};
     if (::fstat(file.fd(), &info) != 0) refuseToRead(errno);
-    if (!S_ISREG(info.st_mode)) throw Unreadable("it is not a plain file");
-    if (static_cast<std::uintmax_t>(info.st_size) > largestFile) throw Unreadable(tooLarge);
+    if (!S_ISREG(info.st_mode)) throw NotAGameFile("it is not a plain file");
+    if (static_cast<std::uintmax_t>(info.st_size) > largestFile) throw NotAGameFile(tooLarge);
     return readAtMost(file.fd(), largestFile);
 }
 

@@ -29,6 +29,13 @@ public:
     using FileError::FileError;
 };
 
+// A file is there but cannot be one of the game's: it is no plain file, or
+// it is larger than any of them.
+class NotAGameFile : public FileError {
+public:
+    using FileError::FileError;
+};
+
 // The one folder where the game keeps its files (saved games, the record).
 // Names are plain file names inside it, never paths, as the file system
 // holds them (UTF-8).
@@ -46,8 +53,8 @@ public:
     // Names of the files whose names end in `suffix` (any letter case), sorted.
     virtual std::vector<std::string> list(std::string_view suffix) = 0;
     // The whole file, or nothing when there is none of the name. Throws
-    // Unreadable when one is there but cannot be read, is not a plain file
-    // or is larger than largestFile.
+    // Unreadable when one is there but cannot be read, and NotAGameFile
+    // when it is not a plain file or is larger than largestFile.
     virtual std::optional<std::string> read(std::string_view name) = 0;
     // Replaces the file at once and whole: a failure leaves the old file as
     // it was. Throws FileError.
@@ -55,9 +62,10 @@ public:
     // Makes a new file, whole, and never over another: throws NameTaken when
     // a file of the name exists, and FileError on any other failure.
     virtual void create(std::string_view name, std::string_view contents) = 0;
-    // Reads the file and replaces it with what `revised` makes of it, or
-    // leaves it when that is nothing; no other game writes it in between
-    // where the folder is shared. Throws as read and write do.
+    // Reads the file and replaces it with what `revised` makes of it (a file
+    // that cannot be one of the game's counts as none), or leaves it when
+    // that is nothing; no other game writes it in between where the folder
+    // is shared. Throws Unreadable as read does, and as write does.
     virtual void revise(std::string_view name, const Revision& revised);
 };
 

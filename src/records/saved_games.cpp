@@ -166,23 +166,30 @@ void tellWhyNotLoaded(Console& con, const std::string& why) {
     g.messageAtBottom = 0;
 }
 
+// The text of the saved game chosen into `text`; or why there is none.
+std::optional<std::string> readChosenGame(Console& con, std::string& text) {
+    try {
+        std::optional<std::string> contents = con.files().read(con.g.listedFile);
+        if (!contents) return "is gone from the folder";
+        text = std::move(*contents);
+        return std::nullopt;
+    } catch (const platform::Unreadable& failure) {
+        return "cannot be read " + platform::cp437FromUtf8(failure.what());
+    } catch (const platform::NotAGameFile&) {
+        return "is damaged";
+    }
+}
+
 // The saved game chosen is taken whole or not at all.
 void loadChosenGame(Console& con) {
     GameState& g = con.g;
-    std::optional<std::string> text;
-    try {
-        text = con.files().read(g.listedFile);
-    } catch (const platform::Unreadable& failure) {
-        tellWhyNotLoaded(con, "cannot be read " + platform::cp437FromUtf8(failure.what()));
-        return;
-    }
-    if (!text) {
-        tellWhyNotLoaded(con, "is gone from the folder");
-        return;
-    }
-    const std::optional<SavedGame> saved = parseSavedGame(*text, g.goods);
-    if (!saved) {
-        tellWhyNotLoaded(con, "is damaged");
+    std::string text;
+    std::optional<std::string> why = readChosenGame(con, text);
+    std::optional<SavedGame> saved;
+    if (!why) saved = parseSavedGame(text, g.goods);
+    if (!why && !saved) why = "is damaged";
+    if (why) {
+        tellWhyNotLoaded(con, *why);
         return;
     }
     restoreSavedGame(g, *saved);

@@ -97,8 +97,9 @@ void writeNewRecord(Console& con, const std::string& name) {
     }
 }
 
-// What the record file holds: a record, or none (no file, or too short to
-// be one). A file that is there but cannot be read is said and kept.
+// What the record file holds: a record, or none (no file, one too short to
+// be a record, or one that cannot be a record at all, which the new record
+// replaces). A file that is there but cannot be read is said and kept.
 struct StoredRecord {
     bool readable = true;
     std::optional<TrillionRecord> record;
@@ -108,6 +109,8 @@ StoredRecord readStoredRecord(Console& con) {
     try {
         const std::optional<std::string> text = con.files().read(recordFileName);
         return {true, text ? parseTrillionRecord(*text) : std::nullopt};
+    } catch (const platform::NotAGameFile&) {
+        return {true, std::nullopt};
     } catch (const platform::Unreadable& failure) {
         con.beep();
         writeLine(con, 11, " Captain the record cannot be read " + platform::cp437FromUtf8(failure.what()));

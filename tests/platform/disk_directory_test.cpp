@@ -79,7 +79,7 @@ TEST_F(DiskDirectoryTest, OnlyPlainFilesOfASaneSizeAreRead) {
         try {
             disk.read(name);
             ADD_FAILURE() << name << " was read";
-        } catch (const Unreadable& failure) {
+        } catch (const NotAGameFile& failure) {
             EXPECT_EQ(failure.what(), reason) << name;
         }
     }

@@ -58,7 +58,7 @@ private:
         }
         auto found = files.find(std::string(name));
         if (found == files.end()) return std::nullopt;
-        if (found->second.size() > largestFile) throw platform::Unreadable("it is larger than 16 KiB");
+        if (found->second.size() > largestFile) throw platform::NotAGameFile("it is larger than 16 KiB");
         return found->second;
     }
 };
