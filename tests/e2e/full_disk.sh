@@ -72,7 +72,7 @@ echo "ok: a recording that fills the disk stops at $size bytes with its header s
 
 # --- The transcript on a full disk ---
 new_run
-rm -f "$wav"
+rm -f "$small/sound.wav"
 dd if=/dev/zero of="$small/filler" bs=1k 2> /dev/null || true
 notice="The transcript stopped: No space left on device"
 start_shell
