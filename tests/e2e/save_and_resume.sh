@@ -147,13 +147,8 @@ echo "ok: the file of the very name is the one replaced, and the question names 
 new_run
 write_saved_game locked.zpk
 chmod 000 "$games/locked.zpk"
-as_other=()
-if [[ "$(id -u)" == 0 ]]; then
-    # root reads any file: the game runs as nobody, in folders nobody may use
-    as_other=(setpriv --reuid=nobody --regid=nogroup --clear-groups)
-    chmod 0777 "$E2E_DIR" "$games"
-fi
-start_game "${as_other[@]}" "$binary" --seed=4 --speech=log:"$E2E_SAID" /M
+run_as_unprivileged "$binary"
+start_game "${E2E_RUN_AS[@]}" "$E2E_BINARY" --seed=4 --speech=log:"$E2E_SAID" /M
 wait_for_text "Would you like to read the instructions"
 send_keys n
 wait_for_text "Captain is this to be the start of a new voyage"

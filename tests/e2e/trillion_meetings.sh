@@ -81,14 +81,8 @@ new_run
 rich_voyage rich.zpk 500
 printf ' 300 \r\nOld Timer\r\n01-02-2003\r\n' > "$record"
 chmod 000 "$record"
-as_other=()
-if [[ "$(id -u)" == 0 ]]; then
-    # root reads any file: the game runs as nobody, in folders nobody may use
-    as_other=(setpriv --reuid=nobody --regid=nogroup --clear-groups)
-    chmod 0777 "$E2E_DIR" "$games"
-    chmod 0666 "$games/rich.zpk"
-fi
-start_named_game unreadable "${as_other[@]}" "$binary"
+run_as_unprivileged "$binary"
+start_named_game unreadable "${E2E_RUN_AS[@]}" "$E2E_BINARY"
 sell_past_a_trillion rich
 wait_for_row 25 " press any key to continue"
 expect_row 11 " Captain the record cannot be read Permission denied"
