@@ -79,7 +79,8 @@ struct CaptainsTerminal {
 std::string whyStream(const platform::TerminalAbilities& abilities) {
     if (abilities.known) return "terminal cannot move the cursor";
     const char* type = std::getenv("TERM");
-    const std::string named = type == nullptr || *type == '\0' ? "TERM is not set" : "TERM=" + std::string(type) + " is unknown";
+    const std::string named =
+        type == nullptr || *type == '\0' ? "TERM is not set" : "TERM=" + std::string(type) + " is unknown";
     return "terminal is unknown (" + platform::withoutControlCharacters(named) + ")";
 }
 
@@ -94,13 +95,14 @@ ScreenChoice screenFor(const Options& options, const platform::TerminalAbilities
     return ScreenChoice::Stream;
 }
 
-CaptainsTerminal openTerminal(const Options& options, ScreenChoice screen, SpeechOutputs& speech) {
+CaptainsTerminal openTerminal(const Options& options, const platform::TerminalAbilities& abilities, ScreenChoice screen,
+                              SpeechOutputs& speech) {
     CaptainsTerminal terminal;
     if (screen == ScreenChoice::Stream) {
         terminal.stream = platform::StreamTerminal::open(options.colours);
         speech.alsoTo(*terminal.stream);
         if (options.screen == ScreenChoice::Automatic) {
-            speech.sink().showNotice(" This " + platform::cp437FromUtf8(whyStream(platform::terminalAbilities())) +
+            speech.sink().showNotice(" This " + platform::cp437FromUtf8(whyStream(abilities)) +
                                      ", so the game plays in stream mode");
         }
     } else {
@@ -191,10 +193,11 @@ int runSession(const Options& options) {
     CaptainsTerminal terminal;
     try {
         platform::requireTerminal();
-        const ScreenChoice screen = screenFor(options, platform::terminalAbilities());
+        const platform::TerminalAbilities abilities = platform::terminalAbilities();
+        const ScreenChoice screen = screenFor(options, abilities);
         audio = platform::openAudio(options.audio, clock);
         printBeforeTheScreen(audio.notice, screen);
-        terminal = openTerminal(options, screen, *speech);
+        terminal = openTerminal(options, abilities, screen, *speech);
     } catch (const platform::NotATerminal& error) {
         printProblem(error.what());
         return 2;

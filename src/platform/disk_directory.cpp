@@ -63,7 +63,9 @@ void writeAll(int fd, std::string_view contents) {
 
 [[noreturn]] void refuseToRead(int error) { throw Unreadable(std::strerror(error)); }
 
-const std::string tooLarge = "it is larger than " + std::to_string(GameDirectory::largestFile / 1024) + " KiB";
+[[noreturn]] void refuseAsTooLarge() {
+    throw NotAGameFile("it is larger than " + std::to_string(GameDirectory::largestFile / 1024) + " KiB");
+}
 
 // At most `limit` + 1 bytes, so that a file that has grown past the limit
 // since it was looked at still shows it.
@@ -77,7 +79,7 @@ std::string readAtMost(int fd, std::size_t limit) {
         if (count == 0) break;
         filled += static_cast<std::size_t>(count);
     }
-    if (filled > limit) throw NotAGameFile(tooLarge);
+    if (filled > limit) refuseAsTooLarge();
     contents.resize(filled);
     return contents;
 }
@@ -202,7 +204,7 @@ std::optional<std::string> DiskDirectory::read(std::string_view name) {
     struct stat info {};
     if (::fstat(file.fd(), &info) != 0) refuseToRead(errno);
     if (!S_ISREG(info.st_mode)) throw NotAGameFile("it is not a plain file");
-    if (static_cast<std::uintmax_t>(info.st_size) > largestFile) throw NotAGameFile(tooLarge);
+    if (static_cast<std::uintmax_t>(info.st_size) > largestFile) refuseAsTooLarge();
     return readAtMost(file.fd(), largestFile);
 }
 

@@ -30,8 +30,9 @@ void showCongratulations(Console& con) {
     writeLine(con, 9, " It Took You" + dayCount(con.g.day) + " days");
 }
 
-// A text from the record file as far as it fits its row after `before` and
-// before `after`; a longer one is cut, and the row below says so.
+// A text from the record file, as plain characters (never a sequence) and
+// as far as it fits its row after `before` and before `after`; a longer one
+// is cut, and the row below says so.
 void writeFitted(Console& con, int row, const std::string& before, std::string_view text, std::string_view after) {
     const std::string shown = platform::withoutControlCharacters(text);
     const std::size_t room = platform::Screen::columnCount - 1 - before.size() - after.size();
