@@ -17,6 +17,16 @@ bool endsInSavedGameSuffix(std::string_view name) {
            lowerAtoZ(std::string(name.substr(name.size() - savedGameSuffix.size()))) == savedGameSuffix;
 }
 
+// Whether the file holds just these contents; one that cannot be read is
+// taken to differ.
+bool holds(platform::GameDirectory& files, const std::string& name, std::string_view contents) {
+    try {
+        return files.read(name) == contents;
+    } catch (const platform::FileError&) {
+        return false;
+    }
+}
+
 }  // namespace
 
 std::string importSavedGame(platform::GameDirectory& files, std::string_view name, std::string_view contents) {
@@ -27,7 +37,7 @@ std::string importSavedGame(platform::GameDirectory& files, std::string_view nam
         return shown + " is no saved game the game can resume.";
     }
     if (const std::optional<std::string> listed = listedSavedGame(files, name)) {
-        if (files.read(*listed) == contents) return *listed + " is in the game folder already.";
+        if (holds(files, *listed, contents)) return *listed + " is in the game folder already.";
         return "A different saved game named " + *listed +
                " is in the game folder already: give the file another name and load it again.";
     }

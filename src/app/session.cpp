@@ -1,8 +1,10 @@
 #include "app/session.h"
 
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -11,6 +13,7 @@
 #include "platform/audio.h"
 #include "platform/code_page.h"
 #include "platform/disk_directory.h"
+#include "platform/output_file.h"
 #include "platform/speech_log.h"
 #include "platform/speech_speechd.h"
 #include "platform/stream_terminal.h"
@@ -26,7 +29,7 @@ class SpeechOutputs {
 public:
     explicit SpeechOutputs(const Options& options) {
         for (const std::string& mode : options.speech) {
-            if (mode.starts_with("log:")) add(std::make_unique<platform::SpeechLog>(mode.substr(4)));
+            if (mode.starts_with("log:")) addLog(mode.substr(4));
             if (mode == "speechd" && !voice_) addVoice(options.speechInterrupt);
         }
     }
@@ -35,9 +38,17 @@ public:
     void alsoTo(platform::SpeechSink& sink) { fanOut_.add(sink); }
     void addNoticesTo(std::vector<std::string>& notices) const {
         if (voice_ && !voice_->notice().empty()) notices.push_back(voice_->notice());
+        for (const platform::SpeechLog* log : logs_) {
+            if (!log->notice().empty()) notices.push_back(log->notice());
+        }
     }
 
 private:
+    void addLog(const std::string& path) {
+        auto log = std::make_unique<platform::SpeechLog>(path);
+        logs_.push_back(log.get());
+        add(std::move(log));
+    }
     void addVoice(bool interruptOnKey) {
         auto voice = std::make_unique<platform::SpeechdVoice>(
             platform::SpeechdVoice::Settings{.interruptOnKey = interruptOnKey});
@@ -50,6 +61,7 @@ private:
     }
     std::vector<std::unique_ptr<platform::SpeechSink>> owned_;
     platform::SpeechdVoice* voice_ = nullptr;
+    std::vector<const platform::SpeechLog*> logs_;
     platform::SpeechFanOut fanOut_;
 };
 
@@ -62,24 +74,36 @@ struct CaptainsTerminal {
     platform::Keyboard& keyboard() { return stream ? static_cast<platform::Keyboard&>(*stream) : *full; }
 };
 
+// Why the game plays in stream mode without being asked to, after "this":
+// the terminal cannot move the cursor, or the game does not know it.
+std::string whyStream(const platform::TerminalAbilities& abilities) {
+    if (abilities.known) return "terminal cannot move the cursor";
+    const char* type = std::getenv("TERM");
+    const std::string named =
+        type == nullptr || *type == '\0' ? "TERM is not set" : "TERM=" + std::string(type) + " is unknown";
+    return "terminal is unknown (" + platform::withoutControlCharacters(named) + ")";
+}
+
 // The stream of plain lines wherever the terminal cannot show the full
 // screen; asked for there, the full screen is refused.
-ScreenChoice screenFor(const Options& options) {
-    if (options.screen == ScreenChoice::Stream || platform::terminalAbilities().placesCursor) return options.screen;
+ScreenChoice screenFor(const Options& options, const platform::TerminalAbilities& abilities) {
+    if (options.screen == ScreenChoice::Stream || abilities.placesCursor) return options.screen;
     if (options.screen == ScreenChoice::Full) {
-        throw platform::NotATerminal(
-            "this terminal cannot move the cursor, so it cannot show the full screen; play with --screen=stream");
+        throw platform::NotATerminal("this " + whyStream(abilities) +
+                                     ", so it cannot show the full screen; play with --screen=stream");
     }
     return ScreenChoice::Stream;
 }
 
-CaptainsTerminal openTerminal(const Options& options, ScreenChoice screen, SpeechOutputs& speech) {
+CaptainsTerminal openTerminal(const Options& options, const platform::TerminalAbilities& abilities, ScreenChoice screen,
+                              SpeechOutputs& speech) {
     CaptainsTerminal terminal;
     if (screen == ScreenChoice::Stream) {
         terminal.stream = platform::StreamTerminal::open(options.colours);
         speech.alsoTo(*terminal.stream);
         if (options.screen == ScreenChoice::Automatic) {
-            speech.sink().showNotice(" This terminal cannot move the cursor, so the game plays in stream mode");
+            speech.sink().showNotice(" This " + platform::cp437FromUtf8(whyStream(abilities)) +
+                                     ", so the game plays in stream mode");
         }
     } else {
         terminal.full = platform::Terminal::open(options.colours);
@@ -122,6 +146,28 @@ void sayFirst(const std::string& notice, SpeechOutputs& speech) {
     if (!notice.empty()) speech.sink().speak(notice);
 }
 
+// A name from the command line as far as one line shows it.
+std::string shortened(const std::string& name) {
+    constexpr std::size_t longest = 60, head = 40;
+    if (name.size() <= longest) return name;
+    return name.substr(0, head) + "..." + name.substr(name.size() - (longest - head - 3));
+}
+
+// Why the game cannot keep its files in `folder`, or nothing.
+std::optional<std::string> gameFolderProblem(const std::string& folder) {
+    std::error_code error;
+    const std::filesystem::file_status status = std::filesystem::status(folder, error);
+    if (error == std::errc::filename_too_long) {
+        return "the name of the game folder is too long (" + std::to_string(folder.size()) +
+               " characters): " + shortened(folder);
+    }
+    const std::string named = "the game folder " + shortened(folder);
+    if (status.type() == std::filesystem::file_type::not_found) return named + " does not exist";
+    if (error) return named + " cannot be looked at: " + error.message();
+    if (!std::filesystem::is_directory(status)) return named + " is not a folder";
+    return std::nullopt;
+}
+
 }  // namespace
 
 void printProblem(std::string_view text) {
@@ -131,9 +177,8 @@ void printProblem(std::string_view text) {
 
 int runSession(const Options& options) {
     platform::ignoreFileSizeSignal();
-    std::error_code folderError;
-    if (!std::filesystem::is_directory(options.directory, folderError)) {
-        printProblem("the game folder " + options.directory + " does not exist");
+    if (const std::optional<std::string> problem = gameFolderProblem(options.directory)) {
+        printProblem(*problem);
         return 2;
     }
     std::unique_ptr<SpeechOutputs> speech;
@@ -148,11 +193,15 @@ int runSession(const Options& options) {
     CaptainsTerminal terminal;
     try {
         platform::requireTerminal();
-        const ScreenChoice screen = screenFor(options);
+        const platform::TerminalAbilities abilities = platform::terminalAbilities();
+        const ScreenChoice screen = screenFor(options, abilities);
         audio = platform::openAudio(options.audio, clock);
         printBeforeTheScreen(audio.notice, screen);
-        terminal = openTerminal(options, screen, *speech);
+        terminal = openTerminal(options, abilities, screen, *speech);
     } catch (const platform::NotATerminal& error) {
+        printProblem(error.what());
+        return 2;
+    } catch (const platform::OutputRefused& error) {
         printProblem(error.what());
         return 2;
     }
@@ -164,6 +213,7 @@ int runSession(const Options& options) {
     // game's.
     std::vector<std::string> notices;
     speech->addNoticesTo(notices);
+    if (!audio.speaker->notice().empty()) notices.push_back(audio.speaker->notice());
     for (const std::string& notice : notices) printProblem(notice);
     return status;
 }

@@ -150,7 +150,7 @@ private:
     void addToUtterance(std::string_view piece, bool highlighted);
     void endUtterance();
     void utter(std::string_view utterance);
-    void showSpeechNotice();
+    void showDeviceNotice();
     void discardKeysTypedDuringSound();
     platform::KeyPress pollForKey();
     bool pollHasRoom();

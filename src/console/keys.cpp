@@ -45,11 +45,15 @@ void Console::clearMessageLine() {
     moveCursor(row, 1);
 }
 
-// Trouble with a device of the captain's (a voice gone silent) is told once,
-// on the message line and wherever else the captain reads, before the wait.
-// The cursor goes back where the screen had it.
-void Console::showSpeechNotice() {
-    const std::string notice = dev_.speech.takeNotice();
+// Trouble with a device of the captain's (a voice gone silent, a recording
+// that stopped) is told once, on the message line and wherever else the
+// captain reads, before the wait. The cursor goes back where the screen had
+// it.
+void Console::showDeviceNotice() {
+    std::string notice = dev_.speech.takeNotice();
+    if (const std::string sound = dev_.speaker.takeNotice(); !sound.empty()) {
+        notice += (notice.empty() ? "" : "; ") + sound;
+    }
     if (notice.empty()) return;
     endUtterance();
     const Place cursor{dev_.screen.cursorRow(), dev_.screen.cursorColumn()};
@@ -85,7 +89,7 @@ void Console::readKey(const KeyGuide& keys) {
         // thrown away before the screen shows, so that a key answering what
         // the captain sees is never lost
         discardKeysTypedDuringSound();
-        showSpeechNotice();
+        showDeviceNotice();
         present();
         const platform::KeyPress key = pollForKey();
         dev_.speech.keyPressed();

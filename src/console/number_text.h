@@ -17,10 +17,17 @@ std::string formatNumber(float value);
 // a float converts exactly.
 std::string formatWithTemplate(double value, std::string_view numberTemplate);
 
+// A file's text without the UTF-8 byte-order mark that some editors put in
+// front of it.
+inline std::string_view withoutByteOrderMark(std::string_view text) {
+    constexpr std::string_view byteOrderMark = "\xEF\xBB\xBF";
+    return text.starts_with(byteOrderMark) ? text.substr(byteOrderMark.size()) : text;
+}
+
 // Reads numbers and text fields back from a file's text, field by field.
 class NumberReader {
 public:
-    explicit NumberReader(std::string_view text) : text_(text) {}
+    explicit NumberReader(std::string_view text) : text_(withoutByteOrderMark(text)) {}
     // The next number; nothing when the text is used up or the field is not
     // a number in a shape the plain form writes.
     std::optional<float> readNumber();

@@ -20,17 +20,12 @@ AudioOutput deviceOrSilence(Clock& clock) {
     return silence(clock, "No audio device: playing silently.");
 }
 
-AudioOutput wavOrSilence(const std::string& path, Clock& clock) {
-    if (auto speaker = openWavSpeaker(path, clock)) return {std::move(speaker), ""};
-    return silence(clock, "Cannot write the sound file \"" + path + "\": playing silently.");
-}
-
 }  // namespace
 
 AudioOutput openAudio(std::string_view mode, Clock& clock) {
     if (mode == "auto" || mode == "sdl") return deviceOrSilence(clock);
     if (mode == "none") return silence(clock, "");
-    if (mode.starts_with(wavPrefix)) return wavOrSilence(std::string(mode.substr(wavPrefix.size())), clock);
+    if (mode.starts_with(wavPrefix)) return {openWavSpeaker(std::string(mode.substr(wavPrefix.size())), clock), ""};
     throw std::invalid_argument("unknown audio output \"" + std::string(mode) +
                                 "\" (use auto, sdl, wav:FILE or none)");
 }

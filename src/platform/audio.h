@@ -20,8 +20,8 @@ struct AudioOutput {
 //   "auto" (the default) and "sdl"  the default audio device, else silence;
 //   "wav:FILE"                      every sound written into FILE;
 //   "none"                          silence.
-// The speaker never fails to exist; an unknown mode throws
-// std::invalid_argument.
+// A WAV file that cannot be written throws OutputRefused; the other modes
+// always give a speaker. An unknown mode throws std::invalid_argument.
 AudioOutput openAudio(std::string_view mode, Clock& clock);
 
 }  // namespace quarnvol::platform

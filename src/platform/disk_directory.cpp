@@ -1,6 +1,7 @@
 #include "platform/disk_directory.h"
 
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -12,6 +13,7 @@
 #include <cstring>
 #include <random>
 #include <sstream>
+#include <string>
 
 namespace quarnvol::platform {
 
@@ -59,19 +61,25 @@ void writeAll(int fd, std::string_view contents) {
     }
 }
 
+[[noreturn]] void refuseToRead(int error) { throw Unreadable(std::strerror(error)); }
+
+[[noreturn]] void refuseAsTooLarge() {
+    throw NotAGameFile("it is larger than " + std::to_string(GameDirectory::largestFile / 1024) + " KiB");
+}
+
 // At most `limit` + 1 bytes, so that a file that has grown past the limit
 // since it was looked at still shows it.
-std::optional<std::string> readAtMost(int fd, std::size_t limit) {
+std::string readAtMost(int fd, std::size_t limit) {
     std::string contents(limit + 1, '\0');
     std::size_t filled = 0;
     while (filled < contents.size()) {
         const ssize_t count = ::read(fd, contents.data() + filled, contents.size() - filled);
         if (count < 0 && errno == EINTR) continue;
-        if (count < 0) return std::nullopt;
+        if (count < 0) refuseToRead(errno);
         if (count == 0) break;
         filled += static_cast<std::size_t>(count);
     }
-    if (filled > limit) return std::nullopt;
+    if (filled > limit) refuseAsTooLarge();
     contents.resize(filled);
     return contents;
 }
@@ -160,6 +168,15 @@ void moveWithoutReplacing(const fs::path& from, const fs::path& to) {
 
 void ignoreFileSizeSignal() { std::signal(SIGXFSZ, SIG_IGN); }
 
+// By its full path, so that the captain can find it.
+std::string DiskDirectory::shownFolder() const {
+    std::error_code error;
+    const fs::path full = fs::absolute(folder_, error);
+    std::string shown = (error ? folder_ : full.lexically_normal()).string();
+    if (shown.size() > 1 && shown.ends_with('/')) shown.pop_back();
+    return shown;
+}
+
 fs::path DiskDirectory::pathOf(std::string_view name) const {
     if (!isPlainFileName(name)) throw FileError("not a plain file name");
     return folder_ / fs::path(std::string(name));
@@ -182,10 +199,12 @@ std::optional<std::string> DiskDirectory::read(std::string_view name) {
     if (!namesAFileInside(name)) return std::nullopt;
     const fs::path path = folder_ / fs::path(std::string(name));
     const OpenFile file(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
-    if (file.fd() < 0) return std::nullopt;
+    if (file.fd() < 0 && errno == ENOENT) return std::nullopt;
+    if (file.fd() < 0) refuseToRead(errno);
     struct stat info {};
-    if (::fstat(file.fd(), &info) != 0 || !S_ISREG(info.st_mode)) return std::nullopt;
-    if (static_cast<std::uintmax_t>(info.st_size) > largestFile) return std::nullopt;
+    if (::fstat(file.fd(), &info) != 0) refuseToRead(errno);
+    if (!S_ISREG(info.st_mode)) throw NotAGameFile("it is not a plain file");
+    if (static_cast<std::uintmax_t>(info.st_size) > largestFile) refuseAsTooLarge();
     return readAtMost(file.fd(), largestFile);
 }
 
@@ -194,7 +213,7 @@ std::optional<std::string> DiskDirectory::read(std::string_view name) {
 fs::path DiskDirectory::writeTemporary(std::string_view name, std::string_view contents) {
     const fs::path temporary = folder_ / temporaryName(name);
     const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
-    if (fd < 0) fail("cannot create a file in " + folder_.string(), errno);
+    if (fd < 0) fail("cannot create a file in " + shownFolder(), errno);
     try {
         writeAll(fd, contents);
         if (::fsync(fd) != 0) fail("cannot write", errno);
@@ -227,6 +246,17 @@ void DiskDirectory::create(std::string_view name, std::string_view contents) {
     const fs::path target = pathOf(name);
     moveWithoutReplacing(writeTemporary(name, contents), target);
     syncFolder(folder_);
+}
+
+// The lock is the folder's own, so that it leaves no file behind; it goes
+// with the descriptor.
+void DiskDirectory::revise(std::string_view name, const Revision& revised) {
+    const OpenFile folder(::open(folder_.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (folder.fd() < 0) fail("cannot open the folder " + shownFolder(), errno);
+    while (::flock(folder.fd(), LOCK_EX) != 0) {
+        if (errno != EINTR) fail("cannot lock the folder " + shownFolder(), errno);
+    }
+    GameDirectory::revise(name, revised);
 }
 
 void DiskDirectory::removeStaleTemporaries() {

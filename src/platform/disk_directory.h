@@ -14,6 +14,8 @@ public:
     std::optional<std::string> read(std::string_view name) override;
     void write(std::string_view name, std::string_view contents) override;
     void create(std::string_view name, std::string_view contents) override;
+    // Under a lock on the folder, which every game on it takes for this.
+    void revise(std::string_view name, const Revision& revised) override;
 
     // Removes what saves that never finished left behind: the hidden
     // temporaries of the game's own files whose game is no longer running.
@@ -21,6 +23,7 @@ public:
 
 private:
     std::filesystem::path pathOf(std::string_view name) const;
+    std::string shownFolder() const;
     std::filesystem::path writeTemporary(std::string_view name, std::string_view contents);
     std::filesystem::path folder_;
 };

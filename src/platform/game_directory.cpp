@@ -11,4 +11,15 @@ bool isPlainFileName(std::string_view name) {
     });
 }
 
+// Where only this game writes the folder, reading and writing in turn is enough.
+void GameDirectory::revise(std::string_view name, const Revision& revised) {
+    std::optional<std::string> current;
+    try {
+        current = read(name);
+    } catch (const NotAGameFile&) {
+        // replaced as if there were none
+    }
+    if (const std::optional<std::string> contents = revised(current)) write(name, *contents);
+}
+
 }  // namespace quarnvol::platform

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <functional>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -22,11 +23,28 @@ public:
     using FileError::FileError;
 };
 
+// A file is there but cannot be read; the message says why.
+class Unreadable : public FileError {
+public:
+    using FileError::FileError;
+};
+
+// A file is there but cannot be one of the game's: it is no plain file, or
+// it is larger than any of them.
+class NotAGameFile : public FileError {
+public:
+    using FileError::FileError;
+};
+
 // The one folder where the game keeps its files (saved games, the record).
 // Names are plain file names inside it, never paths, as the file system
 // holds them (UTF-8).
 class GameDirectory {
 public:
+    // What a file becomes, given what it holds (nothing when there is none):
+    // nothing to leave it as it is.
+    using Revision = std::function<std::optional<std::string>(const std::optional<std::string>&)>;
+
     // The largest file the game reads: a saved game or the record takes a
     // few hundred bytes, so anything bigger is none of them.
     static constexpr std::size_t largestFile = 16 * 1024;
@@ -34,8 +52,9 @@ public:
     virtual ~GameDirectory() = default;
     // Names of the files whose names end in `suffix` (any letter case), sorted.
     virtual std::vector<std::string> list(std::string_view suffix) = 0;
-    // The whole file, or nothing when it is missing, cannot be read, is not
-    // a plain file or is larger than largestFile.
+    // The whole file, or nothing when there is none of the name. Throws
+    // Unreadable when one is there but cannot be read, and NotAGameFile
+    // when it is not a plain file or is larger than largestFile.
     virtual std::optional<std::string> read(std::string_view name) = 0;
     // Replaces the file at once and whole: a failure leaves the old file as
     // it was. Throws FileError.
@@ -43,6 +62,11 @@ public:
     // Makes a new file, whole, and never over another: throws NameTaken when
     // a file of the name exists, and FileError on any other failure.
     virtual void create(std::string_view name, std::string_view contents) = 0;
+    // Reads the file and replaces it with what `revised` makes of it (a file
+    // that cannot be one of the game's counts as none), or leaves it when
+    // that is nothing; no other game writes it in between where the folder
+    // is shared. Throws Unreadable as read does, and as write does.
+    virtual void revise(std::string_view name, const Revision& revised);
 };
 
 // True for a name that stays inside the game directory: not empty, not "."

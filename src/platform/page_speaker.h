@@ -28,7 +28,7 @@ public:
     void hush() override;
     // One line for the player when the browser has no Web Audio (the game
     // then plays in silence); empty otherwise.
-    [[nodiscard]] const std::string& notice() const { return notice_; }
+    [[nodiscard]] std::string notice() const override { return notice_; }
 
 private:
     bool playing();

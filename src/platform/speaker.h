@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "platform/clock.h"
 #include "platform/clocked_queue.h"
 
@@ -21,6 +23,10 @@ public:
     [[nodiscard]] virtual double secondsQueued() = 0;
     // Drops what is queued: the sound stops at once, without a click.
     virtual void hush() = 0;
+    // Trouble with the output (a recording that stopped) that the captain
+    // must be told: handed out once by takeNotice, and standing in notice.
+    virtual std::string takeNotice() { return {}; }
+    [[nodiscard]] virtual std::string notice() const { return {}; }
 };
 
 inline constexpr double soundLeadSeconds = 0.04;

@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
-#include <fstream>
 #include <limits>
 #include <vector>
 
 #include "platform/clocked_queue.h"
+#include "platform/output_file.h"
 #include "platform/sample_queue.h"
 
 namespace quarnvol::platform {
@@ -47,8 +47,10 @@ std::array<char, headerBytes> waveHeader(std::uint32_t dataBytes) {
 // a long wait for a key does not fill the file with silence.
 class WavSpeaker final : public Speaker {
 public:
-    WavSpeaker(std::ofstream file, Clock& clock) : file_(std::move(file)), time_(clock), heardUntil_(time_.now()) {
-        writeHeader();
+    WavSpeaker(const std::string& path, Clock& clock)
+        : file_(path, "the sound file"), time_(clock), heardUntil_(time_.now()) {
+        const auto header = waveHeader(0);
+        if (file_.append({header.data(), header.size()}) < header.size()) file_.cut(0);
     }
 
     // The sound still queued is written in full: it is what the game played last.
@@ -82,6 +84,16 @@ public:
         queue_.hush();
     }
 
+    std::string notice() const override {
+        return file_.failed() ? "The sound recording stopped: " + file_.failure() : std::string();
+    }
+
+    std::string takeNotice() override {
+        if (told_ || !file_.failed()) return {};
+        told_ = true;
+        return notice();
+    }
+
 private:
     // Writes the samples heard since the last call.
     void catchUp() {
@@ -104,28 +116,28 @@ private:
     }
 
     // Adds the samples and brings the header's sizes up to date, so the file
-    // is a valid WAV after every write, however the session ends.
+    // is a valid WAV after every write, however the session ends. A write
+    // that fails ends the recording with the whole samples it wrote.
     void append(const std::int16_t* samples, std::size_t count) {
         const auto bytes = static_cast<std::uint32_t>(count * bytesPerSample);
-        if (bytes == 0 || bytes > maxDataBytes - dataBytes_) return;
+        if (file_.failed() || bytes == 0 || bytes > maxDataBytes - dataBytes_) return;
         bytes_.resize(bytes);
         for (std::size_t i = 0; i < count; ++i) {
             putLittleEndian(&bytes_[i * bytesPerSample], static_cast<std::uint16_t>(samples[i]), bytesPerSample);
         }
-        file_.write(bytes_.data(), static_cast<std::streamsize>(bytes_.size()));
-        dataBytes_ += bytes;
+        const std::size_t written = file_.append({bytes_.data(), bytes_.size()});
+        dataBytes_ += static_cast<std::uint32_t>(written - written % bytesPerSample);
+        if (file_.failed()) file_.cut(headerBytes + dataBytes_);
         writeHeader();
     }
 
     void writeHeader() {
         const auto header = waveHeader(dataBytes_);
-        file_.seekp(0);
-        file_.write(header.data(), header.size());
-        file_.seekp(0, std::ios::end);
-        file_.flush();
+        file_.overwrite(0, {header.data(), header.size()});
     }
 
-    std::ofstream file_;
+    OutputFile file_;
+    bool told_ = false;
     RunningTime time_;
     double heardUntil_;       // the time up to which the file holds what was heard
     double owed_ = 0;         // the fraction of a sample not yet written
@@ -139,9 +151,7 @@ private:
 }  // namespace
 
 std::unique_ptr<Speaker> openWavSpeaker(const std::string& path, Clock& clock) {
-    std::ofstream file(path, std::ios::binary | std::ios::trunc);
-    if (!file) return nullptr;
-    return std::make_unique<WavSpeaker>(std::move(file), clock);
+    return std::make_unique<WavSpeaker>(path, clock);
 }
 
 }  // namespace quarnvol::platform

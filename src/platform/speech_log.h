@@ -1,26 +1,28 @@
 #pragma once
 
-#include <cstdio>
 #include <string>
 
+#include "platform/output_file.h"
 #include "platform/speech.h"
 
 namespace quarnvol::platform {
 
 // The transcript: one utterance a line, written as it is spoken, so that a
-// braille user can follow it and a bug report can carry it.
+// braille user can follow it and a bug report can carry it. A write that
+// fails ends it, and is told once.
 class SpeechLog final : public SpeechSink {
 public:
-    // Throws std::runtime_error when the file cannot be opened.
+    // Throws OutputRefused when the file cannot be opened.
     explicit SpeechLog(const std::string& path);
-    ~SpeechLog() override;
-    SpeechLog(const SpeechLog&) = delete;
-    SpeechLog& operator=(const SpeechLog&) = delete;
 
     void speak(std::string_view utterance) override;
+    std::string takeNotice() override;
+    // Why the transcript stopped, or empty while it is whole.
+    [[nodiscard]] std::string notice() const;
 
 private:
-    std::FILE* file_;
+    OutputFile file_;
+    bool told_ = false;
 };
 
 }  // namespace quarnvol::platform

@@ -2,13 +2,13 @@
 
 namespace quarnvol::platform {
 
-// What the terminal's terminfo entry ($TERM) says it can do. An entry that
-// cannot be found says nothing: `known` is false and the rest is taken to
-// be there, so that opening the terminal gives the reason.
+// What the terminal's terminfo entry ($TERM) says it can do. Of a terminal
+// without one (TERM unset or unknown) nothing is known, so nothing is taken
+// to be there.
 struct TerminalAbilities {
     bool known = false;
-    bool placesCursor = true;
-    bool showsColours = true;
+    bool placesCursor = false;
+    bool showsColours = false;
 };
 
 // Of the terminal the game writes to. Loading the entry does not touch the

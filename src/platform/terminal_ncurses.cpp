@@ -75,7 +75,7 @@ public:
         if (screen_ == nullptr) {
             const char* type = std::getenv("TERM");
             throw NotATerminal(std::string("cannot drive this terminal (TERM=") + (type ? type : "") +
-                               " is unknown)");
+                               " is unknown); play with --screen=stream");
         }
         set_term(screen_);
         raw();

@@ -1,8 +1,10 @@
 #include "records/saved_games.h"
 
+#include <algorithm>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "console/console.h"
 #include "console/letters.h"
@@ -112,8 +114,8 @@ private:
         for (;;) {
             if (existing_) {
                 con_.clearScreen();
-                const Choice replace =
-                    ask(con_, "Captain a file named " + g_.saveFileName + " already exists over write");
+                const Choice replace = ask(
+                    con_, "Captain a file named " + platform::cp437FromUtf8(*existing_) + " already exists over write");
                 if (replace != Choice::Go) return replace;
             }
             switch (writeGame()) {
@@ -126,7 +128,7 @@ private:
 
     Written writeGame() {
         con_.clearScreen();
-        con_.speakMessage("Saving file " + g_.saveFileName);
+        con_.speakMessage("Saving file " + platform::cp437FromUtf8(existing_.value_or(nameOnDisk_)));
         const std::string contents = formatSavedGame(savedGameOf(g_));
         try {
             if (existing_) {
@@ -154,23 +156,40 @@ private:
 
 // Said and shown until the captain presses a key, so that the new voyage
 // does not sweep it away unheard.
-void tellOfDamage(Console& con) {
+void tellWhyNotLoaded(Console& con, const std::string& why) {
     GameState& g = con.g;
     con.clearScreen();  // the question and the name offered are over
-    con.speakMessage("Captain that saved game is damaged a new voyage begins");
+    con.speakMessage("Captain that saved game " + why + " a new voyage begins");
     g.messageAtBottom = 1;
     con.speakMessage(std::string(g.pressKeyText));
     con.readKey();
     g.messageAtBottom = 0;
 }
 
+// The text of the saved game chosen into `text`; or why there is none.
+std::optional<std::string> readChosenGame(Console& con, std::string& text) {
+    try {
+        std::optional<std::string> contents = con.files().read(con.g.listedFile);
+        if (!contents) return "is gone from the folder";
+        text = std::move(*contents);
+        return std::nullopt;
+    } catch (const platform::Unreadable& failure) {
+        return "cannot be read " + platform::cp437FromUtf8(failure.what());
+    } catch (const platform::NotAGameFile&) {
+        return "is damaged";
+    }
+}
+
 // The saved game chosen is taken whole or not at all.
 void loadChosenGame(Console& con) {
     GameState& g = con.g;
-    const std::optional<std::string> text = con.files().read(g.listedFile);
-    const std::optional<SavedGame> saved = text ? parseSavedGame(*text, g.goods) : std::nullopt;
-    if (!saved) {
-        tellOfDamage(con);
+    std::string text;
+    std::optional<std::string> why = readChosenGame(con, text);
+    std::optional<SavedGame> saved;
+    if (!why) saved = parseSavedGame(text, g.goods);
+    if (!why && !saved) why = "is damaged";
+    if (why) {
+        tellWhyNotLoaded(con, *why);
         return;
     }
     restoreSavedGame(g, *saved);
@@ -180,8 +199,10 @@ void loadChosenGame(Console& con) {
 }  // namespace
 
 std::optional<std::string> listedSavedGame(platform::GameDirectory& files, std::string_view name) {
+    const std::vector<std::string> listing = files.list(savedGameSuffix);
+    if (std::find(listing.begin(), listing.end(), name) != listing.end()) return std::string(name);
     const std::string wanted = lowerAtoZ(std::string(name));
-    for (const std::string& listed : files.list(savedGameSuffix)) {
+    for (const std::string& listed : listing) {
         if (lowerAtoZ(listed) == wanted) return listed;
     }
     return std::nullopt;

@@ -11,8 +11,8 @@ namespace quarnvol {
 
 class Console;
 
-// The saved game listed under this file name, the letter case aside, as
-// the folder names it.
+// The saved game listed under this very file name, or else under it with
+// the letter case aside, as the folder names it.
 std::optional<std::string> listedSavedGame(platform::GameDirectory& files, std::string_view name);
 
 // Names the file, writes the game and hands back EndProgram; Exit hands

@@ -30,14 +30,26 @@ void showCongratulations(Console& con) {
     writeLine(con, 9, " It Took You" + dayCount(con.g.day) + " days");
 }
 
+// A text from the record file, as plain characters (never a sequence) and
+// as far as it fits its row after `before` and before `after`; a longer one
+// is cut, and the row below says so.
+void writeFitted(Console& con, int row, const std::string& before, std::string_view text, std::string_view after) {
+    const std::string shown = platform::withoutControlCharacters(text);
+    const std::size_t room = platform::Screen::columnCount - 1 - before.size() - after.size();
+    if (shown.size() <= room) {
+        writeLine(con, row, before + shown + std::string(after));
+        return;
+    }
+    writeLine(con, row, before + shown.substr(0, room) + std::string(after));
+    writeLine(con, row + 1, " That is cut short it runs to" + formatNumber(static_cast<float>(shown.size())) +
+                                "characters");
+}
+
 // The stored record, shown; true when the captain has beaten or matched it.
 bool showStoredRecord(Console& con, const TrillionRecord& stored) {
-    // the name and the date come from a file: text, never a sequence
-    const std::string name = platform::withoutControlCharacters(stored.name);
-    const std::string date = platform::withoutControlCharacters(stored.date);
-    writeLine(con, 11, " " + name + " Made A Trillion Dollars");
+    writeFitted(con, 11, " ", stored.name, " Made A Trillion Dollars");
     writeLine(con, 13, " In " + dayCount(stored.days) + " Days");
-    writeLine(con, 15, " Date " + date);
+    writeFitted(con, 15, " Date ", stored.date, "");
     if (con.g.day > stored.days) return false;
     writeLine(con, 17, " Your Greed Is A New Record");
     return true;
@@ -60,15 +72,50 @@ std::string askForName(Console& con) {
     }
 }
 
+// Another game may have set a faster record since this one was read: it is
+// read again at the write, and a faster one stands.
 void writeNewRecord(Console& con, const std::string& name) {
     con.moveCursor(20, 3);
     con.writeDirect(std::string(18, ' '));
     const TrillionRecord record{con.g.day, name, con.clock().dateText()};
+    std::optional<TrillionRecord> faster;
     try {
-        con.files().write(recordFileName, formatTrillionRecord(record));
+        con.files().revise(recordFileName, [&](const std::optional<std::string>& text) -> std::optional<std::string> {
+            faster = text ? parseTrillionRecord(*text) : std::nullopt;
+            if (faster && faster->days < record.days) return std::nullopt;
+            faster.reset();
+            return formatTrillionRecord(record);
+        });
     } catch (const platform::FileError& failure) {
         con.beep();
         con.speakMessage("Captain the record was not written " + platform::cp437FromUtf8(failure.what()));
+        return;
+    }
+    if (faster) {
+        con.beep();
+        writeLine(con, 22, " Captain meanwhile a faster record was set");
+        writeFitted(con, 23, " ", faster->name, " In " + dayCount(faster->days) + " Days");
+    }
+}
+
+// What the record file holds: a record, or none (no file, one too short to
+// be a record, or one that cannot be a record at all, which the new record
+// replaces). A file that is there but cannot be read is said and kept.
+struct StoredRecord {
+    bool readable = true;
+    std::optional<TrillionRecord> record;
+};
+
+StoredRecord readStoredRecord(Console& con) {
+    try {
+        const std::optional<std::string> text = con.files().read(recordFileName);
+        return {true, text ? parseTrillionRecord(*text) : std::nullopt};
+    } catch (const platform::NotAGameFile&) {
+        return {true, std::nullopt};
+    } catch (const platform::Unreadable& failure) {
+        con.beep();
+        writeLine(con, 11, " Captain the record cannot be read " + platform::cp437FromUtf8(failure.what()));
+        return {false, std::nullopt};
     }
 }
 
@@ -79,12 +126,11 @@ Screen enterTrillionRecord(Console& con) {
     con.clearScreen();
     writeDockedHeader(con, Channel::Direct);
     showCongratulations(con);
-    const std::optional<std::string> text = con.files().read(recordFileName);
-    const std::optional<TrillionRecord> stored = text ? parseTrillionRecord(*text) : std::nullopt;
-    bool newRecord = true;
-    if (stored) {
-        newRecord = showStoredRecord(con, *stored);
-    } else {
+    const StoredRecord stored = readStoredRecord(con);
+    bool newRecord = stored.readable;
+    if (stored.record) {
+        newRecord = showStoredRecord(con, *stored.record);
+    } else if (stored.readable) {
         writeLine(con, 17, " You Are The First To Make A Trillion Dollars");
     }
     if (newRecord) {

@@ -71,6 +71,17 @@ TEST(SavedGameImport, TheSameSaveAgainIsAlreadyThere) {
     EXPECT_EQ(files.files.size(), 1u);
 }
 
+// Beside a game of the name in another letter case, the one of the very name
+// is the one the load is held against.
+TEST(SavedGameImport, TheFileOfTheVeryNameWinsOverOneInAnotherLetterCase) {
+    MemoryDirectory files;
+    files.files["Trip.zpk"] = "another voyage";
+    files.files["trip.zpk"] = savedVoyage();
+    const std::string answer = importSavedGame(files, "trip.zpk", savedVoyage());
+    EXPECT_TRUE(says(answer, "trip.zpk is in the game folder already")) << answer;
+    EXPECT_EQ(files.files.at("Trip.zpk"), "another voyage");
+}
+
 TEST(SavedGameImport, AFailedWriteSaysWhy) {
     MemoryDirectory files;
     files.failWrites = true;

@@ -3,6 +3,7 @@
 # buffer): the game starts in stream mode by itself and says so in one line,
 # sends no escape sequences that such a terminal would show as text, and
 # plays by its keys; the full screen asked for there is refused with status 2.
+# A terminal the game does not know (TERM unset or unknown) is played the same.
 # The high-contrast colours reach a stream on a terminal that shows colours.
 source "$(dirname "$0")/lib.bash"
 
@@ -52,6 +53,32 @@ message="$(tr -d '\r' < "$E2E_DIR/out")"
 [[ "$message" == "quarnvol: this terminal cannot move the cursor, so it cannot show the full screen; play with --screen=stream" ]] \
     || fail "the refusal reads: $message"
 
+# --- A terminal the game does not know (TERM unset or unknown): stream mode too ---
+unknown_cases=(
+    "env -u TERM|TERM is not set"
+    "env TERM=nonesuch|TERM=nonesuch is unknown"
+)
+for case in "${unknown_cases[@]}"; do
+    IFS='|' read -r environment named <<< "$case"
+    new_server
+    start_shell
+    run_in_shell "$environment $(printf %q "$binary") --seed=1 --audio=none /M"
+    wait_for_last_line " Yes"
+    lines="$(pane_lines | sed '0,/^e2e\$ .*quarnvol/d')"
+    [[ "$(head -n 2 <<< "$lines")" == " This terminal is unknown ($named), so the game plays in stream mode"$'\n Quarnvol' ]] \
+        || fail "$named: the game did not say it plays in stream mode: $lines"
+    send_keys Down
+    wait_for_last_line " No"
+    send_keys C-c
+    [[ "$(wait_for_exit)" == 0 ]] || fail "$named: Ctrl-C did not end the game with status 0"
+    status=0
+    $environment script -qec "$(printf %q "$binary") --screen=full /M" /dev/null > "$E2E_DIR/out" 2>&1 || status=$?
+    [[ "$status" == 2 ]] || fail "$named: --screen=full gave status $status, not 2"
+    message="$(tr -d '\r' < "$E2E_DIR/out")"
+    [[ "$message" == "quarnvol: this terminal is unknown ($named), so it cannot show the full screen; play with --screen=stream" ]] \
+        || fail "$named: the refusal reads: $message"
+done
+
 # --- The stream in the high-contrast colours, where the terminal has colours ---
 new_server
 start_shell
@@ -64,4 +91,5 @@ stop_capture
 grep -qaF $'\e[0;92;40m Quarnvol' "$raw" || fail "the title is not in bright green"
 grep -qaF $'\e[0;96;40m Brundelkay' "$raw" || fail "the blue of the title is not bright cyan"
 grep -qaF $'\e[1;34;40m' "$raw" && fail "the dark blue of the game's colours reached the high-contrast stream"
-echo "dumb terminal: stream mode said and played, the full screen refused; high-contrast stream colours"
+echo "dumb terminal: stream mode said and played, also where TERM is unset or unknown, the full screen refused;" \
+    "high-contrast stream colours"

@@ -229,6 +229,22 @@ send_key_and_hear() {
     wait_for_spoken "$text" $((before + 1))
 }
 
+# For a file the game must not be allowed to read: where the tests run as
+# root, who reads any file, the game runs as nobody, from a copy of BINARY
+# that nobody may run, in folders that nobody may use. Sets E2E_RUN_AS, the
+# words to put in front of E2E_BINARY.
+run_as_unprivileged() {
+    E2E_RUN_AS=()
+    E2E_BINARY="$1"
+    [[ "$(id -u)" == 0 ]] || return 0
+    E2E_BINARY="$E2E_DIR/quarnvol"
+    cp "$1" "$E2E_BINARY"
+    chmod 0755 "$E2E_BINARY"
+    mkdir -p "$E2E_DIR/game"
+    chmod 0777 "$E2E_DIR" "$E2E_DIR/game"
+    E2E_RUN_AS=(setpriv --reuid=nobody --regid=nogroup --clear-groups)
+}
+
 # --- Voyages from a prepared saved game ---
 
 # The fifteen planets of every prepared voyage, x y z each: points of a grid

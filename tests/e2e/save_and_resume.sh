@@ -8,7 +8,7 @@
 # make a file name of what was typed, and the question before a file is
 # replaced.
 source "$(dirname "$0")/lib.bash"
-binary="$1"
+binary="$(realpath "$1")"
 games="$E2E_DIR/game"
 
 voyage=(cash=456.7 crewTotal=12.5 dockingTotal=3.25 fuelTotal=7.75 licenceTotal=1 pigOdds=7.4
@@ -93,15 +93,16 @@ send_keys C-c
 echo "ok: resumed at Utoypus on day 400 with the cash and the cargo"
 
 # --- What a typed name becomes; a name taken already is asked about ---
-# A new voyage quit on day 1, saved as TYPED; FILE must be asked about and
-# written, after the over write question when REPLACES is "replaces".
+# A new voyage quit on day 1, saved as TYPED; NAME (by default FILE) must be
+# asked about, and FILE written, after the over write question about it when
+# REPLACES is "replaces".
 save_new_voyage() {
-    local typed="$1" file="$2" replaces="${3:-}"
+    local typed="$1" file="$2" replaces="${3:-}" name="${4:-$2}"
     new_server
     start_game_with_transcript "$binary" --seed=4
     start_new_voyage
     quit_and_save
-    type_file_name "$typed" "$file"
+    type_file_name "$typed" "$name"
     send_keys y
     if [[ "$replaces" == replaces ]]; then
         wait_for_text "Captain a file named $file already exists over write"
@@ -126,3 +127,38 @@ expected_files=".abc.zpk abcdefgh.zpk start.zpk voyage1.zpk x.y.zpk"
 [[ "$(cd "$games" && ls -A | sort | xargs)" == "$expected_files" ]] \
     || fail "the game directory holds $(cd "$games" && ls -A | sort | xargs), not $expected_files"
 echo "ok: no file but those named"
+
+# --- Names that differ only in letter case: the very name wins ---
+# Beside Game.zpk, "game" replaces game.zpk; where only GAME2.ZPK is there,
+# "game2" replaces it and the question names it.
+new_run
+mkdir -p "$games"
+echo "the other voyage" > "$games/Game.zpk"
+echo "old" > "$games/game.zpk"
+echo "old" > "$games/GAME2.ZPK"
+save_new_voyage game game.zpk replaces
+[[ "$(cat "$games/Game.zpk")" == "the other voyage" ]] || fail "Game.zpk was written over for the name game"
+save_new_voyage game2 GAME2.ZPK replaces game2.zpk
+[[ "$(cd "$games" && ls -A | sort | xargs)" == "GAME2.ZPK Game.zpk game.zpk" ]] \
+    || fail "the game directory holds $(cd "$games" && ls -A | sort | xargs)"
+echo "ok: the file of the very name is the one replaced, and the question names the file written"
+
+# --- A saved game the game may not read: said so, not called damaged ---
+new_run
+write_saved_game locked.zpk
+chmod 000 "$games/locked.zpk"
+run_as_unprivileged "$binary"
+start_game "${E2E_RUN_AS[@]}" "$E2E_BINARY" --seed=4 --speech=log:"$E2E_SAID" /M
+wait_for_text "Would you like to read the instructions"
+send_keys n
+wait_for_text "Captain is this to be the start of a new voyage"
+send_keys n
+wait_for_text "Captain is this the game that you wish to resume"
+send_keys y
+wait_for_row 16 " Captain that saved game cannot be read Permission denied a new voyage begins"
+grep -qF "damaged" "$E2E_SAID" && fail "a saved game that cannot be read was called damaged"
+send_keys x
+wait_for_text " Quit"
+send_keys C-c
+[[ "$(wait_for_exit)" == 0 ]] || fail "Ctrl-C did not end the game with status 0"
+echo "ok: a saved game the game may not read is said to be so, and a new voyage begins"

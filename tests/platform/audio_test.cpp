@@ -4,6 +4,7 @@
 
 #include <chrono>
 #include <cmath>
+#include <csignal>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
@@ -14,8 +15,11 @@
 #include <stdexcept>
 #include <vector>
 
+#include <sys/resource.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
+#include "platform/output_file.h"
 #include "platform/speaker_wav.h"
 #include "platform/square_wave.h"
 #include "support/fake_clock.h"
@@ -159,32 +163,57 @@ TEST_F(WavAudio, WhatIsStillQueuedAtTheEndIsWrittenAndAHushCutsItShort) {
     }
 }
 
-TEST(AudioFallback, SilencePlaysItsTimeOnTheClock) {
-    struct Case {
-        std::string mode;
-        bool notice;
-    };
-    const Case cases[] = {
-        {"none", false},
-        {"wav:" + (scratchFile("no-such-dir") / "x.wav").string(), true},
-        {"wav:", true},
-    };
-    for (const auto& c : cases) {
-        FakeClock clock;
-        AudioOutput out = openAudio(c.mode, clock);
-        ASSERT_TRUE(out.speaker) << c.mode;
-        EXPECT_EQ(!out.notice.empty(), c.notice) << c.mode << ": \"" << out.notice << "\"";
-        EXPECT_EQ(out.notice.find('\n'), std::string::npos) << c.mode;
-        out.speaker->tone(440, 0.25);
-        out.speaker->rest(0.5);
-        EXPECT_NEAR(out.speaker->secondsQueued(), 0.75, 1e-9) << c.mode;
-        clock.sleep(0.5);
-        EXPECT_NEAR(out.speaker->secondsQueued(), 0.25, 1e-9) << c.mode;
-        out.speaker->hush();
-        EXPECT_EQ(out.speaker->secondsQueued(), 0) << c.mode;
+// The disk fills (here: the file-size limit is reached) while the game
+// records: the recording stops with whole samples, its header says just
+// what the file holds, and the captain is told once.
+TEST_F(WavAudio, ARecordingThatCannotGrowStopsWithAMatchingHeaderAndSaysSoOnce) {
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        std::signal(SIGXFSZ, SIG_IGN);
+        const rlimit limit{10001, 10001};
+        ::setrlimit(RLIMIT_FSIZE, &limit);
+        auto speaker = open();
+        speaker->tone(440, 1);
         clock.sleep(1);
-        out.speaker->tone(440, 0.25);  // after a silence, from now
-        EXPECT_NEAR(out.speaker->secondsQueued(), 0.25, 1e-9) << c.mode;
+        speaker->secondsQueued();  // the second heard is written
+        const std::string told = speaker->takeNotice();
+        const bool once = speaker->takeNotice().empty();
+        const bool standing = speaker->notice() == told;
+        std::_Exit(told == "The sound recording stopped: File too large" && once && standing ? 0 : 1);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the notice was not told once";
+    EXPECT_EQ(fs::file_size(path), 44u + 9956u);  // the whole samples below the limit
+    EXPECT_EQ(readWav(path).size(), 9956u / 2);
+}
+
+TEST(AudioFallback, SilencePlaysItsTimeOnTheClock) {
+    FakeClock clock;
+    AudioOutput out = openAudio("none", clock);
+    ASSERT_TRUE(out.speaker);
+    EXPECT_EQ(out.notice, "");
+    out.speaker->tone(440, 0.25);
+    out.speaker->rest(0.5);
+    EXPECT_NEAR(out.speaker->secondsQueued(), 0.75, 1e-9);
+    clock.sleep(0.5);
+    EXPECT_NEAR(out.speaker->secondsQueued(), 0.25, 1e-9);
+    out.speaker->hush();
+    EXPECT_EQ(out.speaker->secondsQueued(), 0);
+    clock.sleep(1);
+    out.speaker->tone(440, 0.25);  // after a silence, from now
+    EXPECT_NEAR(out.speaker->secondsQueued(), 0.25, 1e-9);
+}
+
+TEST(AudioFallback, ARecordingThatCannotBeMadeIsRefusedWithTheReason) {
+    FakeClock clock;
+    const std::string path = (scratchFile("no-such-dir") / "x.wav").string();
+    try {
+        openAudio("wav:" + path, clock);
+        ADD_FAILURE() << "a recording in a missing folder was opened";
+    } catch (const OutputRefused& refused) {
+        EXPECT_EQ(refused.what(), "cannot write the sound file " + path + ": No such file or directory");
     }
 }
 

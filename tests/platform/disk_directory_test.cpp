@@ -9,6 +9,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <utility>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -68,8 +69,19 @@ TEST_F(DiskDirectoryTest, OnlyPlainFilesOfASaneSizeAreRead) {
     EXPECT_EQ(disk.read("plain.zpk"), " 50 ");
     EXPECT_EQ(disk.read("largest.zpk"), largest);
     EXPECT_EQ(disk.read("link.zpk"), " 50 ");
-    for (const char* refused : {"larger.zpk", "tril.zq", "zero.zpk", "huge.zpk", "folder.zpk", "missing.zpk"}) {
-        EXPECT_EQ(disk.read(refused), std::nullopt) << refused;
+    EXPECT_EQ(disk.read("missing.zpk"), std::nullopt);
+    const std::pair<const char*, std::string_view> refused[] = {
+        {"larger.zpk", "it is larger than 16 KiB"}, {"huge.zpk", "it is larger than 16 KiB"},
+        {"tril.zq", "it is not a plain file"},      {"zero.zpk", "it is not a plain file"},
+        {"folder.zpk", "it is not a plain file"},
+    };
+    for (const auto& [name, reason] : refused) {
+        try {
+            disk.read(name);
+            ADD_FAILURE() << name << " was read";
+        } catch (const NotAGameFile& failure) {
+            EXPECT_EQ(failure.what(), reason) << name;
+        }
     }
     EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(1));
     // only plain files are offered at all (a big one, if chosen, is refused)

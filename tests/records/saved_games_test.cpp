@@ -97,9 +97,22 @@ TEST_F(SavedGames, ANameListedInCapitalsIsTheSameNameAndIsReplacedAfterAYes) {
     h.files.files["GAME.ZPK"] = "old";
     h.keys.type("game").press(key::enter).type("yy");
     EXPECT_EQ(saveGame(h.con), Screen::EndProgram);
-    EXPECT_TRUE(h.spokeSomethingContaining(" Captain a file named game.zpk already exists over write"));
+    EXPECT_TRUE(h.spokeSomethingContaining(" Captain a file named GAME.ZPK already exists over write"));
     EXPECT_EQ(fileNames(), std::vector<std::string>{"GAME.ZPK"});
     EXPECT_EQ(numbersIn(h.files.files.at("GAME.ZPK")).size(), 58u);
+}
+
+// Two saved games whose names differ only in letter case: the one of the
+// very name typed is the one asked about and replaced; the other stays.
+TEST_F(SavedGames, TheFileOfTheVeryNameWinsOverOneInAnotherLetterCase) {
+    h.files.files["Game.zpk"] = "the other voyage";
+    h.files.files["game.zpk"] = "old";
+    h.keys.type("game").press(key::enter).type("yy");
+    EXPECT_EQ(saveGame(h.con), Screen::EndProgram);
+    EXPECT_TRUE(h.spokeSomethingContaining(" Captain a file named game.zpk already exists over write"));
+    EXPECT_EQ(h.files.files.at("Game.zpk"), "the other voyage");
+    EXPECT_EQ(numbersIn(h.files.files.at("game.zpk")).size(), 58u);
+    EXPECT_EQ(h.trimmedRow(16), " Saving file game.zpk done");
 }
 
 // Another copy of the game saves under the same new name between the check
@@ -289,6 +302,62 @@ TEST_F(Resuming, EachGameIsOfferedInTurnAndExitActsAsNo) {
     EXPECT_EQ(h.g.cargoCount, 3);
     EXPECT_EQ(h.spokenCount(" Captain is this the game that you wish to resume"), 3);
     EXPECT_TRUE(h.spoke(" ab        "));
+}
+
+// A saved game the game cannot read, or one gone since it was listed, is
+// not called damaged: the captain hears what happened.
+TEST_F(Resuming, ASavedGameThatCannotBeReadOrIsGoneSaysSo) {
+    const struct {
+        std::string unreadable;  // why, or "" for a file gone since the listing
+        std::string said;
+    } cases[] = {
+        {"Permission denied", " Captain that saved game cannot be read Permission denied a new voyage begins"},
+        {"", " Captain that saved game is gone from the folder a new voyage begins"},
+    };
+    for (const auto& c : cases) {
+        Headless game;
+        setNewVoyage(game.g);
+        GameState under;
+        setVoyageUnderWay(under);
+        game.files.files["voyage.zpk"] = formatSavedGame(savedGameOf(under));
+        if (c.unreadable.empty()) {
+            game.keys.beforeKey = [&](const platform::KeyPress&) { game.files.files.erase("voyage.zpk"); };
+        } else {
+            game.files.unreadable["voyage.zpk"] = c.unreadable;
+        }
+        game.keys.type("yx");
+        resumeGame(game.con);
+        EXPECT_EQ(game.g.resumedGame, 0) << c.said;
+        EXPECT_EQ(game.trimmedRow(16), c.said);
+        EXPECT_TRUE(game.spoke(c.said)) << c.said;
+        EXPECT_FALSE(game.spokeSomethingContaining("damaged")) << c.said;
+        EXPECT_EQ(game.trimmedRow(25), " press any key to continue");
+        EXPECT_EQ(game.keys.pending(), 0u);
+    }
+}
+
+TEST_F(Resuming, ASavedGameAfterAByteOrderMarkReads) {
+    GameState under;
+    setVoyageUnderWay(under);
+    h.files.files["voyage.zpk"] = "\xEF\xBB\xBF" + formatSavedGame(savedGameOf(under));
+    h.keys.type("y");
+    resumeGame(h.con);
+    EXPECT_EQ(h.g.resumedGame, 1);
+    EXPECT_EQ(savedGameOf(h.g), savedGameOf(under));
+}
+
+// Two saved games whose names differ only in letter case are two games:
+// each is offered, and each resumes its own voyage.
+TEST_F(Resuming, NamesInAnotherLetterCaseAreOtherGames) {
+    GameState under;
+    setVoyageUnderWay(under);
+    GameState other = under;
+    other.cash = 777;
+    h.files.files["Game.zpk"] = formatSavedGame(savedGameOf(other));
+    h.files.files["game.zpk"] = formatSavedGame(savedGameOf(under));
+    h.keys.type("ny");
+    resumeGame(h.con);
+    EXPECT_EQ(savedGameOf(h.g), savedGameOf(under));
 }
 
 TEST_F(Resuming, DecliningEveryGameOrHavingNoneKeepsTheNewVoyage) {

@@ -2,6 +2,8 @@
 // and the record file.
 #include <gtest/gtest.h>
 
+#include <utility>
+
 #include "records/trillion_record.h"
 #include "records/trillion_record_file.h"
 #include "support/headless.h"
@@ -148,6 +150,75 @@ TEST_F(TrillionRecordScreen, AFailedWriteIsReportedAndTheEndingGoesOn) {
     EXPECT_TRUE(h.spokeSomethingContaining("Captain the record was not written No space left on device"));
     EXPECT_EQ(h.trimmedRow(25), " press any key to continue");
     EXPECT_EQ(h.keys.pending(), 0u);
+}
+
+// Another game in the same folder set a faster record while this captain
+// typed a name: the faster record stands and the captain is told whose.
+TEST_F(TrillionRecordScreen, ARecordSetMeanwhileIsReadAgainAndAFasterOneStands) {
+    struct Case {
+        float theirs;
+        bool ours;
+    };
+    for (const Case c : {Case{399.5f, false}, Case{400, true}, Case{450, true}}) {
+        Headless game;
+        game.g.currentPlanet = 1;
+        game.g.day = 400;
+        const std::string faster = formatTrillionRecord({c.theirs, "Alice", "01-02-1990"});
+        bool setMeanwhile = false;
+        game.files.afterRead = [&] {
+            if (!std::exchange(setMeanwhile, true)) game.files.files[recordFile] = faster;
+        };
+        game.keys.type("Bob").press(key::enter).type("x");
+        EXPECT_EQ(enterTrillionRecord(game.con), Screen::ClosingSale);
+        EXPECT_EQ(game.trimmedRow(17), " You Are The First To Make A Trillion Dollars");
+        const std::string ours = formatTrillionRecord({400, "Bob", "06-15-1991"});
+        EXPECT_EQ(game.files.files.at(recordFile), c.ours ? ours : faster) << c.theirs;
+        EXPECT_EQ(game.trimmedRow(22), c.ours ? "" : " Captain meanwhile a faster record was set") << c.theirs;
+        EXPECT_EQ(game.trimmedRow(23), c.ours ? "" : " Alice In   399.5 Days") << c.theirs;
+        EXPECT_EQ(game.spoke(" Alice In   399.5 Days"), !c.ours) << c.theirs;
+        EXPECT_EQ(game.trimmedRow(25), " press any key to continue");
+    }
+}
+
+// A record that is there but cannot be read is no record to beat: it is
+// kept, the captain hears why, and the ending goes on.
+TEST_F(TrillionRecordScreen, ARecordThatCannotBeReadIsSaidAndKept) {
+    h.files.files[recordFile] = formatTrillionRecord({300, "Bob", "01-02-1990"});
+    h.files.unreadable[recordFile] = "Permission denied";
+    EXPECT_EQ(enterWith({}), Screen::ClosingSale);
+    EXPECT_EQ(h.trimmedRow(11), " Captain the record cannot be read Permission denied");
+    EXPECT_TRUE(h.spoke(" Captain the record cannot be read Permission denied"));
+    EXPECT_EQ(h.trimmedRow(17), "");
+    EXPECT_FALSE(h.spokeSomethingContaining("Enter Your Name"));
+    EXPECT_EQ(h.files.files.at(recordFile), formatTrillionRecord({300, "Bob", "01-02-1990"}));
+    EXPECT_EQ(h.trimmedRow(25), " press any key to continue");
+    EXPECT_EQ(h.keys.pending(), 0u);
+}
+
+TEST_F(TrillionRecordScreen, ARecordAfterAByteOrderMarkReads) {
+    h.files.files[recordFile] = "\xEF\xBB\xBF 300 \r\nBob\r\n01-02-1990\r\n";
+    enterWith({});
+    EXPECT_EQ(h.trimmedRow(11), " Bob Made A Trillion Dollars");
+    EXPECT_EQ(h.trimmedRow(13), " In   300.0 Days");
+    EXPECT_EQ(h.trimmedRow(17), "");
+}
+
+// A name or a date far longer than a row is shown as far as its row holds,
+// and the row below says that it is cut; the rows of the screen stay.
+TEST_F(TrillionRecordScreen, AnOverLongNameOrDateIsCutToItsRowAndTheCutSaid) {
+    const std::string name(10000, 'N');
+    const std::string date = "01-02-1990" + std::string(5000, '9');
+    h.files.files[recordFile] = " 300 \r\n" + name + "\r\n" + date + "\r\n";
+    enterWith({});
+    EXPECT_EQ(h.trimmedRow(11), " " + name.substr(0, 54) + " Made A Trillion Dollars");
+    EXPECT_EQ(h.trimmedRow(12), " That is cut short it runs to 10000 characters");
+    EXPECT_EQ(h.trimmedRow(13), " In   300.0 Days");
+    EXPECT_EQ(h.trimmedRow(14), "");
+    EXPECT_EQ(h.trimmedRow(15), " Date " + date.substr(0, 73));
+    EXPECT_EQ(h.trimmedRow(16), " That is cut short it runs to 5010 characters");
+    EXPECT_EQ(h.trimmedRow(17), "");
+    EXPECT_TRUE(h.spoke(" That is cut short it runs to 10000 characters"));
+    EXPECT_EQ(h.trimmedRow(25), " press any key to continue");
 }
 
 }  // namespace
