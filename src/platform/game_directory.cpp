@@ -1,6 +1,7 @@
 #include "platform/game_directory.h"
 
 #include <algorithm>
+#include <cctype>
 
 namespace quarnvol::platform {
 
@@ -9,6 +10,19 @@ bool isPlainFileName(std::string_view name) {
     return std::none_of(name.begin(), name.end(), [](char c) {
         return c == '/' || c == '\\' || static_cast<unsigned char>(c) < 32 || c == 127;
     });
+}
+
+bool endsWithIgnoringCase(std::string_view text, std::string_view suffix) {
+    if (text.size() < suffix.size()) return false;
+    return std::equal(suffix.rbegin(), suffix.rend(), text.rbegin(), [](char a, char b) {
+        return std::tolower(static_cast<unsigned char>(a)) == std::tolower(static_cast<unsigned char>(b));
+    });
+}
+
+std::vector<std::string> namesEndingIn(std::vector<std::string> names, std::string_view suffix) {
+    std::erase_if(names, [suffix](const std::string& name) { return !endsWithIgnoringCase(name, suffix); });
+    std::sort(names.begin(), names.end());
+    return names;
 }
 
 }  // namespace quarnvol::platform

@@ -21,11 +21,14 @@ constexpr int shiftBit = 1, ctrlBit = 2, altBit = 4, metaBit = 8, altGraphBit = 
 
 // clang-format off
 // Resolves at the page's next key, or after `milliseconds` (never when
-// below zero); 1 when a key came.
+// below zero), or at once when the page has work for the game: with
+// timerRan, keyCame or errandsWaiting.
 EM_ASYNC_JS(int, awaitPageKey, (double milliseconds), {
     return await Module.page.nextKey(milliseconds);
 });
 // clang-format on
+
+constexpr int errandsWaiting = 2;
 
 }  // namespace
 
@@ -45,12 +48,23 @@ std::optional<KeyPress> PageKeyboard::poll() {
 void PageKeyboard::discardTypeAhead() { waiting_.clear(); }
 
 void PageKeyboard::waitForKey() {
-    while (waiting_.empty()) awaitPageKey(-1);
+    while (waiting_.empty()) {
+        if (awaitPageKey(-1) == errandsWaiting) runErrands();
+    }
 }
 
 bool PageKeyboard::waitForKey(double seconds) {
-    if (waiting_.empty() && seconds > 0) awaitPageKey(std::ceil(seconds * 1000));
+    const double due = emscripten_get_now() + seconds * 1000;
+    while (waiting_.empty()) {
+        const double remaining = due - emscripten_get_now();
+        if (remaining <= 0 || awaitPageKey(std::ceil(remaining)) != errandsWaiting) break;
+        runErrands();
+    }
     return !waiting_.empty();
+}
+
+void PageKeyboard::runErrands() {
+    if (errands_) errands_();
 }
 
 bool PageKeyboard::receive(const DomKey& event) {

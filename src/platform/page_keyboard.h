@@ -1,6 +1,7 @@
 #pragma once
 
 #include <deque>
+#include <functional>
 
 #include "platform/dom_keys.h"
 #include "platform/keyboard.h"
@@ -27,11 +28,19 @@ public:
     // page then keeps it from the browser).
     bool receive(const DomKey& event);
 
+    // What the page asks of the game between keys (a saved game loaded from
+    // the player's computer), done while the game waits for a key, where it
+    // may wait for the browser's storage as well.
+    void betweenKeys(std::function<void()> errands) { errands_ = std::move(errands); }
+
 private:
+    void runErrands();
+
     // Keys typed while the game is busy wait here, as a PC's keyboard
     // buffer holds them, up to the buffer's size.
     static constexpr std::size_t bufferSize = 16;
     std::deque<KeyPress> waiting_;
+    std::function<void()> errands_;
 };
 
 }  // namespace quarnvol::platform
