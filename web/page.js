@@ -231,9 +231,9 @@
   // The game folder in the browser's storage (IndexedDB): one record a file,
   // under the file's path ("/quarnvol/NAME"), as { timestamp, mode,
   // contents }, the contents the very bytes of the file on disk. A read or a
-  // write touches only the file concerned, so a save takes as long with ten
-  // thousand saved games as with none. Where the browser keeps nothing for
-  // this page, the folder stays in memory (the game writes it there itself).
+  // write touches only the file concerned; a listing reads the names alone.
+  // Where the browser keeps nothing for this page, the folder stays in
+  // memory (the game writes it there itself).
   const storage = {
     name: gameFolder,
     version: 21,
@@ -329,11 +329,22 @@
     },
   };
 
+  // The folder kept in the page's memory, for the page's own controls.
+  const memory = {
+    names: () => FS.readdir(gameFolder).filter((name) => FS.isFile(FS.stat(gameFolder + '/' + name).mode)),
+    load(name) {
+      try {
+        return FS.readFile(gameFolder + '/' + name);
+      } catch (error) {
+        return null;
+      }
+    },
+  };
+
   const files = {
     kept: () => storage.db !== null,
-    names: () => (files.kept() ? storage.names()
-      : Promise.resolve(FS.readdir(gameFolder).filter((name) => FS.isFile(FS.stat(gameFolder + '/' + name).mode)))),
-    load: (name) => (files.kept() ? storage.load(name) : Promise.resolve(FS.readFile(gameFolder + '/' + name))),
+    names: () => (files.kept() ? storage.names() : Promise.resolve(memory.names())),
+    load: (name) => (files.kept() ? storage.load(name) : Promise.resolve(memory.load(name))),
     keep: (name, contents) => storage.keep(name, contents),
     keepNew: (name, contents) => storage.keepNew(name, contents),
   };
