@@ -52,8 +52,7 @@ int main(int argc, char** argv) {
 
     platform::PageDisplay display;
     if (options.highColours) display.useHighColours();
-    platform::PageKeyboard keyboard;
-    keyboard.betweenKeys([&files] {
+    platform::PageKeyboard keyboard([&files] {
         platform::answerUploads([&files](std::string_view name, std::string_view contents) {
             return importSavedGame(files, name, contents);
         });

@@ -21,8 +21,8 @@ constexpr int shiftBit = 1, ctrlBit = 2, altBit = 4, metaBit = 8, altGraphBit = 
 
 // clang-format off
 // Resolves at the page's next key, or after `milliseconds` (never when
-// below zero), or at once when the page has work for the game: with
-// timerRan, keyCame or errandsWaiting.
+// below zero), or at once when the page has work for the game: with 0
+// after the timer, 1 for a key, errandsWaiting for the page's work.
 EM_ASYNC_JS(int, awaitPageKey, (double milliseconds), {
     return await Module.page.nextKey(milliseconds);
 });
@@ -32,7 +32,7 @@ constexpr int errandsWaiting = 2;
 
 }  // namespace
 
-PageKeyboard::PageKeyboard() { receiver = this; }
+PageKeyboard::PageKeyboard(std::function<void()> errands) : errands_(std::move(errands)) { receiver = this; }
 
 PageKeyboard::~PageKeyboard() {
     if (receiver == this) receiver = nullptr;
@@ -49,7 +49,7 @@ void PageKeyboard::discardTypeAhead() { waiting_.clear(); }
 
 void PageKeyboard::waitForKey() {
     while (waiting_.empty()) {
-        if (awaitPageKey(-1) == errandsWaiting) runErrands();
+        if (awaitPageKey(-1) == errandsWaiting) errands_();
     }
 }
 
@@ -58,13 +58,9 @@ bool PageKeyboard::waitForKey(double seconds) {
     while (waiting_.empty()) {
         const double remaining = due - emscripten_get_now();
         if (remaining <= 0 || awaitPageKey(std::ceil(remaining)) != errandsWaiting) break;
-        runErrands();
+        errands_();
     }
     return !waiting_.empty();
-}
-
-void PageKeyboard::runErrands() {
-    if (errands_) errands_();
 }
 
 bool PageKeyboard::receive(const DomKey& event) {

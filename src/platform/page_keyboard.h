@@ -14,7 +14,11 @@ namespace quarnvol::platform {
 // keyboard made last.
 class PageKeyboard final : public Keyboard {
 public:
-    PageKeyboard();
+    // `errands` does what the page asks of the game between keys (take in a
+    // saved game loaded from the player's computer): called while the game
+    // waits for a key, where it may wait for the browser's storage as well,
+    // it answers everything the page holds.
+    explicit PageKeyboard(std::function<void()> errands);
     ~PageKeyboard() override;
     PageKeyboard(const PageKeyboard&) = delete;
     PageKeyboard& operator=(const PageKeyboard&) = delete;
@@ -28,13 +32,7 @@ public:
     // page then keeps it from the browser).
     bool receive(const DomKey& event);
 
-    // What the page asks of the game between keys (a saved game loaded from
-    // the player's computer), done while the game waits for a key, where it
-    // may wait for the browser's storage as well.
-    void betweenKeys(std::function<void()> errands) { errands_ = std::move(errands); }
-
 private:
-    void runErrands();
 
     // Keys typed while the game is busy wait here, as a PC's keyboard
     // buffer holds them, up to the buffer's size.
