@@ -1,20 +1,26 @@
 // Measurements of the browser edition (build-web/quarnvol.html) in Debian's
 // chromium, headless: the page's size, the time from opening the file to
-// the title on the screen, the processor time of 10 s at a prompt, and the
-// time from a key to its utterance in the live region.
+// the title on the screen, the processor time of 10 s at a prompt, the
+// time from a key to its utterance in the live region, and the time of one
+// save with 0, 1,000 and 10,000 saved games in the browser's storage.
 //
 //   node bench/web_page.js [page]      (web/node_modules must be installed)
 'use strict';
 
 const fs = require('node:fs');
 const path = require('node:path');
-const { Browser } = require('../web/tests/support/browser');
 
+// The page measured, named before the support code is loaded: it reads
+// the name then.
 const page = path.resolve(process.argv[2] || path.join(__dirname, '../build-web/quarnvol.html'));
 process.env.QUARNVOL_PAGE = page;
+const { Browser } = require('../web/tests/support/browser');
+const { savedGameText } = require('../web/tests/support/saved_game');
 const loads = 10;
 const keys = 50;
 const idleSeconds = 10;
+const folderSizes = [0, 1000, 10000];
+const savesTimed = 7;
 
 const median = (values) => [...values].sort((a, b) => a - b)[Math.floor(values.length / 2)];
 const sleep = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
@@ -113,7 +119,67 @@ async function keyToLiveRegion(browser, options, firstKey) {
   return game.page.evaluate(() => window.latencies);
 }
 
+// Puts `count` saved games into the game folder in the browser's storage,
+// as the page stores them: one record a file, under its path.
+function fillGameFolder([count, contents]) {
+  return new Promise((resolve, reject) => {
+    const opening = indexedDB.open('/quarnvol');
+    opening.onerror = () => reject(opening.error);
+    opening.onsuccess = () => {
+      const transaction = opening.result.transaction('FILE_DATA', 'readwrite');
+      const files = transaction.objectStore('FILE_DATA');
+      const bytes = new TextEncoder().encode(contents);
+      for (let i = 0; i < count; i++) {
+        files.put({ timestamp: new Date(), mode: 0o100644, contents: bytes }, `/quarnvol/v${String(i).padStart(5, '0')}.zpk`);
+      }
+      transaction.oncomplete = () => {
+        opening.result.close();
+        resolve();
+      };
+      transaction.onerror = () => reject(transaction.error);
+    };
+  });
+}
+
+// Milliseconds from the Yes that confirms the file name to the game's
+// "Saving file NAME done", for each of `savesTimed` voyages saved one after
+// the other, with `count` saved games in the folder before the first.
+async function saveTimes(count) {
+  const browser = await new Browser().start();
+  try {
+    const game = await browser.open('seed=3&sound=off');
+    await game.page.evaluate(fillGameFolder, [count, savedGameText()]);
+    await game.page.reload();
+    await game.waitUntilWaiting(300000);
+    await game.page.evaluate(() => {
+      window.saveTimes = [];
+      let confirmedAt = null;
+      window.addEventListener('keydown', () => { confirmedAt = performance.now(); }, true);
+      new MutationObserver((changes) => {
+        const said = changes.flatMap((change) => Array.from(change.addedNodes, (node) => node.textContent));
+        if (said.some((line) => /^ Saving file.* done$/.test(line))) window.saveTimes.push(performance.now() - confirmedAt);
+      }).observe(document.getElementById('speech'), { childList: true, subtree: true });
+    });
+    for (let i = 0; i < savesTimed; i++) {
+      for (const key of ['n', 'y', 'q', 'y', 'y']) await game.press(key);
+      await game.type(`b${i}`);
+      await game.press('Enter');
+      await game.press('y');
+      await game.page.waitForFunction((n) => window.saveTimes.length > n, i);
+      await game.press('x');
+    }
+    return await game.page.evaluate(() => window.saveTimes);
+  } finally {
+    await browser.close();
+  }
+}
+
 (async () => {
+  for (const count of folderSizes) {
+    const times = await saveTimes(count);
+    console.log(`one save with ${count} saved games in the folder: first ${times[0].toFixed(1)} ms, ` +
+      `median ${median(times).toFixed(1)} ms, worst ${Math.max(...times).toFixed(1)} ms over ${times.length} saves`);
+  }
   const browser = await new Browser().start();
   try {
     console.log(`page size: ${fs.statSync(page).size} bytes`);

@@ -30,22 +30,29 @@
   // --- keys ---------------------------------------------------------------
 
   let keyWaiter = null;
+  // What a wait for a key ends with: the timer, a key of the game, or work
+  // the page has for the game (a saved game loaded from the player's
+  // computer).
+  const timerRan = 0;
+  const keyCame = 1;
+  const errandsWaiting = 2;
 
   // The game element's data-state tells whether the game waits for a key
   // ("waiting"), waits for a key or its timer ("pausing": a pause that a key
   // may end, or a key wait while the tune or the hum plays on and more of it
   // is to be queued) or is at work ("busy").
   function nextKey(milliseconds) {
+    if (uploads.first()) return Promise.resolve(errandsWaiting);
     return new Promise((resolve) => {
       let timer = null;
-      keyWaiter = (came) => {
+      keyWaiter = (ending) => {
         if (timer !== null) clearTimeout(timer);
         keyWaiter = null;
         game.dataset.state = 'busy';
-        resolve(came ? 1 : 0);
+        resolve(ending);
       };
       game.dataset.state = milliseconds < 0 ? 'waiting' : 'pausing';
-      if (milliseconds >= 0) timer = setTimeout(() => keyWaiter(false), milliseconds);
+      if (milliseconds >= 0) timer = setTimeout(() => keyWaiter(timerRan), milliseconds);
     });
   }
 
@@ -68,7 +75,7 @@
     stringToUTF8(event.key, Module._quarnvol_key_name(), 64);
     if (Module._quarnvol_key_down(modifiersOf(event))) {
       event.preventDefault();
-      if (keyWaiter) keyWaiter(true);
+      if (keyWaiter) keyWaiter(keyCame);
     } else if (isFunctionKey(event.key) && !held) {
       // Shift with F1..F10 is no key of the game, nor the browser's here.
       event.preventDefault();
@@ -221,60 +228,161 @@
 
   // --- the game folder ------------------------------------------------------
 
-  let filesKept = false;
+  // The game folder in the browser's storage (IndexedDB): one record a file,
+  // under the file's path ("/quarnvol/NAME"), as { timestamp, mode,
+  // contents }, the contents the very bytes of the file on disk. A read or a
+  // write touches only the file concerned; a listing reads the names alone.
+  // Where the browser keeps nothing for this page, the folder stays in
+  // memory (the game writes it there itself).
+  const storage = {
+    name: gameFolder,
+    version: 21,
+    store: 'FILE_DATA',
+    fileMode: 0o100644,
+    db: null,
 
-  // The game folder in the browser's storage (IndexedDB). Where the browser
-  // keeps nothing for this page, the folder stays in memory.
-  function mountGameFolder() {
-    FS.mkdir(gameFolder);
-    if (!window.indexedDB) return;
-    try {
-      FS.mount(IDBFS, {}, gameFolder);
-    } catch (error) {
-      return;
-    }
-    addRunDependency('game folder');
-    FS.syncfs(true, (error) => {
-      filesKept = !error;
-      if (error) FS.unmount(gameFolder);
-      removeRunDependency('game folder');
-    });
-  }
+    open() {
+      FS.mkdir(gameFolder);
+      if (!window.indexedDB) return;
+      addRunDependency('game folder');
+      const opened = (db) => {
+        this.db = db;
+        removeRunDependency('game folder');
+      };
+      let request;
+      try {
+        request = window.indexedDB.open(this.name, this.version);
+      } catch (error) {
+        opened(null);
+        return;
+      }
+      request.onupgradeneeded = () => {
+        const files = request.result.objectStoreNames.contains(this.store)
+          ? request.transaction.objectStore(this.store) : request.result.createObjectStore(this.store);
+        if (!files.indexNames.contains('timestamp')) files.createIndex('timestamp', 'timestamp', { unique: false });
+      };
+      request.onsuccess = () => opened(request.result);
+      request.onerror = (event) => {
+        event.preventDefault();
+        opened(null);
+      };
+    },
 
-  const syncGameFolder = (fromStorage) => new Promise((resolve) => {
-    if (!filesKept) {
-      resolve(false);
-      return;
-    }
-    FS.syncfs(fromStorage, (error) => resolve(!error));
-  });
+    // Resolves with what `work` made of the folder's records once the
+    // transaction is done, or with `failed` when any step failed.
+    transaction(mode, failed, work) {
+      return new Promise((resolve) => {
+        let result = failed;
+        try {
+          const transaction = this.db.transaction(this.store, mode);
+          transaction.oncomplete = () => resolve(result);
+          transaction.onabort = () => resolve(failed);
+          work(transaction.objectStore(this.store), (value) => { result = value; });
+        } catch (error) {
+          resolve(failed);
+        }
+      });
+    },
+
+    keyOf: (name) => gameFolder + '/' + name,
+
+    names() {
+      const prefix = gameFolder + '/';
+      return this.transaction('readonly', [], (files, done) => {
+        files.getAllKeys().onsuccess = (event) => done(event.target.result
+          .filter((key) => typeof key === 'string' && key.startsWith(prefix) && !key.includes('/', prefix.length))
+          .map((key) => key.slice(prefix.length)));
+      });
+    },
+
+    load(name) {
+      return this.transaction('readonly', null, (files, done) => {
+        files.get(this.keyOf(name)).onsuccess = (event) => {
+          const record = event.target.result;
+          done(record && record.contents instanceof Uint8Array ? record.contents : null);
+        };
+      });
+    },
+
+    recordOf(contents) {
+      return { timestamp: new Date(), mode: this.fileMode, contents: new Uint8Array(contents) };
+    },
+
+    keep(name, contents) {
+      return this.transaction('readwrite', false, (files, done) => {
+        files.put(this.recordOf(contents), this.keyOf(name)).onsuccess = () => done(true);
+      });
+    },
+
+    // A new file, never over another: "taken" when the name is in use.
+    keepNew(name, contents) {
+      return this.transaction('readwrite', 'failed', (files, done) => {
+        const key = this.keyOf(name);
+        files.count(key).onsuccess = (event) => {
+          if (event.target.result > 0) {
+            done('taken');
+            return;
+          }
+          files.put(this.recordOf(contents), key).onsuccess = () => done('done');
+        };
+      });
+    },
+  };
+
+  // The folder kept in the page's memory, for the page's own controls.
+  const memory = {
+    names: () => FS.readdir(gameFolder).filter((name) => FS.isFile(FS.stat(gameFolder + '/' + name).mode)),
+    load(name) {
+      try {
+        return FS.readFile(gameFolder + '/' + name);
+      } catch (error) {
+        return null;
+      }
+    },
+  };
 
   const files = {
-    kept: () => filesKept,
-    refresh: () => syncGameFolder(true),
-    store: () => syncGameFolder(false),
-    // For the page's own controls: only while the game waits for a key (also
-    // with a timer), never in the middle of a save of its own.
-    refreshWhileGameWaits: () => (['waiting', 'pausing'].includes(game.dataset.state) ? files.refresh()
-      : Promise.resolve(false)),
+    kept: () => storage.db !== null,
+    names: () => (files.kept() ? storage.names() : Promise.resolve(memory.names())),
+    load: (name) => (files.kept() ? storage.load(name) : Promise.resolve(memory.load(name))),
+    keep: (name, contents) => storage.keep(name, contents),
+    keepNew: (name, contents) => storage.keepNew(name, contents),
   };
 
   // --- saved games: download and load -------------------------------------
+
+  // Saved games loaded from the player's computer wait here for the game,
+  // which takes them in at its next wait for a key (never in the middle of
+  // a save of its own).
+  const uploads = {
+    waiting: [],
+
+    add(name, contents) {
+      return new Promise((resolve) => {
+        this.waiting.push({ name, contents, resolve });
+        if (keyWaiter) keyWaiter(errandsWaiting);
+      });
+    },
+
+    first() { return this.waiting.length > 0 ? this.waiting[0] : null; },
+
+    answer(text) { this.waiting.shift().resolve(text); },
+  };
 
   const saveList = byId('save-list');
   const savesAnswer = byId('saves-answer');
 
   const saves = {
-    names() {
+    async names() {
       try {
-        return FS.readdir(gameFolder).filter((name) => /\.zpk$/i.test(name)).sort();
+        return (await files.names()).filter((name) => /\.zpk$/i.test(name)).sort();
       } catch (error) {
         return [];
       }
     },
 
-    refresh() {
-      const names = this.names();
+    async refresh() {
+      const names = await this.names();
       const chosen = saveList.value;
       saveList.replaceChildren(...names.map((name) => new Option(name, name, false, name === chosen)));
       byId('download').disabled = names.length === 0;
@@ -282,13 +390,24 @@
     },
 
     enter() {
+      say('Saved games');
       saveList.focus();
     },
 
-    download() {
+    leave() {
+      say('Back in the game');
+      game.focus();
+    },
+
+    async download() {
       const name = saveList.value;
       if (!name) return;
-      const contents = FS.readFile(gameFolder + '/' + name);
+      const contents = await files.load(name);
+      if (!contents) {
+        this.answer(name + ' is no longer in the game folder.');
+        await this.refresh();
+        return;
+      }
       const link = document.createElement('a');
       link.href = URL.createObjectURL(new Blob([contents], { type: 'application/octet-stream' }));
       link.download = name;
@@ -303,18 +422,8 @@
         this.answer(file.name + ' is too large to be a saved game.');
         return;
       }
-      const contents = new Uint8Array(await file.arrayBuffer());
-      await files.refreshWhileGameWaits();
-      const nameBytes = lengthBytesUTF8(file.name) + 1;
-      const name = _malloc(nameBytes);
-      stringToUTF8(file.name, name, nameBytes);
-      const data = _malloc(contents.length + 1);
-      HEAPU8.set(contents, data);
-      const answer = UTF8ToString(Module._quarnvol_upload(name, data, contents.length));
-      _free(name);
-      _free(data);
-      await files.store();
-      this.refresh();
+      const answer = await uploads.add(file.name, new Uint8Array(await file.arrayBuffer()));
+      await this.refresh();
       this.answer(answer);
     },
 
@@ -332,11 +441,11 @@
   byId('saves').addEventListener('keydown', (event) => {
     if (event.key === 'Escape') {
       event.preventDefault();
-      game.focus();
+      saves.leave();
     }
   });
   byId('saves').addEventListener('focusin', (event) => {
-    if (!byId('saves').contains(event.relatedTarget)) files.refreshWhileGameWaits().then(() => saves.refresh());
+    if (!byId('saves').contains(event.relatedTarget)) saves.refresh();
   });
 
   // --- the screen -----------------------------------------------------------
@@ -390,14 +499,19 @@
     while (speech.childElementCount > keptUtterances) speech.firstElementChild.remove();
   }
 
+  // Shown below the game and said in the log, so that a screen reader user
+  // hears it too.
   function showNotice(text) {
     notice.textContent = notice.textContent ? notice.textContent + ' ' + text : text;
+    say(text);
   }
 
-  Module.page = { drawRow, placeCursor, useHighColours, say, notice: showNotice, nextKey, audio, voice, files };
+  Module.page = {
+    drawRow, placeCursor, useHighColours, say, notice: showNotice, nextKey, audio, voice, files, uploads,
+  };
 
   Module.arguments = Array.from(new URLSearchParams(location.search), ([name, value]) => name + '=' + value);
-  Module.preRun = [mountGameFolder];
+  Module.preRun = [() => storage.open()];
   Module.postRun = [() => saves.refresh()];
   Module.onAbort = (what) => showNotice('The game stopped: ' + what + '. Reload the page to start again.');
 

@@ -44,11 +44,19 @@ int main(int argc, char** argv) {
     using namespace quarnvol;
     const std::vector<std::string_view> pairs(argv + 1, argv + argc);
     const PageOptions options = parsePageOptions(pairs);
-    std::vector<std::string> notices = options.notices;
+    // the warning that saves will not last comes first of all
+    platform::StoredDirectory files;
+    std::vector<std::string> notices;
+    if (!files.notice().empty()) notices.push_back(files.notice());
+    notices.insert(notices.end(), options.notices.begin(), options.notices.end());
 
     platform::PageDisplay display;
     if (options.highColours) display.useHighColours();
-    platform::PageKeyboard keyboard;
+    platform::PageKeyboard keyboard([&files] {
+        platform::answerUploads([&files](std::string_view name, std::string_view contents) {
+            return importSavedGame(files, name, contents);
+        });
+    });
     platform::LiveRegionSpeech liveRegion;
     platform::SpeechFanOut speech;
     speech.add(liveRegion);
@@ -61,11 +69,6 @@ int main(int argc, char** argv) {
     platform::PageClock clock;
     platform::WebAudioSpeaker speaker(clock);
     if (!speaker.notice().empty()) notices.push_back(speaker.notice());
-    platform::StoredDirectory files;
-    if (!files.notice().empty()) notices.push_back(files.notice());
-    platform::onUpload([&files](std::string_view name, std::string_view contents) {
-        return importSavedGame(files.withoutStoring(), name, contents);
-    });
     for (const std::string& notice : notices) platform::showPageNotice(notice);
 
     platform::Screen screen;

@@ -31,6 +31,10 @@ bool holds(platform::GameDirectory& files, const std::string& name, std::string_
 
 std::string importSavedGame(platform::GameDirectory& files, std::string_view name, std::string_view contents) {
     if (!platform::isPlainFileName(name)) return "That file name cannot be used in the game folder.";
+    if (name.size() > platform::longestFileName) {
+        return "That file name is too long for the game folder: a name there has at most " +
+               std::to_string(platform::longestFileName) + " bytes.";
+    }
     const std::string shown(name);
     if (!endsInSavedGameSuffix(name)) return shown + " is no saved game: the name of one ends in .zpk.";
     if (contents.size() > platform::GameDirectory::largestFile || !parseSavedGame(contents, goodsTable)) {

@@ -23,13 +23,6 @@ namespace {
 
 constexpr std::string_view temporarySuffix = ".tmp";
 
-bool endsWithIgnoringCase(std::string_view text, std::string_view suffix) {
-    if (text.size() < suffix.size()) return false;
-    return std::equal(suffix.rbegin(), suffix.rend(), text.rbegin(), [](char a, char b) {
-        return std::tolower(static_cast<unsigned char>(a)) == std::tolower(static_cast<unsigned char>(b));
-    });
-}
-
 [[noreturn]] void fail(std::string_view what, int error) {
     throw FileError(std::string(what) + ": " + std::strerror(error));
 }
@@ -186,11 +179,9 @@ std::vector<std::string> DiskDirectory::list(std::string_view suffix) {
     std::vector<std::string> names;
     std::error_code error;
     for (const auto& entry : fs::directory_iterator(folder_, error)) {
-        const std::string name = entry.path().filename().string();
-        if (entry.is_regular_file(error) && endsWithIgnoringCase(name, suffix)) names.push_back(name);
+        if (entry.is_regular_file(error)) names.push_back(entry.path().filename().string());
     }
-    std::sort(names.begin(), names.end());
-    return names;
+    return namesEndingIn(std::move(names), suffix);
 }
 
 // Only a plain file of a sane size is read, and the opening never waits

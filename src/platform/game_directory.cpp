@@ -1,6 +1,7 @@
 #include "platform/game_directory.h"
 
 #include <algorithm>
+#include <cctype>
 
 namespace quarnvol::platform {
 
@@ -20,6 +21,19 @@ void GameDirectory::revise(std::string_view name, const Revision& revised) {
         // replaced as if there were none
     }
     if (const std::optional<std::string> contents = revised(current)) write(name, *contents);
+}
+
+bool endsWithIgnoringCase(std::string_view text, std::string_view suffix) {
+    if (text.size() < suffix.size()) return false;
+    return std::equal(suffix.rbegin(), suffix.rend(), text.rbegin(), [](char a, char b) {
+        return std::tolower(static_cast<unsigned char>(a)) == std::tolower(static_cast<unsigned char>(b));
+    });
+}
+
+std::vector<std::string> namesEndingIn(std::vector<std::string> names, std::string_view suffix) {
+    std::erase_if(names, [suffix](const std::string& name) { return !endsWithIgnoringCase(name, suffix); });
+    std::sort(names.begin(), names.end());
+    return names;
 }
 
 }  // namespace quarnvol::platform

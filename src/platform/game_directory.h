@@ -73,4 +73,13 @@ public:
 // or "..", and no "/", "\" or control character.
 bool isPlainFileName(std::string_view name);
 
+// The longest file name a Linux folder holds, in bytes (UTF-8).
+constexpr std::size_t longestFileName = 255;
+
+// Whether `text` ends in `suffix`, the letter case (A to Z) aside.
+bool endsWithIgnoringCase(std::string_view text, std::string_view suffix);
+
+// Those of `names` that end in `suffix`, the letter case aside, sorted.
+std::vector<std::string> namesEndingIn(std::vector<std::string> names, std::string_view suffix);
+
 }  // namespace quarnvol::platform

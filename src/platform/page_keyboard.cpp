@@ -21,15 +21,18 @@ constexpr int shiftBit = 1, ctrlBit = 2, altBit = 4, metaBit = 8, altGraphBit = 
 
 // clang-format off
 // Resolves at the page's next key, or after `milliseconds` (never when
-// below zero); 1 when a key came.
+// below zero), or at once when the page has work for the game: with 0
+// after the timer, 1 for a key, errandsWaiting for the page's work.
 EM_ASYNC_JS(int, awaitPageKey, (double milliseconds), {
     return await Module.page.nextKey(milliseconds);
 });
 // clang-format on
 
+constexpr int errandsWaiting = 2;
+
 }  // namespace
 
-PageKeyboard::PageKeyboard() { receiver = this; }
+PageKeyboard::PageKeyboard(std::function<void()> errands) : errands_(std::move(errands)) { receiver = this; }
 
 PageKeyboard::~PageKeyboard() {
     if (receiver == this) receiver = nullptr;
@@ -45,11 +48,18 @@ std::optional<KeyPress> PageKeyboard::poll() {
 void PageKeyboard::discardTypeAhead() { waiting_.clear(); }
 
 void PageKeyboard::waitForKey() {
-    while (waiting_.empty()) awaitPageKey(-1);
+    while (waiting_.empty()) {
+        if (awaitPageKey(-1) == errandsWaiting) errands_();
+    }
 }
 
 bool PageKeyboard::waitForKey(double seconds) {
-    if (waiting_.empty() && seconds > 0) awaitPageKey(std::ceil(seconds * 1000));
+    const double due = emscripten_get_now() + seconds * 1000;
+    while (waiting_.empty()) {
+        const double remaining = due - emscripten_get_now();
+        if (remaining <= 0 || awaitPageKey(std::ceil(remaining)) != errandsWaiting) break;
+        errands_();
+    }
     return !waiting_.empty();
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <deque>
+#include <functional>
 
 #include "platform/dom_keys.h"
 #include "platform/keyboard.h"
@@ -13,7 +14,11 @@ namespace quarnvol::platform {
 // keyboard made last.
 class PageKeyboard final : public Keyboard {
 public:
-    PageKeyboard();
+    // `errands` does what the page asks of the game between keys (take in a
+    // saved game loaded from the player's computer): called while the game
+    // waits for a key, where it may wait for the browser's storage as well,
+    // it answers everything the page holds.
+    explicit PageKeyboard(std::function<void()> errands);
     ~PageKeyboard() override;
     PageKeyboard(const PageKeyboard&) = delete;
     PageKeyboard& operator=(const PageKeyboard&) = delete;
@@ -28,10 +33,12 @@ public:
     bool receive(const DomKey& event);
 
 private:
+
     // Keys typed while the game is busy wait here, as a PC's keyboard
     // buffer holds them, up to the buffer's size.
     static constexpr std::size_t bufferSize = 16;
     std::deque<KeyPress> waiting_;
+    std::function<void()> errands_;
 };
 
 }  // namespace quarnvol::platform

@@ -11,6 +11,8 @@ namespace quarnvol::platform {
 // player in one line.
 using UploadHandler = std::function<std::string(std::string_view name, std::string_view contents)>;
 
-void onUpload(UploadHandler handler);
+// Hands each file the page holds to `handler`, in the order they came, and
+// gives the page its answer.
+void answerUploads(const UploadHandler& handler);
 
 }  // namespace quarnvol::platform

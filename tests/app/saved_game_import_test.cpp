@@ -32,6 +32,8 @@ struct Refusal {
 };
 
 TEST(SavedGameImport, WhatIsNoSavedGameIsRefusedWithTheReason) {
+    // 256 bytes, of 255 characters: one byte more than a folder on disk holds
+    const std::string tooLong = "\xc3\xa4" + std::string(250, 'a') + ".zpk";
     const Refusal refusals[] = {
         {"notes.txt", savedVoyage(), "notes.txt is no saved game: the name of one ends in .zpk"},
         {".zpk", savedVoyage(), ".zpk is no saved game"},
@@ -39,6 +41,8 @@ TEST(SavedGameImport, WhatIsNoSavedGameIsRefusedWithTheReason) {
         {"a\\b.zpk", savedVoyage(), "That file name cannot be used"},
         {"bell\a.zpk", savedVoyage(), "That file name cannot be used"},
         {"", savedVoyage(), "That file name cannot be used"},
+        {tooLong.c_str(), savedVoyage(),
+         "That file name is too long for the game folder: a name there has at most 255 bytes."},
         {"damaged.zpk", savedVoyage().substr(0, 40), "damaged.zpk is no saved game the game can resume"},
         {"picture.zpk", "\x89PNG\r\n\x1a\n", "picture.zpk is no saved game the game can resume"},
         {"huge.zpk", savedVoyage() + std::string(70000, ' '), "huge.zpk is no saved game the game can resume"},
@@ -51,6 +55,13 @@ TEST(SavedGameImport, WhatIsNoSavedGameIsRefusedWithTheReason) {
         EXPECT_TRUE(says(answer, refusal.answerPart)) << refusal.name << ": " << answer;
         EXPECT_TRUE(files.files.empty()) << refusal.name;
     }
+}
+
+TEST(SavedGameImport, TheLongestNameAFolderOnDiskHoldsIsTaken) {
+    MemoryDirectory files;
+    const std::string name = std::string(251, 'a') + ".zpk";
+    EXPECT_TRUE(says(importSavedGame(files, name, savedVoyage()), name + " is in the game folder"));
+    EXPECT_EQ(files.files.count(name), 1u);
 }
 
 TEST(SavedGameImport, ADifferentSaveOfTheSameNameIsNeverReplaced) {

@@ -74,7 +74,7 @@ test('a voyage in the page is the voyage in the terminal', async (t) => {
   assert.deepEqual(spokenInPage.slice(spokenInTerminal.length),
     [' The voyage is over. Press any key for a new voyage.']);
   // the saved game is the terminal's, byte for byte
-  const savedInPage = await page.page.evaluate(() => Array.from(FS.readFile('/quarnvol/trip.zpk')));
+  const savedInPage = await page.page.evaluate(async () => Array.from(await Module.page.files.load('trip.zpk')));
   assert.deepEqual(Buffer.from(savedInPage), fs.readFileSync(terminal.file('trip.zpk')));
   // and a key starts the title again
   await page.press('x');

@@ -80,7 +80,7 @@ test('a saved game survives a reload and a browser restart, and moves to another
   const [download] = await Promise.all([page.page.waitForEvent('download'), page.page.click('#download')]);
   assert.equal(download.suggestedFilename(), 'keep.zpk');
   const downloaded = fs.readFileSync(await download.path());
-  const kept = await page.page.evaluate(() => Array.from(FS.readFile('/quarnvol/keep.zpk')));
+  const kept = await page.page.evaluate(async () => Array.from(await Module.page.files.load('keep.zpk')));
   assert.deepEqual(downloaded, Buffer.from(kept));
   // Escape brings the player back to the game, where the keys work again
   await page.page.keyboard.press('Escape');
@@ -116,7 +116,7 @@ test('two pages of the game open at once keep each other\'s saves', async (t) =>
   await quitAndSave(second, 'beta');
   await first.page.reload();
   await first.waitUntilWaiting();
-  const names = await first.page.evaluate(() => FS.readdir('/quarnvol').filter((name) => name.endsWith('.zpk')));
+  const names = await first.page.evaluate(async () => (await Module.page.files.names()).filter((name) => name.endsWith('.zpk')));
   assert.deepEqual(names.sort(), ['alpha.zpk', 'beta.zpk']);
 });
 
