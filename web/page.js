@@ -8,12 +8,12 @@
   const game = byId('game');
   const screen = byId('screen');
   const cursor = byId('cursor');
-  const speech = byId('speech');
+  const said = byId('said');
   const notice = byId('notice');
 
-  // The live region keeps the last utterances; older ones go, so that the
-  // page stays small.
-  const keptUtterances = 500;
+  // The live region keeps the last entries (what was said for one key);
+  // older ones go, so that the page stays small.
+  const keptEntries = 500;
   // Where the browser's storage holds the game folder.
   const gameFolder = '/quarnvol';
   // Beyond any saved game (some sixty numbers).
@@ -44,6 +44,7 @@
         game.dataset.state = 'busy';
         resolve(came ? 1 : 0);
       };
+      endEntry();
       game.dataset.state = milliseconds < 0 ? 'waiting' : 'pausing';
       if (milliseconds >= 0) timer = setTimeout(() => keyWaiter(false), milliseconds);
     });
@@ -383,12 +384,31 @@
 
   // --- what is said ---------------------------------------------------------
 
+  // What is said for one key (or until the game waits) is one entry of the
+  // live region, a line to a span: a screen reader speaks it as one
+  // announcement with its lines in order (lines added one by one may reach
+  // it in any order). The entries go inside an unnamed element, so that the
+  // log's name is not said before every announcement.
+  let entry = null;
+
   function say(text) {
-    const line = document.createElement('p');
+    if (entry) {
+      entry.append(document.createElement('br'));
+    } else {
+      entry = document.createElement('p');
+      said.append(entry);
+      while (said.childElementCount > keptEntries) said.firstElementChild.remove();
+    }
+    const line = document.createElement('span');
     line.textContent = text;
-    speech.append(line);
-    while (speech.childElementCount > keptUtterances) speech.firstElementChild.remove();
+    entry.append(line);
   }
+
+  function endEntry() {
+    entry = null;
+  }
+
+  document.addEventListener('keydown', endEntry, true);
 
   function showNotice(text) {
     notice.textContent = notice.textContent ? notice.textContent + ' ' + text : text;
