@@ -160,5 +160,6 @@ sr_play() {
 
 # The seeded voyage every screen-reader test plays: the docked menu, F1, F2,
 # F8, a Down, an offer (and leaving it), a trip, quitting and the report.
+# SR_VOYAGE_KEYS (xdotool key names) plays another.
 SR_SEED=3
-SR_KEYS=(n y F1 F2 F8 Down b e c Down Return y y q y)
+read -ra SR_KEYS <<< "${SR_VOYAGE_KEYS:-n y F1 F2 F8 Down b e c Down Return y y q y}"
