@@ -396,13 +396,25 @@
       entry.append(document.createElement('br'));
     } else {
       entry = document.createElement('p');
-      said.append(entry);
-      while (said.childElementCount > keptEntries) said.firstElementChild.remove();
+      if (document.hasFocus()) showEntry(entry);
+      else heldEntries.push(entry);
     }
     const line = document.createElement('span');
     line.textContent = text;
     entry.append(line);
   }
+
+  // What is said before the page has the focus is held until it has: a
+  // screen reader passes over announcements of a window that is not yet
+  // active, such as the title lines said while the page opens.
+  const heldEntries = [];
+
+  function showEntry(shown) {
+    said.append(shown);
+    while (said.childElementCount > keptEntries) said.firstElementChild.remove();
+  }
+
+  window.addEventListener('focus', () => heldEntries.splice(0).forEach(showEntry));
 
   function endEntry() {
     entry = null;

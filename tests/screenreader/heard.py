@@ -12,8 +12,7 @@ After each key Orca must say exactly the key's lines, in order, and nothing
 else. In a terminal Orca speaks an insertion from the start of the line it
 begins on, so it may first say again the line the caret stood at the end of.
 Before the first key only Orca's, the browser's and the shell's own words
-may come besides the game's opening lines (which Orca may miss while the page
-loads). Prints the comparison and the delay from each key to Orca's first
+may come besides the game's opening lines. Prints the comparison and the delay from each key to Orca's first
 utterance; exit status 1 on any difference."""
 import datetime
 import os
@@ -105,8 +104,7 @@ def main():
         name = 'start' if segment == 0 else keys[segment - 1][1]
         if segment == 0:
             spoken = [line for line in spoken if not OWN_WORDS.match(line) or line in wanted]
-            ok = spoken == wanted or not spoken
-            note = '' if spoken else ' (the opening lines were not heard at load)'
+            ok, note = spoken == wanted, ''
         else:
             repeated = mode == 'terminal' and previous_last and spoken[:1] == [previous_last] and spoken[1:] == wanted
             ok = spoken == wanted or repeated

@@ -107,3 +107,26 @@ test('what is said for one key is one entry of the live region, its lines in ord
   assert.equal(shapes.at(-1), Array(status.length).fill('SPAN').join(' BR '));
   assert.deepEqual(page.errors, []);
 });
+
+test('what is said before the page has the focus comes into the live region when it gets it', async (t) => {
+  const browser = await new Browser().start();
+  t.after(() => browser.close());
+  await browser.context.addInitScript(() => {
+    window.focusGiven = false;
+    document.hasFocus = () => window.focusGiven;
+  });
+  const page = await browser.open('seed=1&sound=off');
+  assert.deepEqual(await page.entries(), []);
+  await page.page.evaluate(() => {
+    window.focusGiven = true;
+    window.dispatchEvent(new Event('focus'));
+  });
+  const opening = (await page.entries()).flat();
+  assert.deepEqual(opening.slice(0, 3), [' Quarnvol', ' By', ' Brundelkay']);
+  assert.equal(opening.at(-1), ' Yes');
+  await page.press('n');
+  await page.waitUntilWaiting();
+  assert.equal((await page.said()).at(-1), ' Yes');
+  assert.ok((await page.said()).includes(' Captain is this to be the start of a new voyage'));
+  assert.deepEqual(page.errors, []);
+});
