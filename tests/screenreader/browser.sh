@@ -41,7 +41,7 @@ sleep "${SR_LOAD_SECONDS:-6}"   # the page loads; Orca says what it says of it
 sr_play "${SR_STEP:-2}" "${SR_KEYS[@]}"
 sleep 1
 "$SR_LIB/voyage.py" "$game" "$SR_SEED" "$SR_OUT/transcript.txt" "${SR_KEYS[@]}"
-"$SR_LIB/heard.py" "$SR_OUT" "$SR_OUT/transcript.txt" page
-status=$?
+"$SR_LIB/heard.py" "$SR_OUT" "$SR_OUT/transcript.txt" page | tee "$SR_OUT/heard.txt"
+status=${PIPESTATUS[0]}
 echo "$browser: run time $(( ($(date +%s%N) - started) / 1000000 )) ms"
 exit $status

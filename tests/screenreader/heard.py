@@ -28,18 +28,22 @@ SAID = re.compile(r"^(\d\d):(\d\d):(\d\d\.\d+) - SPEECH OUTPUT: '(.*)$")
 
 
 def orca_utterances():
-    """(epoch seconds, text) for each utterance in Orca's debug log."""
-    day = datetime.datetime.fromtimestamp(os.path.getmtime(os.path.join(out, 'keys.log')),
-                                          datetime.timezone.utc).date()
+    """(epoch seconds, text) for each utterance in Orca's debug log, whose
+    time stamps are the local time of day, taken on the day of the run."""
+    reference = os.path.getmtime(os.path.join(out, 'keys.log'))
+    day = datetime.datetime.fromtimestamp(reference).date()
+
+    def epoch(hours, minutes, seconds):
+        moment = datetime.datetime.combine(day, datetime.time(hours, minutes)).timestamp() + seconds
+        return moment + 86400 * round((reference - moment) / 86400)   # a run past midnight
+
     said, current = [], None
     with open(os.path.join(out, 'orca-debug.log'), encoding='utf-8', errors='replace') as log:
         for line in log:
             match = SAID.match(line)
             if match:
                 h, m, s, rest = match.groups()
-                moment = datetime.datetime.combine(day, datetime.time(int(h), int(m)),
-                                                   datetime.timezone.utc).timestamp() + float(s)
-                current = [moment, rest.rstrip('\n')]
+                current = [epoch(int(h), int(m), float(s)), rest.rstrip('\n')]
                 said.append(current)
             elif current is not None and line.startswith(' ' * 18):
                 current[1] += '\n' + line[18:].rstrip('\n')

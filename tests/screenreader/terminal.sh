@@ -34,7 +34,7 @@ sleep 1
 "$SR_LIB/voyage.py" "$game" "$SR_SEED" "$SR_OUT/transcript.txt" "${SR_KEYS[@]}"
 cmp -s "$SR_OUT/transcript.txt" "$SR_OUT/game-transcript.txt" ||
     sr_fail "the voyage went otherwise in the terminal: $(diff "$SR_OUT/transcript.txt" "$SR_OUT/game-transcript.txt" | head -5)"
-"$SR_LIB/heard.py" "$SR_OUT" "$SR_OUT/transcript.txt" terminal
-status=$?
+"$SR_LIB/heard.py" "$SR_OUT" "$SR_OUT/transcript.txt" terminal | tee "$SR_OUT/heard.txt"
+status=${PIPESTATUS[0]}
 echo "terminal: run time $(( ($(date +%s%N) - started) / 1000000 )) ms"
 exit $status
