@@ -14,3 +14,5 @@ bash bench/instructions.sh build/bench/headless_voyage
 for bench in build/bench/*_bench; do "$bench" --benchmark_min_time=0.2 2>/dev/null | grep -vE '^-|^Benchmark|^Run on|^CPU|^Load|^ *L[0-9]'; done
 # the browser edition, when scripts/web and scripts/test have made it and its packages
 if [ -f build-web/quarnvol.html ] && [ -d web/node_modules ]; then node bench/web_page.js build-web/quarnvol.html; fi
+# key to the real Orca's first word, where the screen-reader tests' packages are
+if [ -x /usr/bin/orca ] && [ -f build-web/quarnvol.html ]; then bash bench/orca_latency.sh build build-web/quarnvol.html; fi

@@ -15,6 +15,21 @@ quarnvol_packages=(
   "libspeechd-dev:/usr/include/speech-dispatcher/libspeechd.h"
 )
 
+# What the screen-reader tests need: Orca on a headless desktop (X server,
+# AT-SPI, speech-dispatcher, real key events) with a VTE terminal and
+# Firefox ESR (Chromium comes with the browser tests).
+quarnvol_screenreader_packages=(
+  "orca:/usr/bin/orca"
+  "python3-pyatspi:/usr/lib/python3/dist-packages/pyatspi/__init__.py"
+  "python3-speechd:/usr/lib/python3/dist-packages/speechd/__init__.py"
+  "at-spi2-core:/usr/libexec/at-spi-bus-launcher"
+  "dbus-daemon:/usr/bin/dbus-run-session"
+  "xvfb:/usr/bin/Xvfb"
+  "xdotool:/usr/bin/xdotool"
+  "xfce4-terminal:/usr/bin/xfce4-terminal"
+  "firefox-esr:/usr/bin/firefox-esr"
+)
+
 # quarnvol_install PACKAGE:FILE... installs the packages whose file is missing.
 quarnvol_install() {
   local entry missing=()

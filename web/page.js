@@ -8,12 +8,12 @@
   const game = byId('game');
   const screen = byId('screen');
   const cursor = byId('cursor');
-  const speech = byId('speech');
+  const said = byId('said');
   const notice = byId('notice');
 
-  // The live region keeps the last utterances; older ones go, so that the
-  // page stays small.
-  const keptUtterances = 500;
+  // The live region keeps the last entries (what was said for one key);
+  // older ones go, so that the page stays small.
+  const keptEntries = 500;
   // Where the browser's storage holds the game folder.
   const gameFolder = '/quarnvol';
   // Beyond any saved game (some sixty numbers).
@@ -51,6 +51,7 @@
         game.dataset.state = 'busy';
         resolve(ending);
       };
+      endEntry();
       game.dataset.state = milliseconds < 0 ? 'waiting' : 'pausing';
       if (milliseconds >= 0) timer = setTimeout(() => keyWaiter(timerRan), milliseconds);
     });
@@ -492,12 +493,43 @@
 
   // --- what is said ---------------------------------------------------------
 
+  // What is said for one key (or until the game waits) is one entry of the
+  // live region, a line to a span: a screen reader speaks it as one
+  // announcement with its lines in order (lines added one by one may reach
+  // it in any order). The entries go inside an unnamed element, so that the
+  // log's name is not said before every announcement.
+  let entry = null;
+
   function say(text) {
-    const line = document.createElement('p');
+    if (entry) {
+      entry.append(document.createElement('br'));
+    } else {
+      entry = document.createElement('p');
+      if (document.hasFocus()) showEntry(entry);
+      else heldEntries.push(entry);
+    }
+    const line = document.createElement('span');
     line.textContent = text;
-    speech.append(line);
-    while (speech.childElementCount > keptUtterances) speech.firstElementChild.remove();
+    entry.append(line);
   }
+
+  // What is said before the page has the focus is held until it has: a
+  // screen reader passes over announcements of a window that is not yet
+  // active, such as the title lines said while the page opens.
+  const heldEntries = [];
+
+  function showEntry(shown) {
+    said.append(shown);
+    while (said.childElementCount > keptEntries) said.firstElementChild.remove();
+  }
+
+  window.addEventListener('focus', () => heldEntries.splice(0).forEach(showEntry));
+
+  function endEntry() {
+    entry = null;
+  }
+
+  document.addEventListener('keydown', endEntry, true);
 
   // Shown below the game and said in the log, so that a screen reader user
   // hears it too.

@@ -89,7 +89,8 @@ void writeAll(std::string_view bytes) {
 class LineStream final : public StreamTerminal {
 public:
     LineStream(ColourScheme scheme, bool showsColours)
-        : guard_(showsColours ? plainColours : ""),
+        : farewell_(showsColours ? plainColours : ""),
+          guard_(farewell_),
           sequences_(keySequencesOf(STDOUT_FILENO)),
           scheme_(scheme),
           showsColours_(showsColours) {}
@@ -99,7 +100,9 @@ public:
 
     void speak(std::string_view utterance) override;
     void colour(std::string_view sequence) override {
-        if (showsColours_ && isColourSequence(sequence)) writeAll("\x1b" + std::string(inScheme(sequence, scheme_)));
+        if (!showsColours_ || !isColourSequence(sequence)) return;
+        endLastLine();
+        writeAll("\x1b" + std::string(inScheme(sequence, scheme_)));
     }
 
     std::optional<KeyPress> poll() override;
@@ -108,6 +111,8 @@ public:
     bool waitForKey(double seconds) override;
 
 private:
+    void endLastLine();
+    void oweLineEnd(bool owed);
     bool keyWaiting(int timeoutMs);
     void takeKeyIfAny();
     void readWhatHasCome();
@@ -115,6 +120,7 @@ private:
     void awaitInput(int timeoutMs);
     void seeToSignals() const;
 
+    const std::string_view farewell_;
     TerminalGuard guard_;
     const std::vector<KeySequence> sequences_;
     const ColourScheme scheme_;
@@ -122,12 +128,32 @@ private:
     std::string pending_;  // bytes read that are no key yet
     Clock::time_point lastBytes_{};
     std::optional<KeyPress> waiting_;
+    bool lineEndOwed_ = false;  // the last line written still lacks its line end
 };
 
 // Blank lines would make the screen reader say nothing aloud.
 void LineStream::speak(std::string_view utterance) {
     if (holdsOnlyBlanks(utterance)) return;
-    writeAll(utf8FromCp437(utterance) + "\n");
+    endLastLine();
+    writeAll(utf8FromCp437(utterance));
+    oweLineEnd(true);
+}
+
+// The caret stays at the end of the last line written until more is
+// written, or the game ends (however it ends: the line end goes out with the
+// terminal's farewell): a screen reader that speaks what is written after a
+// function or arrow key only when it ends at the caret then speaks it, and a
+// braille display shows the last line rather than an empty one.
+void LineStream::endLastLine() {
+    if (!lineEndOwed_) return;
+    writeAll("\n");
+    oweLineEnd(false);
+}
+
+void LineStream::oweLineEnd(bool owed) {
+    if (owed == lineEndOwed_) return;
+    lineEndOwed_ = owed;
+    guard_.setFarewell(owed ? "\n" + std::string(farewell_) : farewell_);
 }
 
 std::optional<KeyPress> LineStream::poll() {

@@ -39,6 +39,16 @@ wait_for_more_lines() {
     done
 }
 
+# The caret stands at the end of the last line written, not on an empty line
+# below it: a screen reader speaks what comes after an arrow or function key
+# only when it ends at the caret.
+expect_caret_at_end_of_last_line() {
+    local line
+    line="$(last_line)"
+    [[ "$(pane_format '#{cursor_x}')" == "${#line}" ]] \
+        || fail "the caret is at column $(pane_format '#{cursor_x}'), not at the end of \"$line\""
+}
+
 # The transcript of the same run, as the pane shows it (no trailing blanks,
 # no blank utterances).
 transcript_lines() {
@@ -72,12 +82,15 @@ grep -qxE ' (No|Exit)' <<< "$lines" && fail "a silent item of the Yes/No/Exit me
 grep -qx '' <<< "$lines" && fail "a blank line is on the pane"
 
 # --- Keys: the arrows, Tab, F1 and its stand-in ; ---
+expect_caret_at_end_of_last_line
 send_keys Down
 wait_for_last_line " No"
+expect_caret_at_end_of_last_line
 send_keys Up
 wait_for_last_line " Yes"
 send_keys Tab
 wait_for_last_line " No"
+expect_caret_at_end_of_last_line
 # (tmux takes a lone ; for the end of its command: \; is the key.)
 for key in F1 '\;'; do
     count=$(pane_lines | wc -l)
@@ -120,6 +133,7 @@ stop_capture
 grep -qaF $'\e[1;32;40m Quarnvol' "$raw" || fail "the bright green of the title did not reach the terminal"
 grep -qaF $'\e[?1049h' "$raw" && fail "stream mode switched to the alternate screen"
 grep -qaF ' Exit' "$raw" && fail "text written straight to the screen reached the terminal"
+grep -qaF $'\n\e[0me2e$ ' "$raw" || fail "the last line was not ended before the terminal was given back"
 expect_terminal_restored ctrl-c
 
 # --- Signals end the game with 128 + their number, the terminal given back ---

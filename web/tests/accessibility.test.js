@@ -45,11 +45,14 @@ test('the screen is hidden, the live region speaks, axe finds nothing', async (t
     const [application] = tree.withRole('application');
     assert.equal(application.name.value, 'Quarnvol');
     assert.ok(application.properties.some((p) => p.name === 'focused' && p.value.value), `focus at ${where}`);
-    assert.deepEqual(tree.textBelow(application), [], `the screen is not given to screen readers at ${where}`);
     const [log] = tree.withRole('log');
+    assert.equal(log.name.value, 'What the crew says');
     // (the tree gives each line with its blanks run together)
     const spoken = (await page.said()).map((line) => line.replace(/ +/g, ' ').trim());
     assert.deepEqual(tree.textBelow(log), spoken, `the live region at ${where}`);
+    // the live region is inside the application (so that a screen reader
+    // passes the keys on), and the screen is not given to screen readers
+    assert.deepEqual(tree.textBelow(application), spoken, `the application's text at ${where}`);
     assert.ok((await page.said()).includes('  Would you like to read the instructions'));
     // the items not highlighted are on the screen, and said nowhere
     const rows = (await page.rows()).map((row) => row.trim());
@@ -72,6 +75,7 @@ test('the live region keeps the last 500 utterances in order', async (t) => {
   for (let i = 0; i < 520; i++) await page.press(i % 2 ? 'F1' : 'Tab');
   await page.waitUntilWaiting();
   const said = await page.said();
+  assert.equal((await page.entries()).length, 500);
   assert.equal(said.length, 500);
   // Tab walks Yes, No, Exit; F1 says the question between the moves
   const items = [' No', ' Exit', ' Yes'];
@@ -79,4 +83,50 @@ test('the live region keeps the last 500 utterances in order', async (t) => {
     assert.equal(said[i], items[(i / 2 + 10) % 3], `utterance ${i}`);
     assert.equal(said[i + 1], '  Would you like to read the instructions');
   }
+});
+
+test('what is said for one key is one entry of the live region, its lines in order', async (t) => {
+  const browser = await new Browser().start();
+  t.after(() => browser.close());
+  const page = await browser.open('seed=1&sound=off');
+  await page.press('n');
+  await page.waitUntilWaiting();
+  const before = (await page.entries()).length;
+  await page.press('y');
+  await page.waitUntilWaiting();
+  await page.press('F8');
+  await page.waitUntilWaiting();
+  const [docking, status] = (await page.entries()).slice(before);
+  assert.ok(docking.length >= 5 && docking[0].startsWith(' Captain We Be Docked'), `docking: ${docking}`);
+  assert.equal(docking.at(-1), ' Buy');
+  assert.ok(status.length >= 5 && status[0].startsWith(' Planet '), `F8: ${status}`);
+  assert.equal((await page.entries()).length, before + 2);
+  // in the entry, a line break between the lines and nothing else
+  const shapes = await page.page.$$eval('#speech > div > p', (entries) =>
+    entries.map((entry) => Array.from(entry.children, (child) => child.tagName).join(' ')));
+  assert.equal(shapes.at(-1), Array(status.length).fill('SPAN').join(' BR '));
+  assert.deepEqual(page.errors, []);
+});
+
+test('what is said before the page has the focus comes into the live region when it gets it', async (t) => {
+  const browser = await new Browser().start();
+  t.after(() => browser.close());
+  await browser.context.addInitScript(() => {
+    window.focusGiven = false;
+    document.hasFocus = () => window.focusGiven;
+  });
+  const page = await browser.open('seed=1&sound=off');
+  assert.deepEqual(await page.entries(), []);
+  await page.page.evaluate(() => {
+    window.focusGiven = true;
+    window.dispatchEvent(new Event('focus'));
+  });
+  const opening = (await page.entries()).flat();
+  assert.deepEqual(opening.slice(0, 3), [' Quarnvol', ' By', ' Brundelkay']);
+  assert.equal(opening.at(-1), ' Yes');
+  await page.press('n');
+  await page.waitUntilWaiting();
+  assert.equal((await page.said()).at(-1), ' Yes');
+  assert.ok((await page.said()).includes(' Captain is this to be the start of a new voyage'));
+  assert.deepEqual(page.errors, []);
 });

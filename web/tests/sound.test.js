@@ -8,7 +8,7 @@
 
 const test = require('node:test');
 const assert = require('node:assert/strict');
-const { Browser } = require('./support/browser');
+const { Browser, liveRegionLines } = require('./support/browser');
 const { savedGameText } = require('./support/saved_game');
 
 // Every buffer the page starts, with when it is to start and to stop.
@@ -77,7 +77,7 @@ test('the title tune begins with 392, 466 and 494 Hz in its own time', async (t)
   // the tune plays (in silence: no key yet) while the title asks its question
   const game = await openRecorded(browser, 'seed=1', { untilWaiting: false });
   const page = game.page;
-  await page.waitForFunction(() => document.querySelectorAll('#speech > *').length >= 5);
+  await page.waitForFunction((lines) => document.querySelectorAll(lines).length >= 5, liveRegionLines);
   await sleep(500);
   assert.equal(await scheduled(game), 0, 'sound before the first key');
   // P, the first key, lets the page play and stops the music; P again
@@ -105,7 +105,7 @@ test('the tones of the warp sweep join at full level, with no fade between them'
   const browser = await new Browser().start();
   t.after(() => browser.close());
   const game = await openRecorded(browser, 'seed=10', { untilWaiting: false });
-  await game.page.waitForFunction(() => document.querySelectorAll('#speech > *').length >= 5);
+  await game.page.waitForFunction((lines) => document.querySelectorAll(lines).length >= 5, liveRegionLines);
   // P lets the page play and stops the tune, so that what is scheduled
   // after it is the sweep's; the trip starts from a saved game
   await game.page.keyboard.press('p');
@@ -155,7 +155,7 @@ test('the tune ends with the voyage', async (t) => {
   const browser = await new Browser().start();
   t.after(() => browser.close());
   const game = await openRecorded(browser, 'seed=1', { untilWaiting: false });
-  await game.page.waitForFunction(() => document.querySelectorAll('#speech > *').length >= 5);
+  await game.page.waitForFunction((lines) => document.querySelectorAll(lines).length >= 5, liveRegionLines);
   // F9 is no key of the game: it only lets the page play, and the tune goes on
   await game.page.keyboard.press('F9');
   await game.page.waitForFunction(() => window.scheduledAudio.length >= 3, null, { timeout: 5000 });
@@ -176,7 +176,7 @@ test('a browser without Web Audio is told so, and the game plays on in silence',
     delete window.webkitAudioContext;
   });
   const page = await browser.open('seed=1', { untilWaiting: false });
-  await page.page.waitForFunction(() => document.querySelectorAll('#speech > *').length >= 5);
+  await page.page.waitForFunction((lines) => document.querySelectorAll(lines).length >= 5, liveRegionLines);
   assert.equal(await page.page.textContent('#notice'), 'This browser has no Web Audio: the game plays without sound.');
   await page.page.keyboard.press('n');
   await page.waitForSaid(' Captain is this to be the start of a new voyage');

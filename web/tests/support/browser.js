@@ -8,6 +8,9 @@ const path = require('node:path');
 const { chromium } = require('playwright-core');
 
 const pagePath = process.env.QUARNVOL_PAGE || path.join(__dirname, '../../../build-web/quarnvol.html');
+// The live region's entries (what was said for one key) and the lines in them.
+const liveRegionEntries = '#speech > div > p';
+const liveRegionLines = `${liveRegionEntries} > span`;
 const chromiumPath = process.env.QUARNVOL_CHROMIUM || '/usr/bin/chromium';
 const flags = ['--headless', '--disable-gpu', '--disable-background-networking', '--disable-component-update',
   '--disable-sync', '--no-first-run'];
@@ -98,14 +101,20 @@ class GamePage {
 
   // The utterances in the live region, in order.
   async said() {
-    return this.page.$$eval('#speech > *', (lines) => lines.map((line) => line.textContent));
+    return (await this.entries()).flat();
+  }
+
+  // The live region's entries, in order: each the utterances it holds.
+  async entries() {
+    return this.page.$$eval(liveRegionEntries, (entries) => entries.map((entry) =>
+      Array.from(entry.children).filter((child) => child.tagName === 'SPAN').map((line) => line.textContent)));
   }
 
   // Waits until `text` is said, among the utterances from number `after` on.
   async waitForSaid(text, { after = 0, timeoutMs = 10000 } = {}) {
-    await this.page.waitForFunction(([wanted, from]) =>
-      Array.from(document.querySelectorAll('#speech > *')).slice(from).some((line) => line.textContent === wanted),
-    [text, after], { timeout: timeoutMs });
+    await this.page.waitForFunction(([wanted, from, lines]) =>
+      Array.from(document.querySelectorAll(lines)).slice(from).some((line) => line.textContent === wanted),
+    [text, after, liveRegionLines], { timeout: timeoutMs });
   }
 
   async load(name, contents) {
@@ -117,4 +126,4 @@ class GamePage {
   }
 }
 
-module.exports = { Browser };
+module.exports = { Browser, liveRegionLines };
