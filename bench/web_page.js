@@ -69,7 +69,8 @@ async function idleProcessor(browser, options, reducedMotion, firstKey) {
   await game.page.emulateMedia({ reducedMotion });
   await sleep(1000);
   if (firstKey) await game.page.keyboard.press(firstKey);
-  await sleep(500);
+  // the audio is suspended after a second without sound
+  await sleep(2000);
   const cdp = await game.page.context().newCDPSession(game.page);
   await cdp.send('Performance.enable');
   const mainThread = async () => (await cdp.send('Performance.getMetrics')).metrics
@@ -123,6 +124,8 @@ async function keyToLiveRegion(browser, options, firstKey) {
     for (const [what, options, motion, firstKey] of [
       ['at a prompt, music off', 'seed=1&sound=off', 'no-preference'],
       ['at a prompt, music off, no blinking (reduced motion)', 'seed=1&sound=off', 'reduce'],
+      // P, the first key, lets the page play and stops the tune
+      ['at a prompt, the tune stopped by P after Web Audio started', 'seed=1', 'reduce', 'p'],
       ['at the title, the tune playing in silence (no key yet)', 'seed=1', 'no-preference'],
       // F9 is no key of the game: it only lets the page play
       ['at the title, the tune playing through Web Audio', 'seed=1', 'no-preference', 'F9'],
