@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Runs every measurement of the game against the Release build in build/
-# (scripts/test builds it), shows each figure as it comes, then prints them
+# (scripts/test builds it), shows the figures of each as it ends, then prints them
 # all as one table with the machine, the date and the commit measured. A
 # measurement that fails its own limit says so in its row.
 set -uo pipefail
@@ -14,8 +14,8 @@ trap 'rm -f "$output"' EXIT
 measure() {
     local name="$1" line status=0
     shift
-    "$@" > >(tee "$output") 2>&1 || status=$?
-    wait $!  # tee has written everything
+    "$@" > "$output" 2>&1 || status=$?
+    cat "$output"
     while IFS= read -r line; do rows+=("| \`$name\` | ${line//|/\\|} |"); done < "$output"
     ((status == 0)) || rows+=("| \`$name\` | failed (exit status $status) |")
 }

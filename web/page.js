@@ -164,6 +164,7 @@
       this.context.resume().finally(() => {
         this.waking = false;
         this.lastMoved = performance.now();
+        this.noteBusy();
       });
     },
 
