@@ -17,44 +17,51 @@ limit_ms=20
 quiet_limit_ms=5
 quiet_limit_wakeups=20
 
-# Nanoseconds on the processor, summed over the threads of a process.
-cpu_ns() {
-    local total=0 ns rest
-    for task in /proc/"$1"/task/*/schedstat; do
-        read -r ns rest < "$task" 2>/dev/null || continue
-        total=$((total + ns))
-    done
-    echo "$total"
-}
-
-# Voluntary context switches (a thread that sleeps and is woken), summed over
-# the threads of a process.
-wakeups() {
-    local total=0 name count
-    for task in /proc/"$1"/task/*/status; do
+# Each thread of a process as "id nanoseconds-on-the-processor
+# voluntary-context-switches" (a voluntary switch: the thread went to sleep
+# and was woken again).
+thread_costs() {
+    local task ns rest name count switches
+    for task in /proc/"$1"/task/*; do
+        read -r ns rest < "$task/schedstat" 2>/dev/null || continue
+        switches=0
         while read -r name count; do
-            [[ "$name" == voluntary_ctxt_switches: ]] && total=$((total + count))
-        done < "$task" 2>/dev/null
+            [[ "$name" == voluntary_ctxt_switches: ]] && switches="$count"
+        done < "$task/status" 2>/dev/null
+        echo "${task##*/} $ns $switches"
     done
-    echo "$total"
 }
 
 failed=0
 # measure WHAT MS_LIMIT [WAKEUP_LIMIT]: the cost of $seconds at the prompt
-# (no limit where it is empty),
-# after two seconds to settle (the device closes after one quiet second).
+# (no limit where it is empty), after three seconds to settle (the device
+# closes after a second of quiet, once the sound queued has played). A thread
+# that ends while it is measured takes its cost with it: it is named.
 measure() {
-    local what="$1" ms_limit="$2" wakeup_limit="${3:-}" cpu_before wake_before hundredths woken limits
-    sleep 2
-    cpu_before="$(cpu_ns "$pid")"
-    wake_before="$(wakeups "$pid")"
+    local what="$1" ms_limit="$2" wakeup_limit="${3:-}" id ns switches ended=0 hundredths woken limits
+    local -A ns_before=() switches_before=()
+    sleep 3
+    while read -r id ns switches; do
+        ns_before[$id]="$ns"
+        switches_before[$id]="$switches"
+    done < <(thread_costs "$pid")
     sleep "$seconds"
-    hundredths="$((($(cpu_ns "$pid") - cpu_before) / 10000))"
-    woken="$(($(wakeups "$pid") - wake_before))"
+    local -A seen=()
+    local total_ns=0 total_switches=0
+    while read -r id ns switches; do
+        seen[$id]=1
+        total_ns=$((total_ns + ns - ${ns_before[$id]:-0}))
+        total_switches=$((total_switches + switches - ${switches_before[$id]:-0}))
+    done < <(thread_costs "$pid")
+    for id in "${!ns_before[@]}"; do [[ -n "${seen[$id]:-}" ]] || ended=$((ended + 1)); done
     pane_text | grep -qF ' Exit' || fail "the game left its prompt while it was measured"
+    hundredths=$((total_ns / 10000))
+    woken="$total_switches"
     limits="${ms_limit:+limit $ms_limit ms}${wakeup_limit:+, $wakeup_limit wake-ups}"
+    ((ended == 0)) || limits+="; $ended thread(s) ended while measured, not counted"
     printf 'idle at a prompt, %s: %d.%02d ms of processor time and %d wake-ups in %d s (%s)\n' \
         "$what" "$((hundredths / 100))" "$((hundredths % 100))" "$woken" "$seconds" "${limits:-no limit}"
+    ((ended == 0)) || failed=1
     [[ -z "$ms_limit" ]] || ((hundredths < ms_limit * 100)) || failed=1
     [[ -z "$wakeup_limit" ]] || ((woken <= wakeup_limit)) || failed=1
 }
