@@ -137,20 +137,21 @@
       this.sleepWhenQuiet();
     },
 
-    sleepWhenQuiet() {
+    sleepWhenQuiet(delay = this.sleepAfterMilliseconds) {
       if (this.sleepTimer !== null) return;
       this.sleepTimer = setTimeout(() => {
         this.sleepTimer = null;
         if (this.context.state !== 'running' || this.waking) return;
-        const busy = this.sources.size > 0 || this.end > this.now() ||
-          performance.now() - this.busyAt < this.sleepAfterMilliseconds;
-        if (busy) {
+        const quiet = performance.now() - this.busyAt;
+        if (this.sources.size > 0 || this.end > this.now()) {
           this.sleepWhenQuiet();
-          return;
+        } else if (quiet < this.sleepAfterMilliseconds) {
+          this.sleepWhenQuiet(this.sleepAfterMilliseconds - quiet);
+        } else {
+          this.asleep = true;
+          this.context.suspend();
         }
-        this.asleep = true;
-        this.context.suspend();
-      }, this.sleepAfterMilliseconds);
+      }, delay);
     },
 
     // A sound for a suspended context resumes it; its clock goes on from
