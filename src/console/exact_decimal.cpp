@@ -284,8 +284,8 @@ BinaryValue binaryValueOf(double magnitude) {
 
 // Most numbers the game writes (money, prices, quantities) are whole numbers
 // or have few binary places: their value times a power of ten fits in 128
-// bits, and their digits come from two 64-bit halves. The rest take the long
-// way through WholeNumber.
+// bits, and their digits come 19 at a time from 64-bit parts. The rest take
+// the long way through WholeNumber.
 __extension__ typedef unsigned __int128 Wide;
 
 constexpr int widePowersOfFive = 55;  // 5^55 < 2^128
