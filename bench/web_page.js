@@ -14,7 +14,7 @@ const path = require('node:path');
 // the name then.
 const page = path.resolve(process.argv[2] || path.join(__dirname, '../build-web/quarnvol.html'));
 process.env.QUARNVOL_PAGE = page;
-const { Browser } = require('../web/tests/support/browser');
+const { Browser, liveRegionLines } = require('../web/tests/support/browser');
 const { savedGameText } = require('../web/tests/support/saved_game');
 const loads = 10;
 const keys = 50;
@@ -75,7 +75,8 @@ async function idleProcessor(browser, options, reducedMotion, firstKey) {
   await game.page.emulateMedia({ reducedMotion });
   await sleep(1000);
   if (firstKey) await game.page.keyboard.press(firstKey);
-  await sleep(500);
+  // the audio is suspended after a second without sound
+  await sleep(2000);
   const cdp = await game.page.context().newCDPSession(game.page);
   await cdp.send('Performance.enable');
   const mainThread = async () => (await cdp.send('Performance.getMetrics')).metrics
@@ -97,7 +98,7 @@ async function idleProcessor(browser, options, reducedMotion, firstKey) {
 // once the answer to the one before is in.
 async function keyToLiveRegion(browser, options, firstKey) {
   const game = await browser.open(options, { untilWaiting: false });
-  await game.page.waitForFunction(() => document.querySelectorAll('#speech > *').length >= 5);
+  await game.page.waitForFunction((lines) => document.querySelectorAll(lines).length >= 5, liveRegionLines);
   if (firstKey) await game.page.keyboard.press(firstKey);
   await sleep(500);
   await game.page.evaluate(() => {
@@ -108,7 +109,7 @@ async function keyToLiveRegion(browser, options, firstKey) {
     new MutationObserver(() => {
       if (pressedAt !== null) window.latencies.push(performance.now() - pressedAt);
       pressedAt = null;
-    }).observe(document.getElementById('speech'), { childList: true });
+    }).observe(document.getElementById('speech'), { childList: true, subtree: true });
   });
   for (let i = 0; i < keys; i++) {
     await game.page.waitForFunction(() => document.getElementById('game').dataset.state !== 'busy');
@@ -189,6 +190,8 @@ async function saveTimes(count) {
     for (const [what, options, motion, firstKey] of [
       ['at a prompt, music off', 'seed=1&sound=off', 'no-preference'],
       ['at a prompt, music off, no blinking (reduced motion)', 'seed=1&sound=off', 'reduce'],
+      // P, the first key, lets the page play and stops the tune
+      ['at a prompt, the tune stopped by P after Web Audio started', 'seed=1', 'reduce', 'p'],
       ['at the title, the tune playing in silence (no key yet)', 'seed=1', 'no-preference'],
       // F9 is no key of the game: it only lets the page play
       ['at the title, the tune playing through Web Audio', 'seed=1', 'no-preference', 'F9'],

@@ -113,10 +113,19 @@
     stuckMilliseconds: 1000,
     lastTime: -1,
     lastMoved: 0,
+    // A running context renders on the audio thread all the while, silence
+    // or not: once nothing has sounded for this long it is suspended
+    // (`asleep`), and the next sound resumes it (`waking` until it runs).
+    sleepAfterMilliseconds: 1000,
+    asleep: false,
+    waking: false,
+    busyAt: 0,
+    sleepTimer: null,
 
     start() {
       if (this.context) {
-        if (this.context.state === 'suspended') this.context.resume();
+        if (this.context.state === 'suspended' && !this.asleep && !this.waking) this.context.resume();
+        this.noteBusy();
         return;
       }
       const Context = window.AudioContext || window.webkitAudioContext;
@@ -127,6 +136,45 @@
         this.context = new Context();
       }
       this.bus = this.newBus();
+      this.noteBusy();
+    },
+
+    // Something sounds or has just ended: the quiet is counted from now.
+    noteBusy() {
+      this.busyAt = performance.now();
+      this.sleepWhenQuiet();
+    },
+
+    sleepWhenQuiet(delay = this.sleepAfterMilliseconds) {
+      if (this.sleepTimer !== null) return;
+      this.sleepTimer = setTimeout(() => {
+        this.sleepTimer = null;
+        if (this.context.state !== 'running' || this.waking) return;
+        const quiet = performance.now() - this.busyAt;
+        if (this.sources.size > 0 || this.end > this.now()) {
+          this.sleepWhenQuiet();
+        } else if (quiet < this.sleepAfterMilliseconds) {
+          this.sleepWhenQuiet(this.sleepAfterMilliseconds - quiet);
+        } else {
+          this.asleep = true;
+          this.context.suspend();
+        }
+      }, delay);
+    },
+
+    // A sound for a suspended context resumes it; its clock goes on from
+    // where it stood, so what is queued now plays as after any quiet.
+    wake() {
+      this.noteBusy();
+      if (!this.asleep) return;
+      this.asleep = false;
+      this.waking = true;
+      this.lastMoved = performance.now();
+      this.context.resume().finally(() => {
+        this.waking = false;
+        this.lastMoved = performance.now();
+        this.noteBusy();
+      });
     },
 
     newBus() {
@@ -139,6 +187,8 @@
     // come.
     plays() {
       const context = this.context;
+      // asleep or waking, it stands ready for the next sound
+      if (context && (this.asleep || this.waking)) return true;
       let playing = Boolean(context) && context.state === 'running';
       if (playing && context.currentTime !== this.lastTime) {
         this.lastTime = context.currentTime;
@@ -164,7 +214,10 @@
       const source = this.context.createBufferSource();
       source.buffer = buffer;
       source.connect(this.bus);
-      source.onended = () => this.sources.delete(source);
+      source.onended = () => {
+        this.sources.delete(source);
+        this.noteBusy();
+      };
       this.sources.add(source);
       source.start(at / rate);
       return source;
@@ -172,6 +225,7 @@
 
     tone(samples, fadeSamples, joins) {
       const rate = this.rate;
+      this.wake();
       // the game asked canJoin() a moment ago; the fade was well ahead then
       if (joins) {
         this.fade.source.stop();
@@ -188,6 +242,7 @@
     // Silence after the sound before, or from now; the fade of the tone
     // before sounds in its first samples.
     rest(count) {
+      this.wake();
       this.fade = null;
       this.end = Math.max(this.end, this.now()) + count;
     },
@@ -199,7 +254,7 @@
     // Everything queued goes: what sounds now fades out over half a
     // millisecond, from the next sample the audio plays.
     hush() {
-      if (!this.context) return;
+      if (!this.context || this.asleep) return;  // asleep, nothing sounds
       const from = this.context.currentTime;
       const until = from + 24 / this.rate;
       this.bus.gain.setValueAtTime(1, from);

@@ -103,8 +103,9 @@ void Console::echo(std::string_view spoken) { dev_.speech.echo(spoken); }
 
 // An utterance with nothing in it to say is never sent.
 void Console::endUtterance() {
-    const std::string said = utterance_.take();
+    const std::string_view said = utterance_.text();
     if (!platform::holdsOnlyBlanks(said)) utter(said);
+    utterance_.restart();
 }
 
 // What is said is heard and kept for stepping back through.

@@ -5,7 +5,9 @@
 #include <bit>
 #include <cmath>
 #include <cstdint>
+#include <optional>
 #include <stdexcept>
+#include <utility>
 
 namespace quarnvol {
 
@@ -263,25 +265,88 @@ float nearestQuotient(WholeNumber numerator, WholeNumber denominator) {
     return std::ldexp(static_cast<float>(mantissa), -shift);
 }
 
-}  // namespace
+// ---- Writing -------------------------------------------------------------
 
-DecimalDigits exactDecimal(double magnitude) {
-    if (magnitude == 0) return {};
+// A finite magnitude other than zero as mantissa x 2^binaryExponent, the
+// mantissa odd.
+struct BinaryValue {
+    std::uint64_t mantissa = 0;
+    int binaryExponent = 0;
+};
+
+BinaryValue binaryValueOf(double magnitude) {
     int exponent = 0;
     const double fraction = std::frexp(magnitude, &exponent);
     auto mantissa = static_cast<std::uint64_t>(std::ldexp(fraction, 53));
-    int binaryExponent = exponent - 53;
     const int zeroBits = std::countr_zero(mantissa);
-    mantissa >>= zeroBits;
-    binaryExponent += zeroBits;
+    return {mantissa >> zeroBits, exponent - 53 + zeroBits};
+}
+
+// Most numbers the game writes (money, prices, quantities) are whole numbers
+// or have few binary places: their value times a power of ten fits in 128
+// bits, and their digits come 19 at a time from 64-bit parts. The rest take
+// the long way through WholeNumber.
+__extension__ typedef unsigned __int128 Wide;
+
+constexpr int widePowersOfFive = 55;  // 5^55 < 2^128
+
+constexpr std::array<Wide, widePowersOfFive + 1> powersOfFive() {
+    std::array<Wide, widePowersOfFive + 1> powers{};
+    powers[0] = 1;
+    for (int i = 1; i <= widePowersOfFive; ++i) powers[i] = powers[i - 1] * 5;
+    return powers;
+}
+
+constexpr auto widePowerOfFive = powersOfFive();
+
+int bitWidth(Wide value) {
+    const auto high = static_cast<std::uint64_t>(value >> 64);
+    return high != 0 ? 64 + std::bit_width(high) : std::bit_width(static_cast<std::uint64_t>(value));
+}
+
+// value x 10^decimalExponent as digits without trailing zeros.
+DecimalDigits digitsOf(Wide value, int decimalExponent) {
+    constexpr std::uint64_t nineteenDigits = 10'000'000'000'000'000'000u;
+    std::array<char, 40> buffer{};
+    std::size_t first = buffer.size();
+    // 19 digits at a time from the right, leading zeros and all while more
+    // digits follow on the left
+    while (value != 0) {
+        auto part = static_cast<std::uint64_t>(value % nineteenDigits);
+        value /= nineteenDigits;
+        for (int i = 0; part != 0 || (value != 0 && i < 19); ++i) {
+            buffer[--first] = static_cast<char>('0' + part % 10);
+            part /= 10;
+        }
+    }
+    std::size_t end = buffer.size();
+    while (buffer[end - 1] == '0') --end;
+    decimalExponent += static_cast<int>(buffer.size() - end);
+    const auto count = static_cast<int>(end - first);
+    return {std::string(buffer.data() + first, end - first), count + decimalExponent};
+}
+
+// The digits when the value fits the wide form; nothing otherwise.
+std::optional<DecimalDigits> wideDecimal(const BinaryValue& value) {
+    const int mantissaWidth = std::bit_width(value.mantissa);
+    if (value.binaryExponent >= 0) {
+        if (mantissaWidth + value.binaryExponent > 128) return std::nullopt;
+        return digitsOf(Wide{value.mantissa} << value.binaryExponent, 0);
+    }
+    const int fives = -value.binaryExponent;
+    if (fives > widePowersOfFive || mantissaWidth + bitWidth(widePowerOfFive[fives]) > 128) return std::nullopt;
+    return digitsOf(Wide{value.mantissa} * widePowerOfFive[fives], value.binaryExponent);
+}
+
+DecimalDigits longDecimal(const BinaryValue& value) {
     // magnitude = number x 10^decimalExponent
-    WholeNumber number(mantissa);
+    WholeNumber number(value.mantissa);
     int decimalExponent = 0;
-    if (binaryExponent >= 0) {
-        number.shiftLeft(binaryExponent);
+    if (value.binaryExponent >= 0) {
+        number.shiftLeft(value.binaryExponent);
     } else {
-        multiplyByPowerOfFive(number, -binaryExponent);
-        decimalExponent = binaryExponent;
+        multiplyByPowerOfFive(number, -value.binaryExponent);
+        decimalExponent = value.binaryExponent;
     }
     DecimalDigits result{number.decimalDigits(), 0};
     const std::size_t last = result.digits.find_last_not_of('0');
@@ -289,6 +354,15 @@ DecimalDigits exactDecimal(double magnitude) {
     result.digits.erase(last + 1);
     result.pointPlace = static_cast<int>(result.digits.size()) + decimalExponent;
     return result;
+}
+
+}  // namespace
+
+DecimalDigits exactDecimal(double magnitude) {
+    if (magnitude == 0) return {};
+    const BinaryValue value = binaryValueOf(magnitude);
+    if (std::optional<DecimalDigits> wide = wideDecimal(value)) return std::move(*wide);
+    return longDecimal(value);
 }
 
 std::optional<float> nearestFloat(std::string_view text) {

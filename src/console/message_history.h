@@ -1,7 +1,7 @@
 #pragma once
 
+#include <array>
 #include <cstddef>
-#include <deque>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -25,8 +25,16 @@ public:
     std::optional<std::string> stepForward();
 
 private:
-    std::deque<std::string> said_;
-    // The entry stepped to last; said_.size() while no step has been made.
+    // The i-th kept utterance, the oldest first.
+    [[nodiscard]] const std::string& entry(std::size_t i) const { return said_[(oldest_ + i) % capacity]; }
+
+    // A ring: the newest utterance takes the place (and the room) of the
+    // oldest, so that hearing something costs no allocation once the ring
+    // has filled.
+    std::array<std::string, capacity> said_;
+    std::size_t oldest_ = 0;
+    std::size_t count_ = 0;
+    // The entry stepped to last; count_ while no step has been made.
     std::size_t step_ = 0;
 };
 

@@ -1,7 +1,6 @@
 #include "console/utterance.h"
 
 #include <algorithm>
-#include <utility>
 
 namespace quarnvol {
 
@@ -30,11 +29,6 @@ void Utterance::add(std::string_view piece, Place start, Place end) {
         text_ += piece.substr(firstWord);
     }
     end_ = end;
-}
-
-std::string Utterance::take() {
-    started_ = false;
-    return std::exchange(text_, {});
 }
 
 }  // namespace quarnvol

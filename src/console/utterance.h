@@ -22,8 +22,10 @@ public:
     [[nodiscard]] bool goesOnAt(Place start) const;
     // `piece` was written from `start`; the cursor then stood at `end`.
     void add(std::string_view piece, Place start, Place end);
-    // The utterance as it is to be heard, and a fresh start.
-    std::string take();
+    // The utterance as it is to be heard; good until the next add.
+    [[nodiscard]] std::string_view text() const { return started_ ? std::string_view(text_) : std::string_view(); }
+    // A fresh start, keeping the room of the one before.
+    void restart() { started_ = false; }
 
 private:
     bool started_ = false;

@@ -22,10 +22,18 @@ void Screen::showCursor(bool visible) {
     ++generation_;
 }
 
+// A row's worth at a time: the cells up to the right edge, then the wrap.
 void Screen::write(std::string_view text, Rendition rendition, bool highlighted) {
-    for (char c : text) {
-        cells_[row_ - 1][column_ - 1] = Cell{static_cast<std::uint8_t>(c), rendition, highlighted};
-        if (++column_ > columnCount) lineEnd();
+    while (!text.empty()) {
+        const auto room = static_cast<std::size_t>(columnCount - column_ + 1);
+        const std::size_t count = std::min(room, text.size());
+        Cell* cell = &cells_[row_ - 1][column_ - 1];
+        for (std::size_t i = 0; i < count; ++i) {
+            cell[i] = Cell{static_cast<std::uint8_t>(text[i]), rendition, highlighted};
+        }
+        text.remove_prefix(count);
+        column_ += static_cast<int>(count);
+        if (column_ > columnCount) lineEnd();
     }
     ++generation_;
 }
@@ -46,8 +54,11 @@ void Screen::scrollUp() {
 }
 
 std::string Screen::text(int row, int column, int length) const {
-    std::string out;
-    for (int c = column; c < column + length && c <= columnCount; ++c) out += static_cast<char>(at(row, c).ch);
+    const int count = std::min(length, columnCount - column + 1);
+    if (count <= 0) return {};
+    std::string out(static_cast<std::size_t>(count), ' ');
+    const Cell* cell = &at(row, column);
+    for (int i = 0; i < count; ++i) out[static_cast<std::size_t>(i)] = static_cast<char>(cell[i].ch);
     return out;
 }
 

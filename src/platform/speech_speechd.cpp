@@ -2,19 +2,17 @@
 // and sends the game's requests in order; the game only ever queues them.
 #include "platform/speech_speechd.h"
 
+#include "platform/quiet_thread.h"
 #include "platform/spoken_text.h"
 
 #ifdef QUARNVOL_HAVE_SPEECHD
 
 #include <libspeechd.h>
-#include <pthread.h>
 #include <sys/socket.h>
 
 #include <condition_variable>
-#include <csignal>
 #include <cstdlib>
 #include <deque>
-#include <functional>
 #include <mutex>
 #include <optional>
 #include <system_error>
@@ -97,26 +95,6 @@ bool send(SPDConnection* connection, const Request& request) {
 // How long the speaking thread may take to leave the library once the
 // connection is hung up on.
 constexpr std::chrono::milliseconds hangUpGrace{100};
-
-// Runs `body` on a thread that leaves the signals to the game's own thread
-// (the terminal's stop signals above all); only the crash signals, which
-// cannot wait, stay deliverable.
-std::thread startWithoutSignals(std::function<void()> body) {
-    sigset_t blocked;
-    sigset_t previous;
-    sigfillset(&blocked);
-    for (int crash : {SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT}) sigdelset(&blocked, crash);
-    pthread_sigmask(SIG_BLOCK, &blocked, &previous);
-    std::thread thread;
-    try {
-        thread = std::thread(std::move(body));
-    } catch (const std::system_error&) {
-        pthread_sigmask(SIG_SETMASK, &previous, nullptr);
-        throw;
-    }
-    pthread_sigmask(SIG_SETMASK, &previous, nullptr);
-    return thread;
-}
 
 }  // namespace
 

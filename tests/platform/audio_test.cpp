@@ -13,6 +13,7 @@
 #include <iterator>
 #include <memory>
 #include <stdexcept>
+#include <string>
 #include <vector>
 
 #include <sys/resource.h>
@@ -310,6 +311,40 @@ TEST_F(DiskDevice, AHushStopsTheSoundAtOnce) {
     const Sounding s = soundingOf(played());
     EXPECT_LT(s.last - s.first, static_cast<std::size_t>(0.5 * sampleRate));
     EXPECT_GT(s.last - s.first, static_cast<std::size_t>(0.1 * sampleRate));
+}
+
+// Times the threads of this process went to sleep and were woken again.
+long wakeUpsSoFar() {
+    long total = 0;
+    for (const auto& task : fs::directory_iterator("/proc/self/task")) {
+        std::ifstream status(task.path() / "status");
+        std::string line;
+        while (std::getline(status, line)) {
+            if (line.rfind("voluntary_ctxt_switches:", 0) == 0) total += std::stol(line.substr(24));
+        }
+    }
+    return total;
+}
+
+// An open device takes a buffer every 10.7 ms, silence or not; once the
+// sound has ended it is closed, and the next sound opens it again. The disk
+// driver starts its file anew when it opens, so the file holds what was
+// played since.
+TEST_F(DiskDevice, AQuietDeviceSleepsAndTheNextToneWakesItWhole) {
+    out.speaker->tone(800, 0.05);
+    waitUntilQueuedAtMost(0);
+    clock.sleep(1.5);
+    const long before = wakeUpsSoFar();
+    clock.sleep(0.5);
+    EXPECT_LE(wakeUpsSoFar() - before, 5);  // an open device: about 50
+    EXPECT_EQ(out.speaker->secondsQueued(), 0);
+
+    out.speaker->tone(800, 0.1);
+    EXPECT_NEAR(out.speaker->secondsQueued(), 0.1, 0.001);
+    waitUntilQueuedAtMost(0);
+    const Sounding s = soundingOf(played());
+    EXPECT_EQ(s.last - s.first, 4800u + SquareWave::rampSamples);
+    EXPECT_EQ(s.silentBetween, 0u);
 }
 
 }  // namespace

@@ -49,7 +49,8 @@ def orca_utterances():
                 current[1] += '\n' + line[18:].rstrip('\n')
             else:
                 current = None
-    return [(t, re.sub(r"'(\[.*\]|\{.*\})?$", '', text)) for t, text in said]
+    # the text stands in quotes, the voice's settings may follow it
+    return [(t, re.sub(r"'\s*(\[.*\]|\{.*\})?\s*$", '', text)) for t, text in said]
 
 
 def speechd_utterances():

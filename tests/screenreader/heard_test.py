@@ -29,8 +29,9 @@ def run(said, mode='page', captured=None):
             for i, (key, text) in enumerate(said):
                 moment = key_time[key] + 0.2 + i * 0.01
                 stamp = time.strftime('%H:%M:%S', time.localtime(moment)) + ('%.6f' % (moment % 1))[1:]
-                log.write("%s - SPEECH OUTPUT: '%s'{'established': False}\n"
-                          % (stamp, text.replace('\n', '\n' + ' ' * 18)))
+                # Orca writes the voice's settings after the text, with or without a blank
+                log.write("%s - SPEECH OUTPUT: '%s'%s{'established': False}\n"
+                          % (stamp, text.replace('\n', '\n' + ' ' * 18), ' ' * (i % 2)))
                 log.write('%s - SPEECH DISPATCHER: Speaking\n' % stamp)
         with open(os.path.join(out, 'speechd.log'), 'w') as f:
             for text in (captured if captured is not None else [text for _, text in said]):

@@ -168,6 +168,43 @@ test('the tune ends with the voyage', async (t) => {
   assert.deepEqual(game.errors, []);
 });
 
+// The audio context's suspend and resume, as the page calls them.
+function recordSuspendAndResume() {
+  window.audioCalls = [];
+  const { suspend, resume } = AudioContext.prototype;
+  AudioContext.prototype.suspend = function (...rest) {
+    window.audioContext = this;
+    window.audioCalls.push('suspend');
+    return suspend.call(this, ...rest);
+  };
+  AudioContext.prototype.resume = function (...rest) {
+    window.audioContext = this;
+    window.audioCalls.push('resume');
+    return resume.call(this, ...rest);
+  };
+}
+
+test('a quiet page suspends its audio, and the tune resumes it from its first note', async (t) => {
+  const browser = await new Browser().start();
+  t.after(() => browser.close());
+  await browser.context.addInitScript(recordSuspendAndResume);
+  const game = await openRecorded(browser, 'seed=1', { untilWaiting: false });
+  const page = game.page;
+  await page.waitForFunction((lines) => document.querySelectorAll(lines).length >= 5, liveRegionLines);
+  // P, the first key, lets the page play and stops the music
+  await page.keyboard.press('p');
+  await game.waitUntilWaiting();
+  await page.waitForFunction(() => window.audioCalls.includes('suspend') && window.audioContext.state === 'suspended',
+    null, { timeout: 4000 });
+  const before = await scheduled(game);
+  await page.keyboard.press('p');
+  await page.waitForFunction(() => window.audioContext.state === 'running', null, { timeout: 2000 });
+  await page.waitForFunction((n) => window.scheduledAudio.length >= n + 3, before, { timeout: 5000 });
+  const first = (await page.evaluate(() => window.scheduledAudio))[before];
+  assert.ok(Math.abs(frequencyOf(first.samples).hertz * first.rate - 392) < 2);
+  assert.deepEqual(game.errors, []);
+});
+
 test('a browser without Web Audio is told so, and the game plays on in silence', async (t) => {
   const browser = await new Browser().start();
   t.after(() => browser.close());
