@@ -65,7 +65,9 @@
       saves.enter();
       return;
     }
-    stringToUTF8(event.key, Module._quarnvol_key_name(), 64);
+    // WebKitGTK can name Shift+Tab "Unidentified": its code still says which key it is.
+    const key = event.key === 'Unidentified' ? event.code : event.key;
+    stringToUTF8(key, Module._quarnvol_key_name(), 64);
     if (Module._quarnvol_key_down(modifiersOf(event))) {
       event.preventDefault();
       if (keyWaiter) keyWaiter(true);

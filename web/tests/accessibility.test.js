@@ -5,7 +5,7 @@
 
 const test = require('node:test');
 const assert = require('node:assert/strict');
-const { Browser } = require('./support/browser');
+const { Browser, engine } = require('./support/browser');
 
 const axePath = require.resolve('axe-core/axe.min.js');
 
@@ -31,7 +31,8 @@ async function axeViolations(page) {
   return result.violations.map((v) => `${v.id}: ${v.nodes.map((n) => n.target.join(' ')).join(', ')}`);
 }
 
-test('the screen is hidden, the live region speaks, axe finds nothing', async (t) => {
+test('the screen is hidden, the live region speaks, axe finds nothing', { skip: engine.skipUnless('accessibilityTree') },
+  async (t) => {
   const browser = await new Browser().start();
   t.after(() => browser.close());
   const page = await browser.open('seed=1&sound=off');

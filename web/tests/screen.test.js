@@ -5,7 +5,7 @@
 
 const test = require('node:test');
 const assert = require('node:assert/strict');
-const { Browser } = require('./support/browser');
+const { Browser, engine } = require('./support/browser');
 
 const styleOf = (page, row, text) => page.page.evaluate(([r, t]) => {
   const span = Array.from(document.querySelectorAll(`#screen > div:nth-child(${r}) span`))
@@ -90,7 +90,7 @@ test('with ?colours=high every colour is clear on black and the highlight is in 
   assert.ok(own.some((look) => contrastOnBlack(look.colour) < 7));
 });
 
-test('the screen fills the window and keeps its shape', async (t) => {
+test('the screen fills the window and keeps its shape', { skip: engine.skipUnless('fractionalCells') }, async (t) => {
   const browser = await new Browser().start();
   t.after(() => browser.close());
   const page = await browser.open('seed=1&sound=off');

@@ -1,16 +1,35 @@
-// The browser edition in Debian's chromium, headless, driven key by key: a
-// key is pressed only when the game waits for one.
+// The browser edition in one of three engines, driven key by key: a key is
+// pressed only when the game waits for one. QUARNVOL_ENGINE names the engine:
+// chromium (the default), firefox or webkit. In each, the pages answer to the
+// part of playwright's page the tests use (evaluate, waitForFunction,
+// keyboard.press, $eval, $$eval, textContent, inputValue, focus, click,
+// setInputFiles, reload, setViewportSize, addScriptTag and the pageerror and
+// framenavigated events), the context to pages, newPage and addInitScript.
+// What an engine cannot do is in engine.lacks, with the reason, for a test to
+// skip: engine.skipUnless(...) gives the reason to skip by, or false.
 'use strict';
 
 const fs = require('node:fs');
 const os = require('node:os');
 const path = require('node:path');
-const { chromium } = require('playwright-core');
+
+const engines = { chromium: './chromium', firefox: './firefox', webkit: './webkit' };
+const engineName = process.env.QUARNVOL_ENGINE || 'chromium';
+if (!engines[engineName]) throw new Error(`QUARNVOL_ENGINE is ${engineName}, not one of ${Object.keys(engines).join(', ')}`);
+const launcher = require(engines[engineName]);
+
+const engine = {
+  name: engineName,
+  lacks: launcher.lacks,
+  // the reason this engine cannot run what needs these abilities, or false
+  skipUnless: (...abilities) => {
+    const missing = abilities.filter((ability) => launcher.lacks[ability]);
+    return missing.length > 0 && `${engineName}: ${missing.map((ability) => launcher.lacks[ability]).join('; ')}`;
+  },
+};
 
 const pagePath = process.env.QUARNVOL_PAGE || path.join(__dirname, '../../../build-web/quarnvol.html');
-const chromiumPath = process.env.QUARNVOL_CHROMIUM || '/usr/bin/chromium';
-const flags = ['--headless', '--disable-gpu', '--disable-background-networking', '--disable-component-update',
-  '--disable-sync', '--no-first-run'];
+const viewport = { width: 1280, height: 800 };
 
 function pageUrl(options = '') {
   return `file://${path.resolve(pagePath)}${options ? '?' + options : ''}`;
@@ -20,13 +39,11 @@ function pageUrl(options = '') {
 // started again on the same storage (a browser restart).
 class Browser {
   constructor() {
-    this.profile = fs.mkdtempSync(path.join(os.tmpdir(), 'quarnvol-chromium-'));
+    this.profile = fs.mkdtempSync(path.join(os.tmpdir(), `quarnvol-${engineName}-`));
   }
 
   async start() {
-    this.context = await chromium.launchPersistentContext(this.profile, {
-      executablePath: chromiumPath, headless: true, args: flags, viewport: { width: 1280, height: 800 },
-    });
+    this.context = await launcher.launch(this.profile, viewport);
     return this;
   }
 
@@ -117,4 +134,4 @@ class GamePage {
   }
 }
 
-module.exports = { Browser };
+module.exports = { Browser, engine };
