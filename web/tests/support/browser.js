@@ -6,7 +6,9 @@
 // setInputFiles, reload, setViewportSize, addScriptTag and the pageerror and
 // framenavigated events), the context to pages, newPage and addInitScript.
 // What an engine cannot do is in engine.lacks, with the reason, for a test to
-// skip: engine.skipUnless(...) gives the reason to skip by, or false.
+// skip: engine.skipUnless(...) gives the reason to skip by, or false. The
+// abilities some engine lacks: accessibilityTree, anyUploadName, audioOutput,
+// download, focusEvents, fractionalCells, initScript and restart.
 'use strict';
 
 const fs = require('node:fs');

@@ -3,16 +3,15 @@
 // a test reads the same in every engine.
 'use strict';
 
-const fs = require('node:fs');
-const os = require('node:os');
-const path = require('node:path');
 const puppeteer = require('puppeteer-core');
 const { keyChord } = require('./key_chord');
+const { withUploadFile, refusal } = require('./upload_file');
 
 const firefoxPath = process.env.QUARNVOL_FIREFOX || '/usr/bin/firefox-esr';
 const defaultTimeoutMs = 30000;
 
 const lacks = {
+  anyUploadName: refusal,
   accessibilityTree: 'Firefox gives no accessibility tree over WebDriver BiDi',
   download: 'puppeteer hands over no download of Firefox\'s over WebDriver BiDi',
   audioOutput: 'headless Firefox runs no audio clock without a sound device: its AudioContext stays suspended',
@@ -79,14 +78,8 @@ class FirefoxPage {
   }
 
   async setInputFiles(selector, { name, buffer }) {
-    const folder = fs.mkdtempSync(path.join(os.tmpdir(), 'quarnvol-upload-'));
-    try {
-      fs.writeFileSync(path.join(folder, name), buffer);
-      const input = await this.page.$(selector);
-      await input.uploadFile(path.join(folder, name));
-    } finally {
-      fs.rmSync(folder, { recursive: true, force: true });
-    }
+    const input = await this.page.$(selector);
+    await withUploadFile(name, buffer, (file) => input.uploadFile(file));
   }
 
   setViewportSize({ width, height }) {

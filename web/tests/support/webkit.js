@@ -8,10 +8,10 @@
 
 const fs = require('node:fs');
 const os = require('node:os');
-const path = require('node:path');
 const { EventEmitter } = require('node:events');
 const { WebDriverSession } = require('./webdriver');
 const { keyChord } = require('./key_chord');
+const { withUploadFile, refusal } = require('./upload_file');
 
 const driverPath = process.env.QUARNVOL_WEBKIT_DRIVER || '/usr/bin/WebKitWebDriver';
 const miniBrowser = process.env.QUARNVOL_MINIBROWSER || `/usr/lib/${os.arch() === 'arm64' ? 'aarch64' : 'x86_64'}-linux-gnu/webkit2gtk-4.1/MiniBrowser`;
@@ -19,6 +19,7 @@ const defaultTimeoutMs = 30000;
 const screen = { width: 2560, height: 1600 };
 
 const lacks = {
+  anyUploadName: refusal,
   accessibilityTree: 'WebKit gives no accessibility tree over WebDriver',
   download: 'WebKit\'s WebDriver hands over no download',
   initScript: 'WebKit\'s WebDriver runs no script before the page\'s own',
@@ -53,7 +54,6 @@ function inPage(source, arg, done) {
   }
   const report = (outcome) => done({ fresh, errors: window.quarnvolWatch.splice(0), ...outcome });
   try {
-    // eslint-disable-next-line no-new-func
     const script = new Function(`return (${source});`)();
     Promise.resolve(typeof script === 'function' ? script(arg) : script)
       .then((value) => report({ value }), (error) => report({ thrown: String((error && error.message) || error) }));
@@ -120,16 +120,16 @@ class WebKitPage extends EventEmitter {
   }
 
   $eval(selector, script, arg) {
-    return this.evaluate(`(([selector, source, arg]) => {
+    return this.evaluate(`(([selector, arg]) => {
       const element = document.querySelector(selector);
       if (!element) throw new Error('no element matches ' + selector);
       return (${script.toString()})(element, arg);
-    })`, [selector, null, arg]);
+    })`, [selector, arg]);
   }
 
   $$eval(selector, script, arg) {
-    return this.evaluate(`(([selector, source, arg]) =>
-      (${script.toString()})(Array.from(document.querySelectorAll(selector)), arg))`, [selector, null, arg]);
+    return this.evaluate(`(([selector, arg]) =>
+      (${script.toString()})(Array.from(document.querySelectorAll(selector)), arg))`, [selector, arg]);
   }
 
   textContent(selector) {
@@ -154,13 +154,8 @@ class WebKitPage extends EventEmitter {
   }
 
   async setInputFiles(selector, { name, buffer }) {
-    const folder = fs.mkdtempSync(path.join(os.tmpdir(), 'quarnvol-upload-'));
-    try {
-      fs.writeFileSync(path.join(folder, name), buffer);
-      await this.command('POST', `/element/${await this.element(selector)}/value`, { text: path.join(folder, name) });
-    } finally {
-      fs.rmSync(folder, { recursive: true, force: true });
-    }
+    const input = await this.element(selector);
+    await withUploadFile(name, buffer, (file) => this.command('POST', `/element/${input}/value`, { text: file }));
   }
 
   // The window is sized so that the page inside it has the size asked for.
@@ -226,6 +221,8 @@ class WebKitContext {
   }
 }
 
+// MiniBrowser under WebDriver keeps its storage in a session of its own, so
+// the profile folder goes unused.
 async function launch(profile, viewport) {
   const session = await WebDriverSession.start(driverPath, {
     'webkitgtk:browserOptions': { binary: miniBrowser, args: ['--automation'] },
