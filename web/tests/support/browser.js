@@ -3,12 +3,13 @@
 // chromium (the default), firefox or webkit. In each, the pages answer to the
 // part of playwright's page the tests use (evaluate, waitForFunction,
 // keyboard.press, $eval, $$eval, textContent, inputValue, focus, click,
-// setInputFiles, reload, setViewportSize, addScriptTag and the pageerror and
-// framenavigated events), the context to pages, newPage and addInitScript.
+// setInputFiles, reload, setViewportSize, addScriptTag, waitForEvent('download')
+// and the pageerror and framenavigated events), the context to pages, newPage
+// and addInitScript.
 // What an engine cannot do is in engine.lacks, with the reason, for a test to
 // skip: engine.skipUnless(...) gives the reason to skip by, or false. The
 // abilities some engine lacks: accessibilityTree, anyUploadName, audioOutput,
-// download, focusEvents, fractionalCells, initScript and restart.
+// focusEvents, fractionalCells, initScript and restart.
 'use strict';
 
 const fs = require('node:fs');

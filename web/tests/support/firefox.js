@@ -3,9 +3,12 @@
 // a test reads the same in every engine.
 'use strict';
 
+const fs = require('node:fs');
+const path = require('node:path');
 const puppeteer = require('puppeteer-core');
 const { keyChord } = require('./key_chord');
 const { withUploadFile, refusal } = require('./upload_file');
+const { nextDownload } = require('./downloads');
 
 const firefoxPath = process.env.QUARNVOL_FIREFOX || '/usr/bin/firefox-esr';
 const defaultTimeoutMs = 30000;
@@ -13,7 +16,6 @@ const defaultTimeoutMs = 30000;
 const lacks = {
   anyUploadName: refusal,
   accessibilityTree: 'Firefox gives no accessibility tree over WebDriver BiDi',
-  download: 'puppeteer hands over no download of Firefox\'s over WebDriver BiDi',
   audioOutput: 'headless Firefox runs no audio clock without a sound device: its AudioContext stays suspended',
   focusEvents: 'headless Firefox fires no focus events: its window is never the active one',
 };
@@ -101,14 +103,16 @@ class FirefoxPage {
     return this;
   }
 
-  waitForEvent(event) {
-    throw new Error(`the Firefox pages give no "${event}" event: ${lacks.download}`);
+  waitForEvent(event, { timeout = defaultTimeoutMs } = {}) {
+    if (event !== 'download') throw new Error(`the Firefox pages give no "${event}" event`);
+    return nextDownload(this.owner.downloads, timeout);
   }
 }
 
 class FirefoxContext {
-  constructor(browser) {
+  constructor(browser, downloads) {
     this.browser = browser;
+    this.downloads = downloads;
     this.initScripts = [];
     this.open = [];
   }
@@ -138,11 +142,18 @@ class FirefoxContext {
   }
 }
 
+// Downloads go, unasked, into a folder of the profile's.
 async function launch(profile, viewport) {
+  const downloads = path.join(profile, 'downloads');
+  fs.mkdirSync(downloads, { recursive: true });
   const browser = await puppeteer.launch({
     browser: 'firefox', executablePath: firefoxPath, headless: true, userDataDir: profile, defaultViewport: viewport,
+    extraPrefsFirefox: {
+      'browser.download.dir': downloads, 'browser.download.folderList': 2, 'browser.download.useDownloadDir': true,
+      'browser.download.always_ask_before_handling_new_types': false, 'browser.download.start_downloads_in_tmp_dir': false,
+    },
   });
-  const context = new FirefoxContext(browser);
+  const context = new FirefoxContext(browser, downloads);
   for (const page of await browser.pages()) await context.adopt(page);
   return context;
 }

@@ -71,12 +71,13 @@ class WebDriverSession {
   }
 
   // A session of the driver at DRIVERPATH with these capabilities, the
-  // driver and its X server started for it.
-  static async start(driverPath, capabilities, screen) {
+  // driver and its X server started for it, the driver with these
+  // environment variables besides the display.
+  static async start(driverPath, capabilities, screen, environment = {}) {
     const xvfb = await startXvfb(screen);
     const port = await freePort();
     const driver = startProcess(driverPath, [`--port=${port}`], {
-      env: { ...process.env, DISPLAY: xvfb.display }, stdio: ['ignore', 'ignore', 'ignore'],
+      env: { ...process.env, ...environment, DISPLAY: xvfb.display }, stdio: ['ignore', 'ignore', 'ignore'],
     });
     const processes = [driver, xvfb.process];
     try {

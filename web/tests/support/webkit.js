@@ -12,6 +12,7 @@ const { EventEmitter } = require('node:events');
 const { WebDriverSession } = require('./webdriver');
 const { keyChord } = require('./key_chord');
 const { withUploadFile, refusal } = require('./upload_file');
+const { nextDownload } = require('./downloads');
 
 const driverPath = process.env.QUARNVOL_WEBKIT_DRIVER || '/usr/bin/WebKitWebDriver';
 const miniBrowser = process.env.QUARNVOL_MINIBROWSER || `/usr/lib/${os.arch() === 'arm64' ? 'aarch64' : 'x86_64'}-linux-gnu/webkit2gtk-4.1/MiniBrowser`;
@@ -21,7 +22,6 @@ const screen = { width: 2560, height: 1600 };
 const lacks = {
   anyUploadName: refusal,
   accessibilityTree: 'WebKit gives no accessibility tree over WebDriver',
-  download: 'WebKit\'s WebDriver hands over no download',
   initScript: 'WebKit\'s WebDriver runs no script before the page\'s own',
   fractionalCells: 'WebKitGTK rounds a cell\'s width to whole pixels: the screen is up to 40 px off its 48 em',
   restart: 'MiniBrowser under WebDriver keeps the page\'s storage only for its session',
@@ -179,14 +179,16 @@ class WebKitPage extends EventEmitter {
     }, fs.readFileSync(file, 'utf8'));
   }
 
-  waitForEvent(event) {
-    throw new Error(`the WebKit pages give no "${event}" event: ${lacks.download}`);
+  waitForEvent(event, { timeout = defaultTimeoutMs } = {}) {
+    if (event !== 'download') throw new Error(`the WebKit pages give no "${event}" event`);
+    return nextDownload(this.owner.downloads, timeout);
   }
 }
 
 class WebKitContext {
-  constructor(session, handle) {
+  constructor(session, handle, downloads) {
     this.session = session;
+    this.downloads = downloads;
     this.current = handle;
     this.open = [new WebKitPage(this, handle)];
   }
@@ -221,15 +223,17 @@ class WebKitContext {
   }
 }
 
-// MiniBrowser under WebDriver keeps its storage in a session of its own, so
-// the profile folder goes unused.
+// The profile folder is MiniBrowser's home, where its downloads go (its
+// storage under WebDriver lasts only for the session).
 async function launch(profile, viewport) {
+  const home = { HOME: profile, XDG_CONFIG_HOME: `${profile}/.config`, XDG_CACHE_HOME: `${profile}/.cache`,
+    XDG_DATA_HOME: `${profile}/.local/share` };
   const session = await WebDriverSession.start(driverPath, {
     'webkitgtk:browserOptions': { binary: miniBrowser, args: ['--automation'] },
-  }, screen);
+  }, screen, home);
   try {
     await session.command('POST', '/timeouts', { script: defaultTimeoutMs });
-    const context = new WebKitContext(session, await session.command('GET', '/window'));
+    const context = new WebKitContext(session, await session.command('GET', '/window'), profile);
     await context.pages()[0].setViewportSize(viewport);
     return context;
   } catch (error) {
