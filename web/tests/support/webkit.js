@@ -1,13 +1,13 @@
 // WebKitGTK: MiniBrowser driven by WebKitWebDriver on Xvfb. Its pages are
 // given the part of playwright's page that the tests use, so that a test
 // reads the same in every engine. WebDriver tells of no page error and no
-// navigation: each script the tests run also reads what the page's own error
-// listener (set up by the first script on each new document) caught, and
-// whether the document is a new one.
+// navigation: each script the tests run also reads what an error listener,
+// set up by the first such script on each new document, caught since (an
+// error before that first script goes unseen), and whether the document is
+// a new one.
 'use strict';
 
 const fs = require('node:fs');
-const os = require('node:os');
 const { EventEmitter } = require('node:events');
 const { WebDriverSession } = require('./webdriver');
 const { keyChord } = require('./key_chord');
@@ -15,7 +15,9 @@ const { withUploadFile, refusal } = require('./upload_file');
 const { nextDownload } = require('./downloads');
 
 const driverPath = process.env.QUARNVOL_WEBKIT_DRIVER || '/usr/bin/WebKitWebDriver';
-const miniBrowser = process.env.QUARNVOL_MINIBROWSER || `/usr/lib/${os.arch() === 'arm64' ? 'aarch64' : 'x86_64'}-linux-gnu/webkit2gtk-4.1/MiniBrowser`;
+// Debian keeps MiniBrowser in the library folder of the machine's architecture.
+const miniBrowser = process.env.QUARNVOL_MINIBROWSER || fs.readdirSync('/usr/lib')
+  .map((folder) => `/usr/lib/${folder}/webkit2gtk-4.1/MiniBrowser`).find((file) => fs.existsSync(file));
 const defaultTimeoutMs = 30000;
 const screen = { width: 2560, height: 1600 };
 
@@ -23,7 +25,7 @@ const lacks = {
   anyUploadName: refusal,
   accessibilityTree: 'WebKit gives no accessibility tree over WebDriver',
   initScript: 'WebKit\'s WebDriver runs no script before the page\'s own',
-  fractionalCells: 'WebKitGTK rounds a cell\'s width to whole pixels: the screen is up to 40 px off its 48 em',
+  fractionalCells: 'WebKitGTK rounds a cell\'s width to whole pixels: the screen can stand out of a narrow window or lose its shape',
   restart: 'MiniBrowser under WebDriver keeps the page\'s storage only for its session',
 };
 
