@@ -9,6 +9,7 @@ const puppeteer = require('puppeteer-core');
 const { keyChord } = require('./key_chord');
 const { withUploadFile, refusal } = require('./upload_file');
 const { nextDownload } = require('./downloads');
+const { pollInPage } = require('./poll_in_page');
 
 const firefoxPath = process.env.QUARNVOL_FIREFOX || '/usr/bin/firefox-esr';
 const defaultTimeoutMs = 30000;
@@ -43,9 +44,8 @@ class FirefoxPage {
     return this.page.evaluate(script, arg);
   }
 
-  // Polled, not tied to animation frames: a page in the background paints none.
   waitForFunction(script, arg, { timeout = defaultTimeoutMs } = {}) {
-    return this.page.waitForFunction(script, { timeout, polling: 50 }, arg);
+    return this.page.evaluate(pollInPage, script.toString(), arg, timeout);
   }
 
   async pressKey(name) {

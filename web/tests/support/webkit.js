@@ -13,6 +13,7 @@ const { WebDriverSession } = require('./webdriver');
 const { keyChord } = require('./key_chord');
 const { withUploadFile, refusal } = require('./upload_file');
 const { nextDownload } = require('./downloads');
+const { pollInPage } = require('./poll_in_page');
 
 const driverPath = process.env.QUARNVOL_WEBKIT_DRIVER || '/usr/bin/WebKitWebDriver';
 // Debian keeps MiniBrowser in the library folder of the machine's architecture.
@@ -103,14 +104,9 @@ class WebKitPage extends EventEmitter {
     return result.value === null ? undefined : result.value;
   }
 
-  async waitForFunction(script, arg, { timeout = defaultTimeoutMs } = {}) {
-    const until = Date.now() + timeout;
-    for (;;) {
-      const value = await this.evaluate(script, arg);
-      if (value) return value;
-      if (Date.now() > until) throw new Error(`waitForFunction: ${timeout} ms went by`);
-      await new Promise((resolve) => setTimeout(resolve, 50));
-    }
+  waitForFunction(script, arg, { timeout = defaultTimeoutMs } = {}) {
+    return this.evaluate(`(([source, given, timeoutMs]) => (${pollInPage.toString()})(source, given, timeoutMs))`,
+      [script.toString(), arg, timeout]);
   }
 
   async pressKey(name) {
@@ -234,7 +230,8 @@ async function launch(profile, viewport) {
     'webkitgtk:browserOptions': { binary: miniBrowser, args: ['--automation'] },
   }, screen, home);
   try {
-    await session.command('POST', '/timeouts', { script: defaultTimeoutMs });
+    // the scripts keep their own time
+    await session.command('POST', '/timeouts', { script: null });
     const context = new WebKitContext(session, await session.command('GET', '/window'), profile);
     await context.pages()[0].setViewportSize(viewport);
     return context;
