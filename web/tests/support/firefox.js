@@ -7,7 +7,7 @@ const fs = require('node:fs');
 const path = require('node:path');
 const puppeteer = require('puppeteer-core');
 const { keyChord } = require('./key_chord');
-const { withUploadFile, refusal } = require('./upload_file');
+const { uploadFile, refusal } = require('./upload_file');
 const { nextDownload } = require('./downloads');
 const { pollInPage } = require('./poll_in_page');
 
@@ -81,7 +81,7 @@ class FirefoxPage {
 
   async setInputFiles(selector, { name, buffer }) {
     const input = await this.page.$(selector);
-    await withUploadFile(name, buffer, (file) => input.uploadFile(file));
+    await input.uploadFile(uploadFile(this.owner.uploads, name, buffer));
   }
 
   setViewportSize({ width, height }) {
@@ -110,9 +110,10 @@ class FirefoxPage {
 }
 
 class FirefoxContext {
-  constructor(browser, downloads) {
+  constructor(browser, profile) {
     this.browser = browser;
-    this.downloads = downloads;
+    this.downloads = path.join(profile, 'downloads');
+    this.uploads = path.join(profile, '.uploads');
     this.initScripts = [];
     this.open = [];
   }
@@ -153,7 +154,7 @@ async function launch(profile, viewport) {
       'browser.download.always_ask_before_handling_new_types': false, 'browser.download.start_downloads_in_tmp_dir': false,
     },
   });
-  const context = new FirefoxContext(browser, downloads);
+  const context = new FirefoxContext(browser, profile);
   for (const page of await browser.pages()) await context.adopt(page);
   return context;
 }

@@ -11,7 +11,7 @@ const fs = require('node:fs');
 const { EventEmitter } = require('node:events');
 const { WebDriverSession } = require('./webdriver');
 const { keyChord } = require('./key_chord');
-const { withUploadFile, refusal } = require('./upload_file');
+const { uploadFile, refusal } = require('./upload_file');
 const { nextDownload } = require('./downloads');
 const { pollInPage } = require('./poll_in_page');
 
@@ -152,8 +152,8 @@ class WebKitPage extends EventEmitter {
   }
 
   async setInputFiles(selector, { name, buffer }) {
-    const input = await this.element(selector);
-    await withUploadFile(name, buffer, (file) => this.command('POST', `/element/${input}/value`, { text: file }));
+    const file = uploadFile(this.owner.uploads, name, buffer);
+    await this.command('POST', `/element/${await this.element(selector)}/value`, { text: file });
   }
 
   // The window is sized so that the page inside it has the size asked for.
@@ -184,9 +184,10 @@ class WebKitPage extends EventEmitter {
 }
 
 class WebKitContext {
-  constructor(session, handle, downloads) {
+  constructor(session, handle, profile) {
     this.session = session;
-    this.downloads = downloads;
+    this.downloads = profile;
+    this.uploads = `${profile}/.uploads`;
     this.current = handle;
     this.open = [new WebKitPage(this, handle)];
   }
