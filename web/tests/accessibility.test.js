@@ -31,8 +31,9 @@ async function axeViolations(page) {
   return result.violations.map((v) => `${v.id}: ${v.nodes.map((n) => n.target.join(' ')).join(', ')}`);
 }
 
-test('the screen is hidden, the live region speaks, axe finds nothing', { skip: engine.skipUnless('accessibilityTree') },
-  async (t) => {
+const treeRead = { skip: engine.skipUnless('accessibilityTree') };
+
+test('the screen is hidden, the live region speaks, axe finds nothing', treeRead, async (t) => {
   const browser = await new Browser().start();
   t.after(() => browser.close());
   const page = await browser.open('seed=1&sound=off');

@@ -91,21 +91,20 @@ test('a saved game survives a reload and a browser restart, and moves to another
     assert.deepEqual((await page.said()).slice(saidBefore), [question]);
   });
 
-  await t.test('taken out as a download, it resumes in another browser', { skip: engine.skipUnless('download') },
-    async () => {
-      await page.press('F10');
-      const [download] = await Promise.all([page.page.waitForEvent('download'), page.page.click('#download')]);
-      assert.equal(download.suggestedFilename(), 'keep.zpk');
-      const downloaded = fs.readFileSync(await download.path());
-      const kept = await page.page.evaluate(() => Array.from(FS.readFile('/quarnvol/keep.zpk')));
-      assert.deepEqual(downloaded, Buffer.from(kept));
-      await page.page.keyboard.press('Escape');
-      await other.start();
-      const elsewhere = await other.open(options);
-      assert.match(await elsewhere.load('keep.zpk', downloaded), /keep\.zpk is in the game folder/);
-      assert.deepEqual(await resume(elsewhere, 'keep.zpk'), before);
-      assert.deepEqual(elsewhere.errors, []);
-    });
+  await t.test('taken out as a download, it resumes in another browser', async () => {
+    await page.press('F10');
+    const [download] = await Promise.all([page.page.waitForEvent('download'), page.page.click('#download')]);
+    assert.equal(download.suggestedFilename(), 'keep.zpk');
+    const downloaded = fs.readFileSync(await download.path());
+    const kept = await page.page.evaluate(() => Array.from(FS.readFile('/quarnvol/keep.zpk')));
+    assert.deepEqual(downloaded, Buffer.from(kept));
+    await page.page.keyboard.press('Escape');
+    await other.start();
+    const elsewhere = await other.open(options);
+    assert.match(await elsewhere.load('keep.zpk', downloaded), /keep\.zpk is in the game folder/);
+    assert.deepEqual(await resume(elsewhere, 'keep.zpk'), before);
+    assert.deepEqual(elsewhere.errors, []);
+  });
   assert.deepEqual(page.errors, []);
 });
 
@@ -132,8 +131,10 @@ test('two pages of the game open at once keep each other\'s saves', async (t) =>
   assert.deepEqual(names.sort(), ['alpha.zpk', 'beta.zpk']);
 });
 
-test('where the browser keeps no files the game says so once and saves for the session',
-  { skip: engine.skipUnless('initScript') }, async (t) => {
+// the browser's storage is taken away by a script that runs before the page's own
+const withoutStorage = { skip: engine.skipUnless('initScript') };
+
+test('where the browser keeps no files the game says so once and saves for the session', withoutStorage, async (t) => {
   const browser = await new Browser().start();
   t.after(() => browser.close());
   await browser.context.addInitScript(() => {

@@ -171,8 +171,10 @@ test('the tune ends with the voyage', recording, async (t) => {
   assert.deepEqual(game.errors, []);
 });
 
-test('a browser without Web Audio is told so, and the game plays on in silence', { skip: engine.skipUnless('initScript') },
-  async (t) => {
+// Web Audio is taken away by a script that runs before the page's own
+const withoutAudio = { skip: engine.skipUnless('initScript') };
+
+test('a browser without Web Audio is told so, and the game plays on in silence', withoutAudio, async (t) => {
   const browser = await new Browser().start();
   t.after(() => browser.close());
   await browser.context.addInitScript(() => {

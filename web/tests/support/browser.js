@@ -18,7 +18,9 @@ const path = require('node:path');
 
 const engines = { chromium: './chromium', firefox: './firefox', webkit: './webkit' };
 const engineName = process.env.QUARNVOL_ENGINE || 'chromium';
-if (!engines[engineName]) throw new Error(`QUARNVOL_ENGINE is ${engineName}, not one of ${Object.keys(engines).join(', ')}`);
+if (!engines[engineName]) {
+  throw new Error(`QUARNVOL_ENGINE is ${engineName}, not one of ${Object.keys(engines).join(', ')}`);
+}
 const launcher = require(engines[engineName]);
 
 const engine = {

@@ -83,7 +83,8 @@ class WebDriverSession {
     try {
       const base = `http://127.0.0.1:${port}`;
       await WebDriverSession.untilReady(base, driver);
-      const { sessionId } = await WebDriverSession.request(base, 'POST', '/session', { capabilities: { alwaysMatch: capabilities } });
+      const { sessionId } = await WebDriverSession.request(base, 'POST', '/session',
+        { capabilities: { alwaysMatch: capabilities } });
       return new WebDriverSession(base, sessionId, processes);
     } catch (error) {
       for (const child of processes) await stopProcess(child);

@@ -26,7 +26,8 @@ const lacks = {
   anyUploadName: refusal,
   accessibilityTree: 'WebKit gives no accessibility tree over WebDriver',
   initScript: 'WebKit\'s WebDriver runs no script before the page\'s own',
-  fractionalCells: 'WebKitGTK rounds a cell\'s width to whole pixels: the screen can stand out of a narrow window or lose its shape',
+  fractionalCells: 'WebKitGTK rounds a cell\'s width to whole pixels: the screen can stand out of a narrow window '
+    + 'or lose its shape',
   restart: 'MiniBrowser under WebDriver keeps the page\'s storage only for its session',
 };
 
@@ -95,7 +96,8 @@ class WebKitPage extends EventEmitter {
   async evaluate(script, arg) {
     const source = typeof script === 'function' ? script.toString() : script;
     const result = await this.command('POST', '/execute/async', {
-      script: `(${inPage.toString()})(arguments[0], arguments[1], arguments[2]);`, args: [source, arg === undefined ? null : arg],
+      script: `(${inPage.toString()})(arguments[0], arguments[1], arguments[2]);`,
+      args: [source, arg === undefined ? null : arg],
     });
     if (result.fresh && !this.loading) this.emit('framenavigated', null);
     this.loading = false;
