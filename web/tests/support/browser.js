@@ -68,7 +68,8 @@ class Browser {
 
   async close() {
     await this.stop();
-    fs.rmSync(this.profile, { recursive: true, force: true });
+    // (a browser's last processes may still be writing there a moment)
+    fs.rmSync(this.profile, { recursive: true, force: true, maxRetries: 10, retryDelay: 100 });
   }
 }
 

@@ -8,27 +8,41 @@ const net = require('node:net');
 
 const sleep = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
 
-// Child processes still running, ended when node exits however it exits.
+// Each process started here leads a process group of its own, so that what
+// it starts in turn (MiniBrowser and WebKit's processes under the driver)
+// ends with it. The groups still running end when node exits however it
+// exits.
 const running = new Set();
 process.on('exit', () => {
-  for (const child of running) child.kill('SIGKILL');
+  for (const child of running) signalGroup(child, 'SIGKILL');
 });
 
+function signalGroup(child, signal) {
+  try {
+    process.kill(-child.pid, signal);
+  } catch (error) {
+    if (error.code !== 'ESRCH') throw error;
+  }
+}
+
 function startProcess(command, args, options) {
-  const child = spawn(command, args, options);
+  const child = spawn(command, args, { ...options, detached: true });
   running.add(child);
   child.on('exit', () => running.delete(child));
   child.on('error', () => running.delete(child));
   return child;
 }
 
+// Ends the process and whatever of its group is left.
 async function stopProcess(child) {
-  if (child.exitCode !== null || child.signalCode !== null) return;
-  const exited = new Promise((resolve) => child.once('exit', resolve));
-  child.kill('SIGTERM');
-  const late = setTimeout(() => child.kill('SIGKILL'), 3000);
-  await exited;
-  clearTimeout(late);
+  if (child.exitCode === null && child.signalCode === null) {
+    const exited = new Promise((resolve) => child.once('exit', resolve));
+    signalGroup(child, 'SIGTERM');
+    const late = setTimeout(() => signalGroup(child, 'SIGKILL'), 3000);
+    await exited;
+    clearTimeout(late);
+  }
+  if (child.pid !== undefined) signalGroup(child, 'SIGKILL');
 }
 
 // Xvfb with its display number, once it takes clients.
