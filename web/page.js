@@ -73,7 +73,9 @@
       saves.enter();
       return;
     }
-    stringToUTF8(event.key, Module._quarnvol_key_name(), 64);
+    // WebKitGTK can name Shift+Tab "Unidentified": its code still says which key it is.
+    const key = event.key === 'Unidentified' ? event.code : event.key;
+    stringToUTF8(key, Module._quarnvol_key_name(), 64);
     if (Module._quarnvol_key_down(modifiersOf(event))) {
       event.preventDefault();
       if (keyWaiter) keyWaiter(keyCame);
@@ -560,31 +562,57 @@
       entry.append(document.createElement('br'));
     } else {
       entry = document.createElement('p');
-      if (document.hasFocus()) showEntry(entry);
-      else heldEntries.push(entry);
+      if (heldEntries === null) showEntry(entry);
+      else hold(entry);
     }
     const line = document.createElement('span');
     line.textContent = text;
     entry.append(line);
   }
 
-  // What is said before the page has the focus is held until it has: a
-  // screen reader passes over announcements of a window that is not yet
-  // active, such as the title lines said while the page opens.
-  const heldEntries = [];
+  // What is said as the page opens, before it has the focus, is held until it
+  // has it, and a moment longer: a screen reader passes over announcements of
+  // a window it does not follow yet, and it starts to follow a window a
+  // little after the window gains the focus. A key shows them at once; a page
+  // that does not get the focus (a browser without a window) shows them after
+  // a while all the same. After that nothing is held.
+  let heldEntries = document.hasFocus() ? null : [];
+  const settlingMs = 500;
+  const longestHoldMs = 2000;
+  let holdTimer = null;
+
+  function hold(held) {
+    heldEntries.push(held);
+    if (holdTimer === null) holdTimer = setTimeout(showHeld, longestHoldMs);
+  }
+
+  function showHeld() {
+    if (heldEntries === null) return;
+    clearTimeout(holdTimer);
+    const held = heldEntries;
+    heldEntries = null;
+    held.forEach(showEntry);
+  }
 
   function showEntry(shown) {
     said.append(shown);
     while (said.childElementCount > keptEntries) said.firstElementChild.remove();
   }
 
-  window.addEventListener('focus', () => heldEntries.splice(0).forEach(showEntry));
+  window.addEventListener('focus', () => {
+    if (heldEntries === null) return;
+    clearTimeout(holdTimer);
+    holdTimer = setTimeout(showHeld, settlingMs);
+  });
 
   function endEntry() {
     entry = null;
   }
 
-  document.addEventListener('keydown', endEntry, true);
+  document.addEventListener('keydown', () => {
+    showHeld();
+    endEntry();
+  }, true);
 
   // Shown below the game and said in the log, so that a screen reader user
   // hears it too.

@@ -5,7 +5,7 @@
 
 const test = require('node:test');
 const assert = require('node:assert/strict');
-const { Browser } = require('./support/browser');
+const { Browser, engine } = require('./support/browser');
 
 const axePath = require.resolve('axe-core/axe.min.js');
 
@@ -31,7 +31,9 @@ async function axeViolations(page) {
   return result.violations.map((v) => `${v.id}: ${v.nodes.map((n) => n.target.join(' ')).join(', ')}`);
 }
 
-test('the screen is hidden, the live region speaks, axe finds nothing', async (t) => {
+const treeRead = { skip: engine.skipUnless('accessibilityTree') };
+
+test('the screen is hidden, the live region speaks, axe finds nothing', treeRead, async (t) => {
   const browser = await new Browser().start();
   t.after(() => browser.close());
   const page = await browser.open('seed=1&sound=off');
@@ -108,25 +110,56 @@ test('what is said for one key is one entry of the live region, its lines in ord
   assert.deepEqual(page.errors, []);
 });
 
-test('what is said before the page has the focus comes into the live region when it gets it', async (t) => {
-  const browser = await new Browser().start();
-  t.after(() => browser.close());
+// A page whose focus the test gives (or never gives) by hand.
+async function openUnfocused(browser) {
   await browser.context.addInitScript(() => {
     window.focusGiven = false;
     document.hasFocus = () => window.focusGiven;
   });
-  const page = await browser.open('seed=1&sound=off');
+  const page = await browser.open('seed=1&sound=off', { untilWaiting: false });
+  await page.waitUntilWaiting();
+  return page;
+}
+
+// the test steps in before the page's own script runs
+const focusByHand = { skip: engine.skipUnless('initScript') };
+const opening = [' Quarnvol', ' By', ' Brundelkay', '  Would you like to read the instructions', ' Yes'];
+
+test('what is said before the page has the focus comes into the live region a moment after it gets it', focusByHand,
+  async (t) => {
+  const browser = await new Browser().start();
+  t.after(() => browser.close());
+  const page = await openUnfocused(browser);
   assert.deepEqual(await page.entries(), []);
   await page.page.evaluate(() => {
     window.focusGiven = true;
     window.dispatchEvent(new Event('focus'));
   });
-  const opening = (await page.entries()).flat();
-  assert.deepEqual(opening.slice(0, 3), [' Quarnvol', ' By', ' Brundelkay']);
-  assert.equal(opening.at(-1), ' Yes');
+  assert.deepEqual(await page.entries(), [], 'shown before a screen reader follows the window');
+  await page.waitForSaid(' Yes', { timeoutMs: 1500 });
+  assert.deepEqual(await page.said(), opening);
   await page.press('n');
   await page.waitUntilWaiting();
   assert.equal((await page.said()).at(-1), ' Yes');
   assert.ok((await page.said()).includes(' Captain is this to be the start of a new voyage'));
+  assert.deepEqual(page.errors, []);
+});
+
+test('without the focus, what is said comes into the live region all the same, at once on a key', focusByHand,
+  async (t) => {
+  const browser = await new Browser().start();
+  t.after(() => browser.close());
+  let page = await openUnfocused(browser);
+  await page.waitForSaid(' Yes', { timeoutMs: 4000 });
+  assert.deepEqual(await page.said(), opening);
+
+  await page.page.reload();
+  await page.waitUntilWaiting();
+  assert.deepEqual(await page.entries(), []);
+  await page.press('n');
+  await page.waitUntilWaiting();
+  const said = await page.said();
+  assert.deepEqual(said.slice(0, opening.length), opening, 'the held lines come first, in order');
+  assert.ok(said.includes(' Captain is this to be the start of a new voyage'));
   assert.deepEqual(page.errors, []);
 });

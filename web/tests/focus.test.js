@@ -6,7 +6,7 @@
 
 const test = require('node:test');
 const assert = require('node:assert/strict');
-const { Browser } = require('./support/browser');
+const { Browser, engine } = require('./support/browser');
 
 // The application's description as Chromium gives it to screen readers.
 async function applicationDescription(page) {
@@ -17,7 +17,8 @@ async function applicationDescription(page) {
   return application.description ? application.description.value : '';
 }
 
-test('the game describes itself in a sentence and points to the keys', async (t) => {
+test('the game describes itself in a sentence and points to the keys',
+  { skip: engine.skipUnless('accessibilityTree') }, async (t) => {
   const browser = await new Browser().start();
   t.after(() => browser.close());
   const page = await browser.open('seed=1&sound=off');

@@ -7,7 +7,7 @@
 const test = require('node:test');
 const assert = require('node:assert/strict');
 const fs = require('node:fs');
-const { Browser } = require('./support/browser');
+const { Browser, engine } = require('./support/browser');
 
 const options = 'seed=3&sound=off';
 
@@ -42,7 +42,7 @@ async function resume(page, name) {
 
 test('a saved game survives a reload and a browser restart, and moves to another browser', async (t) => {
   const browser = await new Browser().start();
-  const other = await new Browser().start();
+  const other = new Browser();
   t.after(async () => {
     await browser.close();
     await other.close();
@@ -66,35 +66,46 @@ test('a saved game survives a reload and a browser restart, and moves to another
   await page.press('y');
   await page.waitForSaid(' The voyage is over. Press any key for a new voyage.');
 
-  await page.page.reload();
-  await page.waitUntilWaiting();
-  assert.deepEqual(await resume(page, 'keep.zpk'), before, 'after a reload');
+  await t.test('after a reload', async () => {
+    await page.page.reload();
+    await page.waitUntilWaiting();
+    assert.deepEqual(await resume(page, 'keep.zpk'), before);
+  });
 
-  await browser.stop();
-  await browser.start();
-  page = await browser.open(options);
-  assert.deepEqual(await resume(page, 'keep.zpk'), before, 'after the browser was started again');
+  await t.test('after the browser was started again', { skip: engine.skipUnless('restart') }, async () => {
+    await browser.stop();
+    await browser.start();
+    page = await browser.open(options);
+    assert.deepEqual(await resume(page, 'keep.zpk'), before);
+  });
 
-  await page.press('F10');
-  assert.equal(await page.page.evaluate(() => document.activeElement.id), 'save-list');
-  const [download] = await Promise.all([page.page.waitForEvent('download'), page.page.click('#download')]);
-  assert.equal(download.suggestedFilename(), 'keep.zpk');
-  const downloaded = fs.readFileSync(await download.path());
-  const kept = await page.page.evaluate(async () => Array.from(await Module.page.files.load('keep.zpk')));
-  assert.deepEqual(downloaded, Buffer.from(kept));
-  // Escape brings the player back to the game, where the keys work again
-  await page.page.keyboard.press('Escape');
-  assert.equal(await page.page.evaluate(() => document.activeElement.id), 'game');
-  const question = (await page.rows())[15];
-  const saidBefore = (await page.said()).length;
-  await page.press('F1');
-  await page.waitUntilWaiting();
-  assert.deepEqual((await page.said()).slice(saidBefore), [question]);
+  await t.test('F10 goes to the saved games and Escape back to the game, where the keys work again', async () => {
+    await page.press('F10');
+    assert.equal(await page.page.evaluate(() => document.activeElement.id), 'save-list');
+    await page.page.keyboard.press('Escape');
+    assert.equal(await page.page.evaluate(() => document.activeElement.id), 'game');
+    const question = (await page.rows())[15];
+    const saidBefore = (await page.said()).length;
+    await page.press('F1');
+    await page.waitUntilWaiting();
+    assert.deepEqual((await page.said()).slice(saidBefore), [question]);
+  });
 
-  const elsewhere = await other.open(options);
-  assert.match(await elsewhere.load('keep.zpk', downloaded), /keep\.zpk is in the game folder/);
-  assert.deepEqual(await resume(elsewhere, 'keep.zpk'), before, 'in another browser');
-  assert.deepEqual([...page.errors, ...elsewhere.errors], []);
+  await t.test('taken out as a download, it resumes in another browser', async () => {
+    await page.press('F10');
+    const [download] = await Promise.all([page.page.waitForEvent('download'), page.page.click('#download')]);
+    assert.equal(download.suggestedFilename(), 'keep.zpk');
+    const downloaded = fs.readFileSync(await download.path());
+    const kept = await page.page.evaluate(async () => Array.from(await Module.page.files.load('keep.zpk')));
+    assert.deepEqual(downloaded, Buffer.from(kept));
+    await page.page.keyboard.press('Escape');
+    await other.start();
+    const elsewhere = await other.open(options);
+    assert.match(await elsewhere.load('keep.zpk', downloaded), /keep\.zpk is in the game folder/);
+    assert.deepEqual(await resume(elsewhere, 'keep.zpk'), before);
+    assert.deepEqual(elsewhere.errors, []);
+  });
+  assert.deepEqual(page.errors, []);
 });
 
 // From the title: a new voyage, quit at once, go straight and save as NAME.
@@ -120,7 +131,10 @@ test('two pages of the game open at once keep each other\'s saves', async (t) =>
   assert.deepEqual(names.sort(), ['alpha.zpk', 'beta.zpk']);
 });
 
-test('where the browser keeps no files the game says so once and saves for the session', async (t) => {
+// the browser's storage is taken away by a script that runs before the page's own
+const withoutStorage = { skip: engine.skipUnless('initScript') };
+
+test('where the browser keeps no files the game says so once and saves for the session', withoutStorage, async (t) => {
   const browser = await new Browser().start();
   t.after(() => browser.close());
   await browser.context.addInitScript(() => {
@@ -137,7 +151,9 @@ test('where the browser keeps no files the game says so once and saves for the s
   await page.press('n');
   await page.waitUntilWaiting();
   assert.equal((await page.rows())[13], ' brief');
-  await page.press('F10');
-  assert.equal(await page.page.inputValue('#save-list'), 'brief.zpk');
+  await t.test('the saved games list it', { skip: engine.skipUnless('focusEvents') }, async () => {
+    await page.press('F10');
+    assert.equal(await page.page.inputValue('#save-list'), 'brief.zpk');
+  });
   assert.deepEqual(page.errors, []);
 });

@@ -5,7 +5,7 @@
 
 const test = require('node:test');
 const assert = require('node:assert/strict');
-const { Browser } = require('./support/browser');
+const { Browser, engine } = require('./support/browser');
 
 const styleOf = (page, row, text) => page.page.evaluate(([r, t]) => {
   const span = Array.from(document.querySelectorAll(`#screen > div:nth-child(${r}) span`))

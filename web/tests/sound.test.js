@@ -8,7 +8,7 @@
 
 const test = require('node:test');
 const assert = require('node:assert/strict');
-const { Browser, liveRegionLines } = require('./support/browser');
+const { Browser, engine, liveRegionLines } = require('./support/browser');
 const { savedGameText } = require('./support/saved_game');
 
 // Every buffer the page starts, with when it is to start and to stop.
@@ -65,13 +65,16 @@ const fullLevel = 8192 / 32768;
 const fadeSamples = 24;
 const scheduled = (page) => page.page.evaluate(() => window.scheduledAudio.length);
 const sleep = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
+// the audio is read by a script that runs before the page's own, and
+// scheduled only while the audio's clock runs
+const recording = { skip: engine.skipUnless('initScript', 'audioOutput') };
 
 async function openRecorded(browser, options, how) {
   await browser.context.addInitScript(recordScheduledAudio);
   return browser.open(options, how);
 }
 
-test('the title tune begins with 392, 466 and 494 Hz in its own time', async (t) => {
+test('the title tune begins with 392, 466 and 494 Hz in its own time', recording, async (t) => {
   const browser = await new Browser().start();
   t.after(() => browser.close());
   // the tune plays (in silence: no key yet) while the title asks its question
@@ -101,7 +104,7 @@ test('the title tune begins with 392, 466 and 494 Hz in its own time', async (t)
   });
 });
 
-test('the tones of the warp sweep join at full level, with no fade between them', async (t) => {
+test('the tones of the warp sweep join at full level, with no fade between them', recording, async (t) => {
   const browser = await new Browser().start();
   t.after(() => browser.close());
   const game = await openRecorded(browser, 'seed=10', { untilWaiting: false });
@@ -137,7 +140,7 @@ test('the tones of the warp sweep join at full level, with no fade between them'
   assert.deepEqual(game.errors, []);
 });
 
-test('with ?sound=off nothing sounds until P asks for the music', async (t) => {
+test('with ?sound=off nothing sounds until P asks for the music', recording, async (t) => {
   const browser = await new Browser().start();
   t.after(() => browser.close());
   const page = await openRecorded(browser, 'seed=1&sound=off');
@@ -151,7 +154,7 @@ test('with ?sound=off nothing sounds until P asks for the music', async (t) => {
   assert.ok(Math.abs(frequencyOf(first.samples).hertz * first.rate - 392) < 2);
 });
 
-test('the tune ends with the voyage', async (t) => {
+test('the tune ends with the voyage', recording, async (t) => {
   const browser = await new Browser().start();
   t.after(() => browser.close());
   const game = await openRecorded(browser, 'seed=1', { untilWaiting: false });
@@ -184,7 +187,8 @@ function recordSuspendAndResume() {
   };
 }
 
-test('a quiet page suspends its audio, and the tune resumes it from its first note', async (t) => {
+test('a quiet page suspends its audio, and the tune resumes it from its first note',
+  { skip: engine.skipUnless('initScript', 'audioOutput') }, async (t) => {
   const browser = await new Browser().start();
   t.after(() => browser.close());
   await browser.context.addInitScript(recordSuspendAndResume);
@@ -205,7 +209,10 @@ test('a quiet page suspends its audio, and the tune resumes it from its first no
   assert.deepEqual(game.errors, []);
 });
 
-test('a browser without Web Audio is told so, and the game plays on in silence', async (t) => {
+// Web Audio is taken away by a script that runs before the page's own
+const withoutAudio = { skip: engine.skipUnless('initScript') };
+
+test('a browser without Web Audio is told so, and the game plays on in silence', withoutAudio, async (t) => {
   const browser = await new Browser().start();
   t.after(() => browser.close());
   await browser.context.addInitScript(() => {

@@ -6,7 +6,7 @@
 
 const test = require('node:test');
 const assert = require('node:assert/strict');
-const { Browser } = require('./support/browser');
+const { Browser, engine } = require('./support/browser');
 
 const warning = 'This browser keeps no files for this page: saved games last only until the page is closed.';
 
@@ -29,7 +29,9 @@ const denials = {
   },
 };
 
-test('without the browser\'s storage the warning is the first line said', async (t) => {
+// the storage is taken away by a script that runs before the page's own
+test('without the browser\'s storage the warning is the first line said', { skip: engine.skipUnless('initScript') },
+  async (t) => {
   for (const [how, deny] of Object.entries(denials)) {
     const browser = await new Browser().start();
     t.after(() => browser.close());

@@ -5,7 +5,7 @@
 
 const test = require('node:test');
 const assert = require('node:assert/strict');
-const { Browser } = require('./support/browser');
+const { Browser, engine } = require('./support/browser');
 const { savedGameText } = require('./support/saved_game');
 
 const savedGame = savedGameText({ cash: 777 });
@@ -34,7 +34,8 @@ const listedNames = (page) => page.page.$$eval('#save-list option', (options) =>
 
 const tooLong = 'That file name is too long for the game folder: a name there has at most 255 bytes.';
 
-test('a name a folder on disk can hold is taken, a longer one is refused with its reason', async (t) => {
+test('a name a folder on disk can hold is taken, a longer one is refused with its reason',
+  { skip: engine.skipUnless('anyUploadName') }, async (t) => {
   const cases = [
     { bytes: 255, answer: (name) => `${name} is in the game folder: to resume it, answer No when the crew asks ` +
       'whether this is the start of a new voyage.', kept: true },

@@ -4,7 +4,7 @@
 
 const test = require('node:test');
 const assert = require('node:assert/strict');
-const { Browser } = require('./support/browser');
+const { Browser, engine } = require('./support/browser');
 
 function recordVoice() {
   window.voiceHeard = [];
@@ -12,12 +12,15 @@ function recordVoice() {
   window.speechSynthesis.cancel = () => window.voiceHeard.push('(silenced)');
 }
 
+// the voice is recorded by a script that runs before the page's own
+const recording = { skip: engine.skipUnless('initScript') };
+
 async function openWithVoiceRecorded(browser, options) {
   await browser.context.addInitScript(recordVoice);
   return browser.open(options);
 }
 
-test('the voice speaks every utterance and stops at a key', async (t) => {
+test('the voice speaks every utterance and stops at a key', recording, async (t) => {
   const browser = await new Browser().start();
   t.after(() => browser.close());
   const page = await openWithVoiceRecorded(browser, 'seed=1&sound=off&speech=voice');
@@ -30,7 +33,7 @@ test('the voice speaks every utterance and stops at a key', async (t) => {
   assert.equal(said.at(-1), ' No');
 });
 
-test('without ?speech=voice the page leaves speaking to the screen reader', async (t) => {
+test('without ?speech=voice the page leaves speaking to the screen reader', recording, async (t) => {
   const browser = await new Browser().start();
   t.after(() => browser.close());
   const page = await openWithVoiceRecorded(browser, 'seed=1&sound=off');
@@ -43,7 +46,7 @@ test('without ?speech=voice the page leaves speaking to the screen reader', asyn
 // What is typed into a name is said back by the voice alone: the live
 // region, which a screen reader reads and echoes keys for itself, hears
 // none of it. F9 is the game's, heard in both.
-test('the voice echoes a typed name and Backspace, the live region does not', async (t) => {
+test('the voice echoes a typed name and Backspace, the live region does not', recording, async (t) => {
   const browser = await new Browser().start();
   t.after(() => browser.close());
   const page = await openWithVoiceRecorded(browser, 'seed=1&sound=off&speech=voice');

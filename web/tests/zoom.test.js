@@ -8,7 +8,7 @@
 
 const test = require('node:test');
 const assert = require('node:assert/strict');
-const { Browser } = require('./support/browser');
+const { Browser, engine } = require('./support/browser');
 
 const window = { width: 1280, height: 800 };
 
@@ -29,7 +29,8 @@ async function screenAt(page, zoom) {
   });
 }
 
-test('zoom enlarges the text in proportion, and the page scrolls to what does not fit', async (t) => {
+test('zoom enlarges the text in proportion, and the page scrolls to what does not fit',
+  { skip: engine.skipUnless('smallWindow') }, async (t) => {
   const browser = await new Browser().start();
   t.after(() => browser.close());
   const page = await browser.open('seed=1&sound=off');

@@ -1,19 +1,43 @@
-// The browser edition in Debian's chromium, headless, driven key by key: a
-// key is pressed only when the game waits for one.
+// The browser edition in one of three engines, driven key by key: a key is
+// pressed only when the game waits for one. QUARNVOL_ENGINE names the engine:
+// chromium (the default), firefox or webkit. In each, the pages answer to the
+// part of playwright's page the tests use (evaluate, waitForFunction,
+// keyboard.press, $eval, $$eval, textContent, inputValue, focus, click,
+// setInputFiles, reload, setViewportSize, addScriptTag, waitForEvent('download')
+// and the pageerror and framenavigated events), the context to pages, newPage
+// and addInitScript.
+// What an engine cannot do is in engine.lacks, with the reason, for a test to
+// skip: engine.skipUnless(...) gives the reason to skip by, or false. The
+// abilities some engine lacks: accessibilityTree, anyUploadName, audioOutput,
+// focusEvents, fractionalCells, initScript, restart and smallWindow.
 'use strict';
 
 const fs = require('node:fs');
 const os = require('node:os');
 const path = require('node:path');
-const { chromium } = require('playwright-core');
+
+const engines = { chromium: './chromium', firefox: './firefox', webkit: './webkit' };
+const engineName = process.env.QUARNVOL_ENGINE || 'chromium';
+if (!engines[engineName]) {
+  throw new Error(`QUARNVOL_ENGINE is ${engineName}, not one of ${Object.keys(engines).join(', ')}`);
+}
+const launcher = require(engines[engineName]);
+
+const engine = {
+  name: engineName,
+  lacks: launcher.lacks,
+  // the reason this engine cannot run what needs these abilities, or false
+  skipUnless: (...abilities) => {
+    const missing = abilities.filter((ability) => launcher.lacks[ability]);
+    return missing.length > 0 && `${engineName}: ${missing.map((ability) => launcher.lacks[ability]).join('; ')}`;
+  },
+};
 
 const pagePath = process.env.QUARNVOL_PAGE || path.join(__dirname, '../../../build-web/quarnvol.html');
 // The live region's entries (what was said for one key) and the lines in them.
 const liveRegionEntries = '#speech > div > p';
 const liveRegionLines = `${liveRegionEntries} > span`;
-const chromiumPath = process.env.QUARNVOL_CHROMIUM || '/usr/bin/chromium';
-const flags = ['--headless', '--disable-gpu', '--disable-background-networking', '--disable-component-update',
-  '--disable-sync', '--no-first-run'];
+const viewport = { width: 1280, height: 800 };
 
 function pageUrl(options = '') {
   return `file://${path.resolve(pagePath)}${options ? '?' + options : ''}`;
@@ -23,13 +47,11 @@ function pageUrl(options = '') {
 // started again on the same storage (a browser restart).
 class Browser {
   constructor() {
-    this.profile = fs.mkdtempSync(path.join(os.tmpdir(), 'quarnvol-chromium-'));
+    this.profile = fs.mkdtempSync(path.join(os.tmpdir(), `quarnvol-${engineName}-`));
   }
 
   async start() {
-    this.context = await chromium.launchPersistentContext(this.profile, {
-      executablePath: chromiumPath, headless: true, args: flags, viewport: { width: 1280, height: 800 },
-    });
+    this.context = await launcher.launch(this.profile, viewport);
     return this;
   }
 
@@ -49,7 +71,8 @@ class Browser {
 
   async close() {
     await this.stop();
-    fs.rmSync(this.profile, { recursive: true, force: true });
+    // (a browser's last processes may still be writing there a moment)
+    fs.rmSync(this.profile, { recursive: true, force: true, maxRetries: 10, retryDelay: 100 });
   }
 }
 
@@ -60,9 +83,14 @@ class GamePage {
     page.on('pageerror', (error) => this.errors.push(error.message));
   }
 
+  // Until the game waits for a key with its opening lines in the live region
+  // (a page without the focus shows them a while after it has said them).
   async open(options, untilWaiting) {
     await this.page.goto(pageUrl(options));
-    if (untilWaiting) await this.waitUntilWaiting();
+    if (!untilWaiting) return;
+    await this.waitUntilWaiting();
+    await this.page.waitForFunction((lines) => document.querySelector(lines) !== null, liveRegionLines,
+      { timeout: 10000 });
   }
 
   async waitUntilWaiting(timeoutMs = 10000) {
@@ -126,4 +154,4 @@ class GamePage {
   }
 }
 
-module.exports = { Browser, liveRegionLines };
+module.exports = { Browser, engine, liveRegionLines };
