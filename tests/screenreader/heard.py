@@ -21,9 +21,10 @@ import sys
 
 out, transcript, mode = sys.argv[1], sys.argv[2], sys.argv[3]
 
-# What Orca, the browser or the shell say of their own while things start.
+# What Orca, the browser or the shell say of their own while things start
+# (the shell's prompt and the typed command, whole or in pieces).
 OWN_WORDS = re.compile(r'^(Screen reader on\.|.*frame\.|Loading\.  Please wait\.|Finished loading .*|'
-                       r'Focus mode|Browse mode|\$|\$ \./q|\./q|/q|q|embedded|Quarnvol)$')
+                       r'Focus mode|Browse mode|\$? ?\.?/?q?|embedded|Quarnvol)$')
 SAID = re.compile(r"^(\d\d):(\d\d):(\d\d\.\d+) - SPEECH OUTPUT: '(.*)$")
 
 

@@ -65,6 +65,8 @@ CASES = [
     ('an utterance that never reached speech-dispatcher', GOOD, 'page',
      [text for _, text in GOOD[:5]], 1),
     ('an utterance cut short at start-up', GOOD, 'page', [text for _, text in GOOD[1:]], 0),
+    ('the typed command echoed in pieces', [('start', '$'), ('start', './'), ('start', 'q')] + GOOD, 'terminal',
+     None, 0),
 ]
 
 failures = 0
