@@ -89,9 +89,7 @@ mount -t tmpfs -o ro,size=16k tmpfs "$games" || fail "the read-only tmpfs could 
 start_game_with_transcript "$binary" --seed=4
 start_new_voyage
 quit_to_the_name_entry
-send_text full
-send_keys Enter
-wait_for_text "Captain is full.zpk O K for the file name"
+type_file_name full full.zpk
 send_keys y
 wait_for_text " Enter Game File Name"
 wait_for_text "$games: Read-only"

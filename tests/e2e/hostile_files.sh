@@ -124,9 +124,7 @@ start_shell
 run_in_shell "sh -c 'ulimit -f 0 && exec $quoted_binary --seed=4 /M'"
 start_new_voyage
 quit_to_the_name_entry
-send_text full
-send_keys Enter
-wait_for_text "Captain is full.zpk O K for the file name"
+type_file_name full full.zpk
 send_keys y
 wait_for_text " Captain the game was not saved cannot write: File too large"
 wait_for_text " Enter Game File Name"

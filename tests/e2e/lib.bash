@@ -312,6 +312,13 @@ quit_to_the_name_entry() {
     wait_for_text " Enter Game File Name"
 }
 
+# Types NAME at the name entry and waits for the question about FILE.
+type_file_name() {
+    send_text "$1"
+    send_keys Enter
+    wait_for_text "Captain is $2 O K for the file name"
+}
+
 # Answers the start-up questions (no instructions, not a new voyage), takes
 # the saved game NAME, which must be the first one offered, and waits for
 # the docked menu of its first arrival.

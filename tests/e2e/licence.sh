@@ -85,9 +85,7 @@ echo "ok: the fee is one million dollars"
 refuse_licence y
 send_keys y
 wait_for_text " Enter Game File Name"
-send_text owed
-send_keys Enter
-wait_for_text "Captain is owed.zpk O K for the file name"
+type_file_name owed owed.zpk
 send_keys y
 [[ "$(wait_for_exit)" == 0 ]] || fail "the game did not end with status 0 after saving"
 rm "$E2E_DIR/game/licence.zpk" "$E2E_SAID"

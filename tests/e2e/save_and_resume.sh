@@ -39,13 +39,6 @@ quit_and_save() {
     [[ "$(pane_format '#{cursor_y},#{cursor_x}')" == "11,22" ]] || fail "the name is not typed at row 12, column 23"
 }
 
-# Types NAME at the name entry and waits for the question about FILE.
-type_file_name() {
-    send_text "$1"
-    send_keys Enter
-    wait_for_text "Captain is $2 O K for the file name"
-}
-
 # --- The first run: resumed, quit, saved ---
 write_saved_game start.zpk "${voyage[@]}" offerSpan=20
 start_game_with_transcript "$binary" --seed=4
