@@ -340,7 +340,10 @@ TEST_F(DiskDevice, AQuietDeviceSleepsAndTheNextToneWakesItWhole) {
     EXPECT_EQ(out.speaker->secondsQueued(), 0);
 
     out.speaker->tone(800, 0.1);
-    EXPECT_NEAR(out.speaker->secondsQueued(), 0.1, 0.001);
+    // queued whole; the device, opened again, may already have taken a
+    // buffer or two of 512 samples from it
+    EXPECT_LE(out.speaker->secondsQueued(), 0.1 + 1e-9);
+    EXPECT_GE(out.speaker->secondsQueued(), 0.1 - 2 * 512.0 / sampleRate);
     waitUntilQueuedAtMost(0);
     const Sounding s = soundingOf(played());
     EXPECT_EQ(s.last - s.first, 4800u + SquareWave::rampSamples);
