@@ -13,25 +13,25 @@
 
 namespace quarnvol {
 
-Screen enterScreen(Console& con, Screen screen) {
+ScreenId enterScreen(Console& con, ScreenId screen) {
     switch (screen) {
-        case Screen::DockedLoop: return dockedLoop(con);
-        case Screen::Buying: return runBuying(con);
-        case Screen::Selling: return runSelling(con);
-        case Screen::ChooseDestination: return chooseDestination(con);
-        case Screen::SettleArrival: return settleArrival(con);
-        case Screen::PayLicence: return payLicence(con);
-        case Screen::ConfirmGoStraight: return confirmGoStraight(con);
-        case Screen::MutinyEnding: return mutinyEnding(con);
-        case Screen::RetirementEnding: return retirementEnding(con);
-        case Screen::ClosingSale: return closingSale(con);
-        case Screen::VoyageReport: return showVoyageReport(con);
-        case Screen::SaveGame: return saveGame(con);
-        case Screen::TrillionRecord: return enterTrillionRecord(con);
-        case Screen::EndProgram: return endProgram(con);
-        case Screen::End: break;
+        case ScreenId::DockedLoop: return dockedLoop(con);
+        case ScreenId::Buying: return runBuying(con);
+        case ScreenId::Selling: return runSelling(con);
+        case ScreenId::ChooseDestination: return chooseDestination(con);
+        case ScreenId::SettleArrival: return settleArrival(con);
+        case ScreenId::PayLicence: return payLicence(con);
+        case ScreenId::ConfirmGoStraight: return confirmGoStraight(con);
+        case ScreenId::MutinyEnding: return mutinyEnding(con);
+        case ScreenId::RetirementEnding: return retirementEnding(con);
+        case ScreenId::ClosingSale: return closingSale(con);
+        case ScreenId::VoyageReport: return showVoyageReport(con);
+        case ScreenId::SaveGame: return saveGame(con);
+        case ScreenId::TrillionRecord: return enterTrillionRecord(con);
+        case ScreenId::EndProgram: return endProgram(con);
+        case ScreenId::End: break;
     }
-    return Screen::End;
+    return ScreenId::End;
 }
 
 }  // namespace quarnvol

@@ -7,6 +7,6 @@ namespace quarnvol {
 class Console;
 
 // Runs one entered screen and hands back the one that comes next.
-Screen enterScreen(Console& con, Screen screen);
+ScreenId enterScreen(Console& con, ScreenId screen);
 
 }  // namespace quarnvol

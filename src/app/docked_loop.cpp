@@ -14,12 +14,12 @@ namespace {
 constexpr std::array<std::string_view, 4> menuItems = {" Buy", " Sell", " Cruise", " Quit"};
 constexpr std::string_view menuLetters = "bscq";
 constexpr KeyGuide menuKeys{true, menuItems, menuLetters, "Any other key says the question again"};
-constexpr std::array<Screen, 4> commands = {Screen::Buying, Screen::Selling, Screen::ChooseDestination,
-                                            Screen::ConfirmGoStraight};
+constexpr std::array<ScreenId, 4> commands = {ScreenId::Buying, ScreenId::Selling, ScreenId::ChooseDestination,
+                                            ScreenId::ConfirmGoStraight};
 
 }  // namespace
 
-Screen dockedLoop(Console& con) {
+ScreenId dockedLoop(Console& con) {
     GameState& g = con.g;
     printStatusLines(con);
     g.reviewScreen = ReviewScreen::Docked;

@@ -8,6 +8,6 @@ class Console;
 
 // The hub of the game while docked: status lines, the crew's question and
 // the menu Buy, Sell, Cruise, Quit.
-Screen dockedLoop(Console& con);
+ScreenId dockedLoop(Console& con);
 
 }  // namespace quarnvol

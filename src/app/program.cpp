@@ -34,7 +34,7 @@ int runGuarded(Console& con, FirstScreen first) {
     GameReview review(con);
     con.setReview(review);
     try {
-        for (Screen next = first(); next != Screen::End;) next = enterScreen(con, next);
+        for (ScreenId next = first(); next != ScreenId::End;) next = enterScreen(con, next);
     } catch (const TableFault& fault) {
         tellOfFault(con, fault);
         return faultStatus;
@@ -48,7 +48,7 @@ int runProgram(Console& con) {
     return runGuarded(con, [&con] { return startProgram(con); });
 }
 
-int runScreens(Console& con, Screen first) {
+int runScreens(Console& con, ScreenId first) {
     return runGuarded(con, [first] { return first; });
 }
 

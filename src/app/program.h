@@ -16,6 +16,6 @@ inline constexpr int faultStatus = 70;
 int runProgram(Console& con);
 
 // The same from the screen `first` on, start-up left out.
-int runScreens(Console& con, Screen first);
+int runScreens(Console& con, ScreenId first);
 
 }  // namespace quarnvol

@@ -5,7 +5,7 @@
 
 namespace quarnvol {
 
-Screen confirmGoStraight(Console& con) {
+ScreenId confirmGoStraight(Console& con) {
     GameState& g = con.g;
     con.clearScreen();
     for (int i = 0; i < 3; ++i) {
@@ -20,21 +20,21 @@ Screen confirmGoStraight(Console& con) {
     con.clearScreen();
     if (answer != Answer::Yes && g.reviewInfo == ReviewInfo::LicenceNotice) {
         writeDockedHeader(con, Channel::Spoken);
-        return Screen::PayLicence;
+        return ScreenId::PayLicence;
     }
     if (answer != Answer::Yes) {
         writeDockedHeader(con, Channel::Direct);
-        return Screen::DockedLoop;
+        return ScreenId::DockedLoop;
     }
     // the voyage ends with the fee unpaid: a game saved now still owes it
     if (g.reviewInfo == ReviewInfo::LicenceNotice) g.licenceOwed = 1;
-    return Screen::VoyageReport;
+    return ScreenId::VoyageReport;
 }
 
-Screen endProgram(Console& con) {
+ScreenId endProgram(Console& con) {
     con.clearScreen();
     con.present();
-    return Screen::End;
+    return ScreenId::End;
 }
 
 }  // namespace quarnvol

@@ -9,8 +9,8 @@ class Console;
 // "Captain are you sure that you want to go straight": Yes leads to the
 // voyage report; No or Exit back into the game (or to the licence fee when
 // the question came from the licence).
-Screen confirmGoStraight(Console& con);
+ScreenId confirmGoStraight(Console& con);
 // Clears the screen; the program run is over.
-Screen endProgram(Console& con);
+ScreenId endProgram(Console& con);
 
 }  // namespace quarnvol

@@ -118,18 +118,18 @@ void showInstructions(Console& con) {
     if (g.soundMode == SoundMode::On) g.musicOn = 1;
 }
 
-Screen startProgram(Console& con) {
+ScreenId startProgram(Console& con) {
     GameState& g = con.g;
     g.commandLine = normalisedCommandLine(g.commandLine);
     g.soundMode = g.commandLine.empty() ? SoundMode::On : SoundMode::Off;
     con.reseedFromClock();
     loadTables(g);
-    if (!showTitle(con)) return Screen::EndProgram;
+    if (!showTitle(con)) return ScreenId::EndProgram;
     con.clearScreen();
     con.speakMessage("Captain is this to be the start of a new voyage");
     const Answer answer = con.askYesNoExit();
     g.musicOn = 0;
-    if (answer == Answer::Exit) return Screen::EndProgram;
+    if (answer == Answer::Exit) return ScreenId::EndProgram;
     if (answer == Answer::No) resumeGame(con);
     g.firstArrival = 1;
     return makeJump(con);

@@ -10,7 +10,7 @@ struct GameState;
 // From the command line to the first arrival: the title, the new-voyage
 // values, the planets placed in space, the instructions and the question of
 // a new voyage. Hands back the first screen of the voyage (or EndProgram).
-Screen startProgram(Console& con);
+ScreenId startProgram(Console& con);
 // The instructions page; also drawn again by F2 while it waits.
 void showInstructions(Console& con);
 // The values every new voyage starts from.

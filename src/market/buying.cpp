@@ -69,7 +69,7 @@ void attemptPurchase(Console& con) {
 
 }  // namespace
 
-Screen runBuying(Console& con) {
+ScreenId runBuying(Console& con) {
     GameState& g = con.g;
     g.servedSkips = 1;
     g.dealIndex = 1;

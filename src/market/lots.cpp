@@ -51,11 +51,11 @@ Answer askAboutDeal(Console& con, std::span<const std::string_view> prompts) {
     return con.askYesNoExit();
 }
 
-Screen leaveMarket(Console& con) {
+ScreenId leaveMarket(Console& con) {
     con.clearScreen();
     writeDockedHeader(con, Channel::Spoken);
     con.g.reviewInfo = ReviewInfo::None;
-    return Screen::DockedLoop;
+    return ScreenId::DockedLoop;
 }
 
 }  // namespace quarnvol

@@ -45,6 +45,6 @@ void writeDealLines(Console& con, std::string_view heading, std::string_view aft
 Answer askAboutDeal(Console& con, std::span<const std::string_view> prompts);
 
 // The end of a Buy or Sell visit: the spoken header on a cleared screen.
-Screen leaveMarket(Console& con);
+ScreenId leaveMarket(Console& con);
 
 }  // namespace quarnvol

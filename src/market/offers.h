@@ -17,6 +17,6 @@ void generateOffers(Console& con);
 // the hint and the status lines.
 void showOffer(Console& con, DealLines lines = DealLines::All);
 // The Buy visit: walks the merchants until Exit; hands back the docked loop.
-Screen runBuying(Console& con);
+ScreenId runBuying(Console& con);
 
 }  // namespace quarnvol

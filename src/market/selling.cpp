@@ -25,14 +25,14 @@ void wrapDealIndex(GameState& g) {
     if (g.dealIndex > tableIndex(g.cargoCount)) g.dealIndex = 1;
 }
 
-Screen reportSoldOut(Console& con) {
+ScreenId reportSoldOut(Console& con) {
     GameState& g = con.g;
     g.reviewInfo = ReviewInfo::None;
     con.speakMessage("Like Wow Captain We sold all of our stash " + std::string(g.pressKeyText));
     con.readKey();
     con.clearScreen();
     writeDockedHeader(con, Channel::Direct);
-    return Screen::DockedLoop;
+    return ScreenId::DockedLoop;
 }
 
 // The later entries move down one place, keeping the purchase order; the
@@ -97,7 +97,7 @@ void showManifestEntry(Console& con, DealLines lines) {
     writeProfitHint(con, Channel::Direct);
 }
 
-Screen runSelling(Console& con) {
+ScreenId runSelling(Console& con) {
     GameState& g = con.g;
     g.dealIndex = 1;
     for (;;) {
@@ -114,7 +114,7 @@ Screen runSelling(Console& con) {
             if (sellCurrentEntry(con)) {
                 // the entry on show is gone: F4 and F5 have nothing to repeat
                 g.reviewInfo = ReviewInfo::None;
-                return Screen::TrillionRecord;
+                return ScreenId::TrillionRecord;
             }
             closeTheDeal(con);
         }

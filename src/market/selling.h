@@ -13,6 +13,6 @@ void repriceCargo(Console& con);
 // the hint.
 void showManifestEntry(Console& con, DealLines lines = DealLines::All);
 // The Sell visit: hands back the docked loop, or the trillion-dollar record.
-Screen runSelling(Console& con);
+ScreenId runSelling(Console& con);
 
 }  // namespace quarnvol

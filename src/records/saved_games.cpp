@@ -63,17 +63,17 @@ class SaveDialogue {
 public:
     explicit SaveDialogue(Console& con) : con_(con), g_(con.g) {}
 
-    Screen run() {
+    ScreenId run() {
         for (;;) {
             if (!takeFileName()) continue;
             g_.reviewScreen = ReviewScreen::None;
             g_.reviewInfo = ReviewInfo::None;
             const Choice name = ask(con_, "Captain is " + g_.saveFileName + " O K for the file name");
-            if (name == Choice::BackToReport) return Screen::VoyageReport;
+            if (name == Choice::BackToReport) return ScreenId::VoyageReport;
             if (name == Choice::NameAgain) continue;
             const Choice saved = saveUnderTheName();
-            if (saved == Choice::BackToReport) return Screen::VoyageReport;
-            if (saved == Choice::Go) return Screen::EndProgram;
+            if (saved == Choice::BackToReport) return ScreenId::VoyageReport;
+            if (saved == Choice::Go) return ScreenId::EndProgram;
         }
     }
 
@@ -208,7 +208,7 @@ std::optional<std::string> listedSavedGame(platform::GameDirectory& files, std::
     return std::nullopt;
 }
 
-Screen saveGame(Console& con) { return SaveDialogue(con).run(); }
+ScreenId saveGame(Console& con) { return SaveDialogue(con).run(); }
 
 void resumeGame(Console& con) {
     GameState& g = con.g;

@@ -121,7 +121,7 @@ StoredRecord readStoredRecord(Console& con) {
 
 }  // namespace
 
-Screen enterTrillionRecord(Console& con) {
+ScreenId enterTrillionRecord(Console& con) {
     GameState& g = con.g;
     con.clearScreen();
     writeDockedHeader(con, Channel::Direct);
@@ -139,7 +139,7 @@ Screen enterTrillionRecord(Console& con) {
     g.messageAtBottom = 1;
     con.speakMessage(std::string(g.pressKeyText));
     con.readKey();
-    return Screen::ClosingSale;
+    return ScreenId::ClosingSale;
 }
 
 }  // namespace quarnvol

@@ -7,6 +7,6 @@ namespace quarnvol {
 class Console;
 
 // The trillion-dollar ending and the record file; hands back ClosingSale.
-Screen enterTrillionRecord(Console& con);
+ScreenId enterTrillionRecord(Console& con);
 
 }  // namespace quarnvol

@@ -58,7 +58,7 @@ void sayTheSaveQuestion(Console& con) {
 
 }  // namespace
 
-Screen showVoyageReport(Console& con) {
+ScreenId showVoyageReport(Console& con) {
     GameState& g = con.g;
     con.clearScreen();
     drawReport(con);
@@ -66,8 +66,8 @@ Screen showVoyageReport(Console& con) {
         sayTheSaveQuestion(con);
         con.readKey();
         g.messageAtBottom = 0;
-        if (g.keyText == "n") return Screen::EndProgram;
-        if (g.keyText == "y") return Screen::SaveGame;
+        if (g.keyText == "n") return ScreenId::EndProgram;
+        if (g.keyText == "y") return ScreenId::SaveGame;
     }
 }
 

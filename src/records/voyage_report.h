@@ -7,7 +7,7 @@ namespace quarnvol {
 class Console;
 
 // The report and its save question; hands back SaveGame or EndProgram.
-Screen showVoyageReport(Console& con);
+ScreenId showVoyageReport(Console& con);
 // The report written again over itself (F2), inside the interrupted wait.
 void redrawVoyageReport(Console& con);
 

@@ -5,7 +5,7 @@ namespace quarnvol {
 // The screens that enter one another. Each entered routine does its work
 // and hands back the screen that comes next; the dispatcher runs them in a
 // flat loop, so a voyage of thousands of screens keeps a constant stack.
-enum class Screen {
+enum class ScreenId {
     DockedLoop,
     Buying,
     Selling,

@@ -42,21 +42,21 @@ void writeCostLine(Console& con, std::string_view label, float amount, bool line
 }
 
 // The fee of the year `years`: the notice under the bill, and the question.
-Screen askForLicenceFee(Console& con) {
+ScreenId askForLicenceFee(Console& con) {
     GameState& g = con.g;
     printCashLine(con);
     showLicenceNotice(con);
     g.reviewInfo = ReviewInfo::LicenceNotice;
     g.reviewScreen = ReviewScreen::Docked;
     con.speakMessage("Captain are we going to pay him");
-    return con.askYesNoExit() == Answer::Yes ? Screen::PayLicence : Screen::ConfirmGoStraight;
+    return con.askYesNoExit() == Answer::Yes ? ScreenId::PayLicence : ScreenId::ConfirmGoStraight;
 }
 
 // One renewal per docking; the tenth year ends the voyage without a fee.
-Screen renewLicence(Console& con) {
+ScreenId renewLicence(Console& con) {
     GameState& g = con.g;
     g.years += 1;
-    if (g.years == retirementYear) return Screen::RetirementEnding;
+    if (g.years == retirementYear) return ScreenId::RetirementEnding;
     g.licenceDueDay += daysPerLicenceYear;
     return askForLicenceFee(con);
 }
@@ -68,19 +68,19 @@ void accrueJumpCosts(Console& con, float days) {
     g.crewCost += days * (g.day / 66 + 1) * (yearsCubed(g) * days + 1);
 }
 
-Screen settleArrival(Console& con) {
+ScreenId settleArrival(Console& con) {
     GameState& g = con.g;
     writeDockedHeader(con, Channel::Spoken);
     playArrivalMusic(con);
     if (g.tripCancelled == 1) {
         g.tripCancelled = 0;
         g.departedBroke = 0;
-        return Screen::DockedLoop;
+        return ScreenId::DockedLoop;
     }
     if (g.firstArrival == 1) {
         g.firstArrival = 0;
         g.resumedGame = 0;
-        return Screen::DockedLoop;
+        return ScreenId::DockedLoop;
     }
     chargeTrip(g);
     showTripCosts(con);
@@ -88,7 +88,7 @@ Screen settleArrival(Console& con) {
     // a fee refused as the voyage ended (and saved so) comes before any
     // renewal: the next docking asks for it again
     if (g.licenceOwed == 1) return askForLicenceFee(con);
-    if (g.day < g.licenceDueDay) return Screen::DockedLoop;
+    if (g.day < g.licenceDueDay) return ScreenId::DockedLoop;
     return renewLicence(con);
 }
 
@@ -117,13 +117,13 @@ void showLicenceNotice(Console& con) {
 }
 
 // The fee is years cubed millions, charged whether the cash covers it or not.
-Screen payLicence(Console& con) {
+ScreenId payLicence(Console& con) {
     GameState& g = con.g;
     g.reviewInfo = ReviewInfo::None;
     g.licenceOwed = 0;
     g.cash -= yearsCubed(g) * 1000;
     g.licenceTotal += yearsCubed(g);
-    return Screen::DockedLoop;
+    return ScreenId::DockedLoop;
 }
 
 }  // namespace quarnvol

@@ -10,10 +10,10 @@ class Console;
 void accrueJumpCosts(Console& con, float days);
 // The arrival accounting after every docking; ends in the docked loop, the
 // go-straight question or the retirement.
-Screen settleArrival(Console& con);
+ScreenId settleArrival(Console& con);
 void showTripCosts(Console& con);
 void showLicenceNotice(Console& con);
 // Charges the licence fee; hands back the docked loop.
-Screen payLicence(Console& con);
+ScreenId payLicence(Console& con);
 
 }  // namespace quarnvol

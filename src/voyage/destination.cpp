@@ -111,7 +111,7 @@ void computeTravelDays(Console& con) {
 }
 
 // A key the list does not know shows it again, the headings spoken.
-Screen chooseDestination(Console& con) {
+ScreenId chooseDestination(Console& con) {
     Header header = Header::Silent;
     for (;;) {
         presentList(con, header);
@@ -119,8 +119,8 @@ Screen chooseDestination(Console& con) {
         const bool chosen = waitForDestination(con);
         header = chosen ? Header::Silent : Header::Spoken;
         if (!chosen) continue;
-        const Screen next = makeJump(con);
-        if (next != Screen::ChooseDestination) return next;
+        const ScreenId next = makeJump(con);
+        if (next != ScreenId::ChooseDestination) return next;
     }
 }
 

@@ -10,7 +10,7 @@ class Console;
 void computeTravelDays(Console& con);
 // The destination list: walks the highlight until a planet other than the
 // current one is chosen, runs the jump, and hands back what follows it.
-Screen chooseDestination(Console& con);
+ScreenId chooseDestination(Console& con);
 // The list drawn and spoken again (F2), inside the interrupted key wait.
 void repeatDestinationList(Console& con);
 

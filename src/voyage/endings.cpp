@@ -45,7 +45,7 @@ void showRetirementNotice(Console& con) {
 
 // The tune plays through the last wait unless the game was started silent
 // and the sound is still off.
-Screen mutinyEnding(Console& con) {
+ScreenId mutinyEnding(Console& con) {
     GameState& g = con.g;
     g.reviewScreen = ReviewScreen::Mutiny;
     g.reviewInfo = ReviewInfo::None;
@@ -53,19 +53,19 @@ Screen mutinyEnding(Console& con) {
     if (g.commandLine.empty() || g.soundMode == SoundMode::On) g.musicOn = 1;
     showMutinyTexts(con);
     con.readKey();
-    return Screen::EndProgram;
+    return ScreenId::EndProgram;
 }
 
 void repeatMutiny(Console& con) { showMutinyTexts(con); }
 
-Screen retirementEnding(Console& con) {
+ScreenId retirementEnding(Console& con) {
     GameState& g = con.g;
     con.clearScreen();
     g.reviewScreen = ReviewScreen::Docked;
     g.reviewInfo = ReviewInfo::Retirement;
     showRetirementNotice(con);
     con.readKey();
-    return Screen::ClosingSale;
+    return ScreenId::ClosingSale;
 }
 
 void repeatRetirement(Console& con) { showRetirementNotice(con); }
@@ -73,13 +73,13 @@ void repeatRetirement(Console& con) { showRetirementNotice(con); }
 // Each lot is credited at its base price times the index it was bought at,
 // taken as a plain factor. The manifest stays as it was, so a game saved
 // from the report keeps its cargo.
-Screen closingSale(Console& con) {
+ScreenId closingSale(Console& con) {
     GameState& g = con.g;
     for (int i = 1; i <= tableIndex(g.cargoCount); ++i) {
         const CargoEntry& entry = g.cargo[i];
         g.cash += goodsAt(g, entry.goodsNumber).basePrice * entry.boughtIndex;
     }
-    return Screen::VoyageReport;
+    return ScreenId::VoyageReport;
 }
 
 }  // namespace quarnvol

@@ -6,11 +6,11 @@ namespace quarnvol {
 
 class Console;
 
-Screen mutinyEnding(Console& con);
+ScreenId mutinyEnding(Console& con);
 void repeatMutiny(Console& con);  // F2
-Screen retirementEnding(Console& con);
+ScreenId retirementEnding(Console& con);
 void repeatRetirement(Console& con);  // F4
 // Credits the remaining cargo; hands back the voyage report.
-Screen closingSale(Console& con);
+ScreenId closingSale(Console& con);
 
 }  // namespace quarnvol

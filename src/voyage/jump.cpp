@@ -37,13 +37,13 @@ bool engageWarpDrives(Console& con) {
 }
 
 // In flight the jump cannot be refused; docked, the ship simply stays.
-Screen declineJump(Console& con) {
+ScreenId declineJump(Console& con) {
     GameState& g = con.g;
-    if (g.inTransit == 1) return Screen::ChooseDestination;
+    if (g.inTransit == 1) return ScreenId::ChooseDestination;
     g.tripCancelled = 1;
     con.clearScreen();
     g.inTransit = 0;
-    return Screen::SettleArrival;
+    return ScreenId::SettleArrival;
 }
 
 // The trip itself, costed from the planet the ship left.
@@ -139,13 +139,13 @@ bool pullIntoSpaceDock(Console& con) {
     return askWithEngineHum(con) == Answer::Yes;
 }
 
-Screen backInFlight(GameState& g) {
+ScreenId backInFlight(GameState& g) {
     g.inTransit = 1;
-    return Screen::ChooseDestination;
+    return ScreenId::ChooseDestination;
 }
 }  // namespace
 
-Screen makeJump(Console& con) {
+ScreenId makeJump(Console& con) {
     GameState& g = con.g;
     g.reviewScreen = ReviewScreen::None;
     con.clearScreen();
@@ -154,7 +154,7 @@ Screen makeJump(Console& con) {
         g.currentPlanet = g.destination;
     }
     travel(con);
-    if (g.departedBroke == 1) return Screen::MutinyEnding;
+    if (g.departedBroke == 1) return ScreenId::MutinyEnding;
     con.reseedFromClock();
     if (!passPoliceAndReprice(con)) return backInFlight(g);
     dropOutOfWarp(con);
@@ -162,7 +162,7 @@ Screen makeJump(Console& con) {
     if (g.firstArrival != 1 && !pullIntoSpaceDock(con)) return backInFlight(g);
     con.clearScreen();
     g.inTransit = 0;
-    return Screen::SettleArrival;
+    return ScreenId::SettleArrival;
 }
 
 void repeatBust(Console& con) { showBustNotice(con); }

@@ -10,7 +10,7 @@ class Console;
 // planet). Hands back the screen that follows: SettleArrival when the ship
 // docked or stayed docked, ChooseDestination when it is still in flight
 // (inTransit), MutinyEnding when it left in debt.
-Screen makeJump(Console& con);
+ScreenId makeJump(Console& con);
 // The bust notice drawn and spoken again (F2).
 void repeatBust(Console& con);
 

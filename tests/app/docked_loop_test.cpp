@@ -15,25 +15,25 @@ using platform::InputClosed;
 class DockedLoop : public ::testing::Test {
 protected:
     DockedLoop() { setNewVoyage(h.g, 3); }
-    Screen run() { return dockedLoop(h.con); }
+    ScreenId run() { return dockedLoop(h.con); }
     Headless h;
 };
 
 TEST_F(DockedLoop, EnterAndFirstLettersCarryOutTheirCommands) {
     struct Case {
         std::vector<platform::KeyPress> keys;
-        Screen next;
+        ScreenId next;
     };
     const Case cases[] = {
-        {{key::enter}, Screen::Buying},
-        {{key::ch('s')}, Screen::Selling},
-        {{key::down, key::down, key::ch('Q')}, Screen::ConfirmGoStraight},
-        {{key::ch('C')}, Screen::ChooseDestination},
-        {{key::tab, key::enter}, Screen::Selling},
-        {{key::up, key::enter}, Screen::ConfirmGoStraight},      // up from Buy is Quit
-        {{key::up, key::down, key::enter}, Screen::Buying},      // down from Quit is Buy
-        {{key::ch('`'), key::ch('H'), key::enter}, Screen::ChooseDestination},
-        {{key::down, key::ch('5'), key::enter}, Screen::Selling},  // an unrelated key keeps the highlight
+        {{key::enter}, ScreenId::Buying},
+        {{key::ch('s')}, ScreenId::Selling},
+        {{key::down, key::down, key::ch('Q')}, ScreenId::ConfirmGoStraight},
+        {{key::ch('C')}, ScreenId::ChooseDestination},
+        {{key::tab, key::enter}, ScreenId::Selling},
+        {{key::up, key::enter}, ScreenId::ConfirmGoStraight},      // up from Buy is Quit
+        {{key::up, key::down, key::enter}, ScreenId::Buying},      // down from Quit is Buy
+        {{key::ch('`'), key::ch('H'), key::enter}, ScreenId::ChooseDestination},
+        {{key::down, key::ch('5'), key::enter}, ScreenId::Selling},  // an unrelated key keeps the highlight
     };
     for (const Case& c : cases) {
         for (const auto& k : c.keys) h.keys.press(k);

@@ -17,7 +17,7 @@ class Startup : public ::testing::Test {
 protected:
     // Runs start-up until the scripted keys run out at a wait.
     void runUntilKeysRunOut() { EXPECT_THROW(startProgram(h.con), InputClosed); }
-    Screen run() { return startProgram(h.con); }
+    ScreenId run() { return startProgram(h.con); }
 
     Headless h;
 };
@@ -92,10 +92,10 @@ TEST_F(Startup, AnyCommandLineTextSwitchesTheSoundOff) {
 
 TEST_F(Startup, ExitAtEitherQuestionEndsTheProgram) {
     h.keys.type("e");
-    EXPECT_EQ(run(), Screen::EndProgram);
+    EXPECT_EQ(run(), ScreenId::EndProgram);
     Headless second;
     second.keys.type("ne");
-    EXPECT_EQ(startProgram(second.con), Screen::EndProgram);
+    EXPECT_EQ(startProgram(second.con), ScreenId::EndProgram);
     EXPECT_EQ(second.trimmedRow(16), " Captain is this to be the start of a new voyage");
 }
 

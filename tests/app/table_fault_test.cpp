@@ -42,7 +42,7 @@ TEST(TableReads, TheCaptainIsToldAndTheProgramEnds) {
     h.g.cargo[1] = {104, 18, 30};
     h.g.emptyHolds = 21;
     h.keys.type("x");
-    EXPECT_EQ(runScreens(h.con, Screen::Selling), faultStatus);
+    EXPECT_EQ(runScreens(h.con, ScreenId::Selling), faultStatus);
     const std::string told = " Captain the ship's log is garbled there is no goods record 104 so the voyage ends here";
     EXPECT_TRUE(h.spoke(told));
     EXPECT_TRUE(h.spoke(" press any key to continue"));

@@ -71,7 +71,7 @@ TEST_F(BuyingTest, TheHistoryStepsBackAcrossADealsUtterancesAndStopsAtBothEnds) 
     for (int i = 0; i < 12; ++i) h.keys.press(key::f(6));
     for (int i = 0; i < 12; ++i) h.keys.press(key::f(7));
     h.keys.type("xe");
-    EXPECT_EQ(runBuying(h.con), Screen::DockedLoop);
+    EXPECT_EQ(runBuying(h.con), ScreenId::DockedLoop);
     EXPECT_EQ(g.cargoCount, 1);
 
     ASSERT_GE(dealSaid.size(), 8u);
@@ -202,7 +202,7 @@ TEST_F(BuyingTest, ServedMerchantsAreSkippedUntilTheThirtyThirdSkip) {
         DockedShip ship;
         ship.serveAllBut(c.unserved);
         ship.h.keys.type(std::string(20, 'n'));
-        EXPECT_EQ(runBuying(ship.h.con), Screen::DockedLoop);
+        EXPECT_EQ(runBuying(ship.h.con), ScreenId::DockedLoop);
         const std::string offered = " merchant # " + std::to_string(c.unserved) + " is offering";
         EXPECT_EQ(std::count(ship.h.speech.utterances.begin(), ship.h.speech.utterances.end(), offered),
                   c.showings);
@@ -214,7 +214,7 @@ TEST_F(BuyingTest, ServedMerchantsAreSkippedUntilTheThirtyThirdSkip) {
 TEST_F(BuyingTest, AllMerchantsServedReturnsToTheDockedLoopWithTheSpokenHeader) {
     serveAllBut(0);
     g.reviewInfo = ReviewInfo::Offer;
-    EXPECT_EQ(runBuying(h.con), Screen::DockedLoop);
+    EXPECT_EQ(runBuying(h.con), ScreenId::DockedLoop);
     h.con.present();
     EXPECT_EQ(countSpoken("merchant"), 0);
     EXPECT_TRUE(h.spoke(" Captain We Be Docked orbetting planet Marf A Day 1"));
@@ -227,7 +227,7 @@ TEST_F(BuyingTest, AllMerchantsServedReturnsToTheDockedLoopWithTheSpokenHeader) 
 TEST_F(BuyingTest, ExitLeavesWithTheSpokenHeaderOnAClearedScreen) {
     setOffer(1, 14, 25);
     h.keys.type("e");
-    EXPECT_EQ(runBuying(h.con), Screen::DockedLoop);
+    EXPECT_EQ(runBuying(h.con), ScreenId::DockedLoop);
     h.con.present();
     EXPECT_EQ(h.trimmedRow(3), "");
     EXPECT_EQ(h.trimmedRow(12), "");

@@ -39,7 +39,7 @@ TEST_F(MarketScenario, BuyTwoLotsThenSellOneAtTheNextPlanet) {
     for (int m = 3; m <= 5; ++m) setOffer(m, 14, 25);
 
     h.keys.type("y").press(key::enter).type("y").press(key::enter).type("e");
-    ASSERT_EQ(runBuying(h.con), Screen::DockedLoop);
+    ASSERT_EQ(runBuying(h.con), ScreenId::DockedLoop);
 
     ASSERT_EQ(moments.size(), 5u);
     const KeyMoment& firstOffer = moments[0];
@@ -78,7 +78,7 @@ TEST_F(MarketScenario, BuyTwoLotsThenSellOneAtTheNextPlanet) {
     EXPECT_LE(g.cargo[2].offeredIndex, 43);
 
     h.keys.type("y").press(key::enter).type("e");
-    ASSERT_EQ(runSelling(h.con), Screen::DockedLoop);
+    ASSERT_EQ(runSelling(h.con), ScreenId::DockedLoop);
     h.con.present();
 
     ASSERT_EQ(moments.size(), 8u);

@@ -140,7 +140,7 @@ TEST_F(SellingTest, SellingTheOnlyLotEndsWithTheSoldAllMessage) {
     addCargo(14, 20, 50);
     g.soundMode = SoundMode::On;
     h.keys.type("y").press(key::enter).press(key::enter);
-    EXPECT_EQ(runSelling(h.con), Screen::DockedLoop);
+    EXPECT_EQ(runSelling(h.con), ScreenId::DockedLoop);
 
     ASSERT_EQ(moments.size(), 3u);
     EXPECT_EQ(moments[1].rows[16], doneDeal);
@@ -155,7 +155,7 @@ TEST_F(SellingTest, SellingTheOnlyLotEndsWithTheSoldAllMessage) {
 
 TEST_F(SellingTest, AnEmptyShipSaysSoAndDrawsTheHeaderSilently) {
     h.keys.press(key::enter);
-    EXPECT_EQ(runSelling(h.con), Screen::DockedLoop);
+    EXPECT_EQ(runSelling(h.con), ScreenId::DockedLoop);
     h.con.present();
 
     EXPECT_EQ(h.speech.utterances, std::vector<std::string>{soldAll});
@@ -168,7 +168,7 @@ TEST_F(SellingTest, AnEmptyShipSaysSoAndDrawsTheHeaderSilently) {
 TEST_F(SellingTest, ExitLeavesWithTheSpokenHeader) {
     addCargo(14, 20, 50);
     h.keys.type("e");
-    EXPECT_EQ(runSelling(h.con), Screen::DockedLoop);
+    EXPECT_EQ(runSelling(h.con), ScreenId::DockedLoop);
     h.con.present();
     EXPECT_TRUE(h.spoke(" Captain We Be Docked orbetting planet Marf A Day 1"));
     EXPECT_EQ(h.trimmedRow(3), "");
@@ -182,10 +182,10 @@ TEST_F(SellingTest, SellingWhereTheLotWasBoughtReturnsThePricePaid) {
     setOffer(1, 25, 25);
     g.cash = 200;
     h.keys.type("y").press(key::enter).type("e");
-    ASSERT_EQ(runBuying(h.con), Screen::DockedLoop);
+    ASSERT_EQ(runBuying(h.con), ScreenId::DockedLoop);
     ASSERT_EQ(g.cash, 75);
     h.keys.type("y").press(key::enter).press(key::enter);
-    EXPECT_EQ(runSelling(h.con), Screen::DockedLoop);
+    EXPECT_EQ(runSelling(h.con), ScreenId::DockedLoop);
     EXPECT_EQ(g.cash, 200);
     EXPECT_EQ(g.emptyHolds, 22);
 }
@@ -195,7 +195,7 @@ TEST_F(SellingTest, ReachingTheTrillionMarkHandsOverToTheRecord) {
     addCargo(25, 25, 50);
     g.soundMode = SoundMode::On;
     h.keys.type("y");
-    EXPECT_EQ(runSelling(h.con), Screen::TrillionRecord);
+    EXPECT_EQ(runSelling(h.con), ScreenId::TrillionRecord);
     h.con.present();
 
     EXPECT_GE(g.cash, g.trillionMark);
@@ -210,9 +210,9 @@ TEST_F(SellingTest, ReachingTheTrillionMarkHandsOverToTheRecord) {
 TEST_F(SellingTest, TheTrillionMarkCountsFromItsExactValue) {
     struct Case {
         float cashBefore;
-        Screen next;
+        ScreenId next;
     };
-    for (const Case c : {Case{975, Screen::TrillionRecord}, Case{974.5f, Screen::DockedLoop}}) {
+    for (const Case c : {Case{975, ScreenId::TrillionRecord}, Case{974.5f, ScreenId::DockedLoop}}) {
         SCOPED_TRACE(c.cashBefore);
         DockedShip ship;
         ship.g.trillionMark = 1000;

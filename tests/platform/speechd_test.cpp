@@ -114,7 +114,7 @@ TEST_F(SpeechdVoiceTest, TheDockedMenuIsHeardAsTheConsoleChannelSaysIt) {
         // Down, T (status information quiet from now on), Buy; back in the
         // docked menu, Down again.
         game.h.keys.press(key::down).type("tb");
-        EXPECT_EQ(dockedLoop(game.con), Screen::Buying);
+        EXPECT_EQ(dockedLoop(game.con), ScreenId::Buying);
         question = game.h.g.message;
         game.h.keys.press(key::down);
         game.dockUntilTheKeysRunOut();

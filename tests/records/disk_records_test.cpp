@@ -41,7 +41,7 @@ protected:
 
 TEST_F(OnDisk, ASavedGameIsWrittenAndResumed) {
     h.keys.type("Voyage").press(key::enter).type("y");
-    ASSERT_EQ(saveGame(con), Screen::EndProgram);
+    ASSERT_EQ(saveGame(con), ScreenId::EndProgram);
     const std::string written = contentsOf(folder / "voyage.zpk");
     EXPECT_EQ(written, formatSavedGame(savedGameOf(h.g)));
     EXPECT_EQ(std::distance(fs::directory_iterator(folder), fs::directory_iterator()), 1);

@@ -21,7 +21,7 @@ protected:
     SavedGames() { setNewVoyage(h.g); }
 
     // Types a name and answers Yes to "O K".
-    Screen saveAs(std::string_view typed) {
+    ScreenId saveAs(std::string_view typed) {
         h.keys.type(typed).press(key::enter).type("y");
         return saveGame(h.con);
     }
@@ -49,7 +49,7 @@ TEST_F(SavedGames, TheTypedNameIsCutLowerCasedAndGivenTheExtension) {
         Headless fresh;
         setNewVoyage(fresh.g);
         fresh.keys.type(typed).press(key::enter).type("y");
-        EXPECT_EQ(saveGame(fresh.con), Screen::EndProgram) << typed;
+        EXPECT_EQ(saveGame(fresh.con), ScreenId::EndProgram) << typed;
         ASSERT_EQ(fresh.files.files.size(), 1u) << typed;
         EXPECT_EQ(fresh.files.files.begin()->first, file) << typed;
         EXPECT_TRUE(fresh.spokeSomethingContaining(" Captain is " + file + " O K for the file name")) << typed;
@@ -59,7 +59,7 @@ TEST_F(SavedGames, TheTypedNameIsCutLowerCasedAndGivenTheExtension) {
 
 TEST_F(SavedGames, AnEmptyNameBeepsAndIsAskedForAgain) {
     h.keys.press(key::enter);
-    EXPECT_EQ(saveAs("a"), Screen::EndProgram);
+    EXPECT_EQ(saveAs("a"), ScreenId::EndProgram);
     EXPECT_EQ(beeps(), 1);
     EXPECT_EQ(h.spokenCount(" Enter Game File Name "), 2);
     EXPECT_EQ(fileNames(), std::vector<std::string>{"a.zpk"});
@@ -96,7 +96,7 @@ TEST_F(SavedGames, NumbersKeepSevenSignificantDigits) {
 TEST_F(SavedGames, ANameListedInCapitalsIsTheSameNameAndIsReplacedAfterAYes) {
     h.files.files["GAME.ZPK"] = "old";
     h.keys.type("game").press(key::enter).type("yy");
-    EXPECT_EQ(saveGame(h.con), Screen::EndProgram);
+    EXPECT_EQ(saveGame(h.con), ScreenId::EndProgram);
     EXPECT_TRUE(h.spokeSomethingContaining(" Captain a file named GAME.ZPK already exists over write"));
     EXPECT_EQ(fileNames(), std::vector<std::string>{"GAME.ZPK"});
     EXPECT_EQ(numbersIn(h.files.files.at("GAME.ZPK")).size(), 58u);
@@ -108,7 +108,7 @@ TEST_F(SavedGames, TheFileOfTheVeryNameWinsOverOneInAnotherLetterCase) {
     h.files.files["Game.zpk"] = "the other voyage";
     h.files.files["game.zpk"] = "old";
     h.keys.type("game").press(key::enter).type("yy");
-    EXPECT_EQ(saveGame(h.con), Screen::EndProgram);
+    EXPECT_EQ(saveGame(h.con), ScreenId::EndProgram);
     EXPECT_TRUE(h.spokeSomethingContaining(" Captain a file named game.zpk already exists over write"));
     EXPECT_EQ(h.files.files.at("Game.zpk"), "the other voyage");
     EXPECT_EQ(numbersIn(h.files.files.at("game.zpk")).size(), 58u);
@@ -121,14 +121,14 @@ TEST_F(SavedGames, ANameTakenMeanwhileIsAskedAboutBeforeItIsReplaced) {
     const std::string theirs = "the other game's";
     struct Case {
         std::string answer;  // to the over write question, and what follows
-        Screen result;
+        ScreenId result;
         std::vector<std::string> files;
         bool replaced;
     };
     const Case cases[] = {
-        {"y", Screen::EndProgram, {"race.zpk"}, true},
-        {"nother\ry", Screen::EndProgram, {"other.zpk", "race.zpk"}, false},
-        {"e", Screen::VoyageReport, {"race.zpk"}, false},
+        {"y", ScreenId::EndProgram, {"race.zpk"}, true},
+        {"nother\ry", ScreenId::EndProgram, {"other.zpk", "race.zpk"}, false},
+        {"e", ScreenId::VoyageReport, {"race.zpk"}, false},
     };
     for (const Case& c : cases) {
         Headless game;
@@ -154,7 +154,7 @@ TEST_F(SavedGames, ANameTakenMeanwhileIsAskedAboutBeforeItIsReplaced) {
 // The game's text is code page 437; on disk the name is UTF-8.
 TEST_F(SavedGames, ANameIsWrittenToDiskInUtf8) {
     h.keys.type("Caf\x82").press(key::enter).type("y");  // é, as the keyboard gives it
-    EXPECT_EQ(saveGame(h.con), Screen::EndProgram);
+    EXPECT_EQ(saveGame(h.con), ScreenId::EndProgram);
     EXPECT_EQ(fileNames(), std::vector<std::string>{"caf\xc3\xa9.zpk"});
     EXPECT_TRUE(h.spokeSomethingContaining(" Captain is caf\x82.zpk O K for the file name"));
     EXPECT_EQ(h.trimmedRow(16), " Saving file caf\x82.zpk done");
@@ -163,7 +163,7 @@ TEST_F(SavedGames, ANameIsWrittenToDiskInUtf8) {
     setNewVoyage(again.g);
     again.files.files = h.files.files;
     again.keys.type("caf\x82").press(key::enter).type("yy");
-    EXPECT_EQ(saveGame(again.con), Screen::EndProgram);
+    EXPECT_EQ(saveGame(again.con), ScreenId::EndProgram);
     EXPECT_TRUE(again.spokeSomethingContaining(" Captain a file named caf\x82.zpk already exists over write"));
     EXPECT_EQ(again.files.files.size(), 1u);
 }
@@ -171,14 +171,14 @@ TEST_F(SavedGames, ANameIsWrittenToDiskInUtf8) {
 TEST_F(SavedGames, NoAsksForTheNameAgainAndExitGoesBackToTheReport) {
     struct Case {
         std::string keys;  // after the first name and its Enter
-        Screen result;
+        ScreenId result;
         std::vector<std::string> files;
     };
     const Case cases[] = {
-        {"e", Screen::VoyageReport, {"game.zpk"}},                   // Exit at O K
-        {"nnew\ry", Screen::EndProgram, {"game.zpk", "new.zpk"}},     // No at O K
-        {"ye", Screen::VoyageReport, {"game.zpk"}},                  // Exit at over write
-        {"ynnew\ry", Screen::EndProgram, {"game.zpk", "new.zpk"}},    // No at over write
+        {"e", ScreenId::VoyageReport, {"game.zpk"}},                   // Exit at O K
+        {"nnew\ry", ScreenId::EndProgram, {"game.zpk", "new.zpk"}},     // No at O K
+        {"ye", ScreenId::VoyageReport, {"game.zpk"}},                  // Exit at over write
+        {"ynnew\ry", ScreenId::EndProgram, {"game.zpk", "new.zpk"}},    // No at over write
     };
     for (const Case& c : cases) {
         Headless fresh;

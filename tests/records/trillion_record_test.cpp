@@ -21,7 +21,7 @@ protected:
         h.g.cash = 1e9f;
     }
     // Types each line and ends the closing pause with a key.
-    Screen enterWith(const std::vector<std::string>& lines) {
+    ScreenId enterWith(const std::vector<std::string>& lines) {
         for (const std::string& line : lines) h.keys.type(line).press(key::enter);
         h.keys.type("x");
         return enterTrillionRecord(h.con);
@@ -30,7 +30,7 @@ protected:
 };
 
 TEST_F(TrillionRecordScreen, TheFirstCaptainEntersTheRecordFile) {
-    EXPECT_EQ(enterWith({"Zed"}), Screen::ClosingSale);
+    EXPECT_EQ(enterWith({"Zed"}), ScreenId::ClosingSale);
     EXPECT_EQ(h.trimmedRow(1).substr(0, 46), " Captain We Be Docked orbetting planet Marf  A");
     EXPECT_TRUE(h.directCells(1, 1, 46));
     EXPECT_EQ(h.trimmedRow(3), " So Captain you made Over A Trillion Dollars");
@@ -61,7 +61,7 @@ TEST_F(TrillionRecordScreen, TheFasterOrEquallyFastCaptainTakesTheRecord) {
         game.files.files[recordFile] = stored;
         if (c.newRecord) game.keys.type("Ann").press(key::enter);
         game.keys.type("x");
-        EXPECT_EQ(enterTrillionRecord(game.con), Screen::ClosingSale) << c.day;
+        EXPECT_EQ(enterTrillionRecord(game.con), ScreenId::ClosingSale) << c.day;
         EXPECT_EQ(game.trimmedRow(11), " Bob Made A Trillion Dollars") << c.day;
         EXPECT_EQ(game.trimmedRow(13), " In   400.0 Days") << c.day;
         EXPECT_EQ(game.trimmedRow(15), " Date 01-02-1990") << c.day;
@@ -144,7 +144,7 @@ TEST_F(TrillionRecordScreen, AFailedWriteIsReportedAndTheEndingGoesOn) {
     const std::string before = formatTrillionRecord({500, "Bob", "01-02-1990"});
     h.files.files[recordFile] = before;
     h.files.failWrites = true;
-    EXPECT_EQ(enterWith({"Ann"}), Screen::ClosingSale);
+    EXPECT_EQ(enterWith({"Ann"}), ScreenId::ClosingSale);
     EXPECT_EQ(h.files.files.at(recordFile), before);
     EXPECT_EQ(h.trimmedRow(16), " Captain the record was not written No space left on device");
     EXPECT_TRUE(h.spokeSomethingContaining("Captain the record was not written No space left on device"));
@@ -169,7 +169,7 @@ TEST_F(TrillionRecordScreen, ARecordSetMeanwhileIsReadAgainAndAFasterOneStands) 
             if (!std::exchange(setMeanwhile, true)) game.files.files[recordFile] = faster;
         };
         game.keys.type("Bob").press(key::enter).type("x");
-        EXPECT_EQ(enterTrillionRecord(game.con), Screen::ClosingSale);
+        EXPECT_EQ(enterTrillionRecord(game.con), ScreenId::ClosingSale);
         EXPECT_EQ(game.trimmedRow(17), " You Are The First To Make A Trillion Dollars");
         const std::string ours = formatTrillionRecord({400, "Bob", "06-15-1991"});
         EXPECT_EQ(game.files.files.at(recordFile), c.ours ? ours : faster) << c.theirs;
@@ -185,7 +185,7 @@ TEST_F(TrillionRecordScreen, ARecordSetMeanwhileIsReadAgainAndAFasterOneStands) 
 TEST_F(TrillionRecordScreen, ARecordThatCannotBeReadIsSaidAndKept) {
     h.files.files[recordFile] = formatTrillionRecord({300, "Bob", "01-02-1990"});
     h.files.unreadable[recordFile] = "Permission denied";
-    EXPECT_EQ(enterWith({}), Screen::ClosingSale);
+    EXPECT_EQ(enterWith({}), ScreenId::ClosingSale);
     EXPECT_EQ(h.trimmedRow(11), " Captain the record cannot be read Permission denied");
     EXPECT_TRUE(h.spoke(" Captain the record cannot be read Permission denied"));
     EXPECT_EQ(h.trimmedRow(17), "");

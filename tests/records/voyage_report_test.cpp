@@ -26,7 +26,7 @@ protected:
         h.g.cash = 50;
     }
     // The report up to the answer `keys` end with.
-    Screen report(std::string_view keys) {
+    ScreenId report(std::string_view keys) {
         h.keys.type(keys);
         return showVoyageReport(h.con);
     }
@@ -36,7 +36,7 @@ protected:
 TEST_F(VoyageReport, TheFirstDayShowsTheStartingCashTwiceAndNoProfit) {
     h.con.moveCursor(23, 1);
     h.con.writeDirect("left over");
-    EXPECT_EQ(report("n"), Screen::EndProgram);
+    EXPECT_EQ(report("n"), ScreenId::EndProgram);
     EXPECT_EQ(h.trimmedRow(1), " O K Captain After Dealing For     1.0 Days");
     const std::pair<int, std::string> rows[] = {
         {3, reportRow(" Your Crew Made", field("0"))},
@@ -92,7 +92,7 @@ TEST_F(VoyageReport, RatesDivideByTheDayFirstAndRoundOnce) {
 
 TEST_F(VoyageReport, OnlyYAndNAnswerTheSaveQuestion) {
     h.keys.press(key::enter).type("x5").press(key::down).press(key::tab).type("Y");
-    EXPECT_EQ(showVoyageReport(h.con), Screen::SaveGame);
+    EXPECT_EQ(showVoyageReport(h.con), ScreenId::SaveGame);
     EXPECT_EQ(h.spokenCount("save this game"), 6);  // asked again after each of the five
     EXPECT_EQ(h.g.messageAtBottom, 0);
 }
@@ -106,7 +106,7 @@ TEST_F(VoyageReport, F2SpeaksTheReportAgainOverItselfAndTheWaitGoesOn) {
             h.con.writeDirect("still here");
         }
     };
-    EXPECT_EQ(showVoyageReport(h.con), Screen::EndProgram);
+    EXPECT_EQ(showVoyageReport(h.con), ScreenId::EndProgram);
     EXPECT_EQ(h.trimmedRow(23), "still here");
     EXPECT_EQ(h.trimmedRow(15), reportRow(" Your Total Profit Is", field("30,000")));
     EXPECT_EQ(h.spokenCount(" Your Total Profit Is"), 2);

@@ -22,8 +22,8 @@ TEST(TripCosts, AreAccruedBeforeTheDayMovesAndChargedWithTheDockingPayoff) {
         g.day = c.day;
         g.licenceDueDay = 730;
         ship.h.keys.type("yy");
-        ASSERT_EQ(ship.jump(), Screen::SettleArrival) << c.name;
-        EXPECT_EQ(settleArrival(ship.h.con), Screen::DockedLoop) << c.name;
+        ASSERT_EQ(ship.jump(), ScreenId::SettleArrival) << c.name;
+        EXPECT_EQ(settleArrival(ship.h.con), ScreenId::DockedLoop) << c.name;
 
         EXPECT_NEAR(g.fuelCost, c.fuel, c.tolerance) << c.name;
         EXPECT_NEAR(g.crewCost, c.crew, c.tolerance) << c.name;
@@ -42,9 +42,9 @@ TEST(TripCosts, TheBillIsSpokenOnRows3To7WhateverTheSpeechToggleSays) {
     Headless& h = ship.h;
     ship.g.quietStatus = 1;
     h.keys.type("yy");
-    ASSERT_EQ(ship.jump(), Screen::SettleArrival);
+    ASSERT_EQ(ship.jump(), ScreenId::SettleArrival);
     h.takeSpeech();
-    EXPECT_EQ(settleArrival(h.con), Screen::DockedLoop);
+    EXPECT_EQ(settleArrival(h.con), ScreenId::DockedLoop);
     h.con.present();
 
     EXPECT_EQ(h.text(1, 1, 50), " Captain We Be Docked orbetting planet Weibbotz  I");
@@ -73,8 +73,8 @@ TEST(TripCosts, TwoFlightsWithoutDockingArePaidAtTheNextDocking) {
     g.crewCost = 99;  // left from an earlier visit: a docked list clears it
     // planet 2, warp, stay in orbit; then planet 3, warp, dock
     h.keys.press(key::down).press(key::enter).type("yn").press(key::down).press(key::enter).type("yy");
-    ASSERT_EQ(chooseDestination(h.con), Screen::SettleArrival);
-    EXPECT_EQ(settleArrival(h.con), Screen::DockedLoop);
+    ASSERT_EQ(chooseDestination(h.con), ScreenId::SettleArrival);
+    EXPECT_EQ(settleArrival(h.con), ScreenId::DockedLoop);
 
     EXPECT_EQ(g.currentPlanet, 3);
     EXPECT_EQ(g.day, 20);
@@ -108,7 +108,7 @@ TEST(Arrival, ChargesNothingAfterACancelledJumpOrAtTheStartUpArrival) {
         g.resumedGame = c.resumedGame;
         g.soundMode = c.soundMode;
 
-        EXPECT_EQ(settleArrival(h.con), Screen::DockedLoop) << c.name;
+        EXPECT_EQ(settleArrival(h.con), ScreenId::DockedLoop) << c.name;
         h.con.present();
         EXPECT_EQ(g.cash, 50) << c.name;
         EXPECT_EQ(g.day, 400) << c.name;
@@ -154,14 +154,14 @@ TEST(Licence, FallsDueOnTheDueDayItself) {
     for (const float day : {364.9f, 365.0f}) {
         Renewal r(0, day);
         r.h.keys.type("y");
-        const Screen next = settleArrival(r.h.con);
+        const ScreenId next = settleArrival(r.h.con);
         if (day < 365) {
-            EXPECT_EQ(next, Screen::DockedLoop);
+            EXPECT_EQ(next, ScreenId::DockedLoop);
             EXPECT_EQ(r.g.years, 0);
             EXPECT_EQ(r.g.licenceDueDay, 365);
             EXPECT_EQ(r.h.keys.pending(), 1u) << "nothing asked";
         } else {
-            EXPECT_EQ(next, Screen::PayLicence);
+            EXPECT_EQ(next, ScreenId::PayLicence);
             EXPECT_EQ(r.g.years, 1);
             EXPECT_EQ(r.g.licenceDueDay, 730);
         }
@@ -172,7 +172,7 @@ TEST(Licence, TheRenewalScreenShowsBillCashNoticeAndQuestion) {
     Renewal r(0);
     Headless& h = r.h;
     h.keys.type("y");
-    ASSERT_EQ(settleArrival(h.con), Screen::PayLicence);
+    ASSERT_EQ(settleArrival(h.con), ScreenId::PayLicence);
     // cash after the payoff of day 365 (6.87), before the fee
     EXPECT_EQ(h.trimmedRow(7), " Fuel Costes      0.0 Thousand Dollars We Got  43.1 Thousand Dollars");
     EXPECT_EQ(h.text(9, 1, 41), " Well Captain We Been Cruisin For 1 Year ");
@@ -186,7 +186,7 @@ TEST(Licence, TheRenewalScreenShowsBillCashNoticeAndQuestion) {
     EXPECT_EQ(r.g.reviewInfo, ReviewInfo::LicenceNotice);
     EXPECT_EQ(r.g.reviewScreen, ReviewScreen::Docked);
 
-    EXPECT_EQ(payLicence(h.con), Screen::DockedLoop);
+    EXPECT_EQ(payLicence(h.con), ScreenId::DockedLoop);
     EXPECT_NEAR(r.g.cash, 50 - (365 / 75.0 + 2) - 1000, 0.001);
     EXPECT_EQ(r.g.licenceTotal, 1);
     EXPECT_EQ(r.g.reviewInfo, ReviewInfo::None);
@@ -213,7 +213,7 @@ TEST(Licence, TheFeeIsTheCubeOfTheYearsInMillions) {
     for (const Case& c : cases) {
         Renewal r(c.yearsBefore);
         r.h.keys.type("y");
-        ASSERT_EQ(settleArrival(r.h.con), Screen::PayLicence) << c.yearsLine;
+        ASSERT_EQ(settleArrival(r.h.con), ScreenId::PayLicence) << c.yearsLine;
         EXPECT_EQ(r.h.text(9, 1, static_cast<int>(std::string_view(c.yearsLine).size())), c.yearsLine);
         EXPECT_EQ(r.h.trimmedRow(11), c.costLine);
         const float before = r.g.cash;
@@ -226,7 +226,7 @@ TEST(Licence, TheFeeIsTheCubeOfTheYearsInMillions) {
 TEST(Licence, F4ShowsTheNoticeAgainWhileTheQuestionWaits) {
     Renewal r(1);
     r.h.keys.press(key::f(4)).type("y");
-    ASSERT_EQ(settleArrival(r.h.con), Screen::PayLicence);
+    ASSERT_EQ(settleArrival(r.h.con), ScreenId::PayLicence);
     EXPECT_EQ(r.h.utterancesEqualTo(" Its Time To Renew Are License"), 2);
 }
 
@@ -234,7 +234,7 @@ TEST(Licence, RefusingTheFeeLeadsToTheGoStraightQuestionUnpaid) {
     for (const char* answer : {"n", "e"}) {
         Renewal r(0);
         r.h.keys.type(answer);
-        EXPECT_EQ(settleArrival(r.h.con), Screen::ConfirmGoStraight) << answer;
+        EXPECT_EQ(settleArrival(r.h.con), ScreenId::ConfirmGoStraight) << answer;
         EXPECT_EQ(r.g.reviewInfo, ReviewInfo::LicenceNotice) << answer << ": the go-straight question charges it on No";
         EXPECT_EQ(r.g.licenceTotal, 0) << answer;
         EXPECT_GT(r.g.cash, 0) << answer;
@@ -248,7 +248,7 @@ TEST(Licence, TheTenthYearShowsTheBillAndRetiresWithoutAFee) {
     g.licenceDueDay = 3650;
     g.crewCost = 100;
     g.fuelCost = 50;
-    EXPECT_EQ(settleArrival(r.h.con), Screen::RetirementEnding);
+    EXPECT_EQ(settleArrival(r.h.con), ScreenId::RetirementEnding);
     EXPECT_EQ(g.years, 10);
     EXPECT_EQ(g.licenceDueDay, 3650);
     EXPECT_EQ(g.licenceTotal, 0);

@@ -189,11 +189,11 @@ TEST(DestinationList, TheChosenPlanetGoesToTheJumpAndWhatFollowsItIsHandedBack) 
         int inTransit;
         float cash;
         const char* answer;
-        std::optional<Screen> next;  // nothing: the list came back and waits again
+        std::optional<ScreenId> next;  // nothing: the list came back and waits again
     };
     const Case cases[] = {
-        {"stays docked", 0, 50, "n", Screen::SettleArrival},
-        {"leaves in debt", 0, -1, "y", Screen::MutinyEnding},
+        {"stays docked", 0, 50, "n", ScreenId::SettleArrival},
+        {"leaves in debt", 0, -1, "y", ScreenId::MutinyEnding},
         {"declined in flight", 1, 50, "n", std::nullopt},
     };
     for (const Case& c : cases) {
@@ -201,7 +201,7 @@ TEST(DestinationList, TheChosenPlanetGoesToTheJumpAndWhatFollowsItIsHandedBack) 
         ship.g.inTransit = c.inTransit;
         ship.g.cash = c.cash;
         ship.h.keys.press(key::down).press(key::enter).type(c.answer);
-        std::optional<Screen> next;
+        std::optional<ScreenId> next;
         try {
             next = chooseDestination(ship.h.con);
         } catch (const platform::InputClosed&) {

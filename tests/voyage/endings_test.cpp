@@ -51,7 +51,7 @@ TEST_F(EndingTest, TheMutinyShowsItsTextsOnACleanScreenAndTheNextKeyEndsTheProgr
     h.con.writeDirect("left over");
     g.reviewInfo = ReviewInfo::TripCosts;
     h.keys.type("x");
-    EXPECT_EQ(mutinyEnding(h.con), Screen::EndProgram);
+    EXPECT_EQ(mutinyEnding(h.con), ScreenId::EndProgram);
     EXPECT_EQ(h.trimmedRow(3), "");
     expectLines(std::begin(mutinyLines), std::end(mutinyLines), 1);
     EXPECT_EQ(h.trimmedRow(16), "      press any key to continue");
@@ -86,7 +86,7 @@ TEST_F(EndingTest, TheMutinyPlaysTheTuneUnlessTheGameWasStartedSilentAndStillIs)
 TEST_F(EndingTest, F2PresentsTheMutinyAgainWithoutClearingAndTheWaitGoesOn) {
     markRowWhenTaken(key::f(2), 22);
     h.keys.press(key::f(2)).type("x");
-    EXPECT_EQ(mutinyEnding(h.con), Screen::EndProgram);
+    EXPECT_EQ(mutinyEnding(h.con), ScreenId::EndProgram);
     EXPECT_EQ(h.text(22, 1, 4), "MARK");
     expectLines(std::begin(mutinyLines), std::end(mutinyLines), 2);
     EXPECT_EQ(occurrences(h.transcript(), "     press any key to continue"), 2);
@@ -105,10 +105,10 @@ TEST_F(EndingTest, TheTenthYearRetiresWithTheCashBeforeTheClosingSaleAndGoesToTh
     addCargo(g, 1, 18);  // base price 5: 90 thousand at the closing sale
     h.con.moveCursor(20, 1);
     h.con.writeDirect("left over");
-    ASSERT_EQ(settleArrival(h.con), Screen::RetirementEnding);
+    ASSERT_EQ(settleArrival(h.con), ScreenId::RetirementEnding);
     const float afterTheTrip = g.cash;  // 35600 - 35528.67 payoff of year 9
     h.keys.type("x");
-    EXPECT_EQ(retirementEnding(h.con), Screen::ClosingSale);
+    EXPECT_EQ(retirementEnding(h.con), ScreenId::ClosingSale);
 
     EXPECT_EQ(h.trimmedRow(20), "");
     EXPECT_EQ(h.text(1, 1, 10), " Captain W");
@@ -120,7 +120,7 @@ TEST_F(EndingTest, TheTenthYearRetiresWithTheCashBeforeTheClosingSaleAndGoesToTh
     EXPECT_EQ(g.reviewScreen, ReviewScreen::Docked);
     EXPECT_EQ(g.reviewInfo, ReviewInfo::Retirement);
 
-    EXPECT_EQ(closingSale(h.con), Screen::VoyageReport);
+    EXPECT_EQ(closingSale(h.con), ScreenId::VoyageReport);
     EXPECT_EQ(g.cash, afterTheTrip + 90);
 }
 
@@ -128,7 +128,7 @@ TEST_F(EndingTest, F4PresentsTheRetirementAgainWithTheStatusLinesWithoutClearing
     g.years = 10;
     markRowWhenTaken(key::f(4), 22);
     h.keys.press(key::f(4)).type("x");
-    EXPECT_EQ(retirementEnding(h.con), Screen::ClosingSale);
+    EXPECT_EQ(retirementEnding(h.con), ScreenId::ClosingSale);
     EXPECT_EQ(h.text(22, 1, 4), "MARK");
     expectLines(std::begin(retirementLines), std::end(retirementLines), 2);
     const std::string said = h.transcript();
@@ -155,7 +155,7 @@ TEST(ClosingSale, CreditsEachLotAtBasePriceTimesItsBoughtIndexAndKeepsTheManifes
         startVoyage(h.g);
         for (const Lot& lot : c.lots) addCargo(h.g, lot.goods, lot.boughtIndex);
         const float holds = h.g.emptyHolds;
-        EXPECT_EQ(closingSale(h.con), Screen::VoyageReport) << c.name;
+        EXPECT_EQ(closingSale(h.con), ScreenId::VoyageReport) << c.name;
         EXPECT_EQ(h.g.cash, 50 + c.credit) << c.name;
         EXPECT_EQ(h.g.cargoCount, static_cast<float>(c.lots.size())) << c.name;
         EXPECT_EQ(h.g.emptyHolds, holds) << c.name;

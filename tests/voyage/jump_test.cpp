@@ -43,7 +43,7 @@ struct Outcome {
     Police police = Police::Absent;  // Absent: any seed will do
     const char* keys = "";
     // what the jump leaves
-    std::optional<Screen> next;
+    std::optional<ScreenId> next;
     bool moved = false;  // to the destination, the costs accrued and the days gone by
     float jailDays = 0;
     int inTransitAfter = 0;
@@ -54,7 +54,7 @@ struct Outcome {
 };
 
 TEST(MakeJump, EveryWayAJumpCanEnd) {
-    using enum Screen;
+    using enum ScreenId;
     const Outcome cases[] = {
         {.name = "declined while docked", .keys = "n", .next = SettleArrival, .tripCancelled = 1},
         {.name = "declined in flight", .inTransit = 1, .keys = "e", .next = ChooseDestination,
@@ -148,13 +148,13 @@ TEST(MakeJump, WithTheSoundOnTheQuestionsHumAndTheWarpSoundsPlay) {
         const char* name;
         float cash;
         const char* keys;
-        Screen next;
+        ScreenId next;
         std::vector<double> heard;
     };
     const Case cases[] = {
-        {"docked", 50, "yy", Screen::SettleArrival,
+        {"docked", 50, "yy", ScreenId::SettleArrival,
          joined({engineHum(), warpIn(), pauseOutOfWarp(), warpOut(), engineHum()})},
-        {"left in debt", -0.1f, "y", Screen::MutinyEnding, joined({engineHum(), warpIn()})},
+        {"left in debt", -0.1f, "y", ScreenId::MutinyEnding, joined({engineHum(), warpIn()})},
     };
     for (const Case& c : cases) {
         JumpShip ship;
@@ -166,7 +166,7 @@ TEST(MakeJump, WithTheSoundOnTheQuestionsHumAndTheWarpSoundsPlay) {
         EXPECT_EQ(pitches(ship.h), c.heard) << c.name;
         EXPECT_EQ(ship.g.soundMode, SoundMode::On) << c.name << ": the hum is off again";
         EXPECT_EQ(ship.g.day, 1 + tripDays) << c.name;
-        if (c.next == Screen::SettleArrival) {
+        if (c.next == ScreenId::SettleArrival) {
             const auto& pause = ship.h.speaker.sounds[engineHum().size() + warpIn().size()];
             EXPECT_EQ(pause.seconds, 1.0) << "the pause out of warp";
             EXPECT_GE(ship.h.clock.now() - start, 1.0) << "the pause out of warp";
@@ -179,16 +179,16 @@ TEST(MakeJump, DecliningWhileDockedClearsTheMarkOfLeavingInDebt) {
     GameState& g = ship.g;
     g.cash = -1;
     ship.h.keys.type("n");
-    EXPECT_EQ(ship.jump(), Screen::SettleArrival);
+    EXPECT_EQ(ship.jump(), ScreenId::SettleArrival);
     EXPECT_EQ(g.departedBroke, 1);
-    EXPECT_EQ(settleArrival(ship.h.con), Screen::DockedLoop);
+    EXPECT_EQ(settleArrival(ship.h.con), ScreenId::DockedLoop);
     EXPECT_EQ(g.departedBroke, 0);
     EXPECT_EQ(g.tripCancelled, 0);
     EXPECT_EQ(g.cash, -1) << "nothing charged";
 
     g.cash = 5;  // paid off meanwhile
     ship.h.keys.type("yy");
-    EXPECT_EQ(ship.jump(), Screen::SettleArrival);
+    EXPECT_EQ(ship.jump(), ScreenId::SettleArrival);
 }
 
 TEST(MakeJump, LeavingInDebtStaysMarkedWhenTheJumpIsDeclinedInFlight) {
@@ -196,8 +196,8 @@ TEST(MakeJump, LeavingInDebtStaysMarkedWhenTheJumpIsDeclinedInFlight) {
     ship.g.cash = -1;
     ship.g.inTransit = 1;
     ship.h.keys.type("ny");
-    EXPECT_EQ(ship.jump(), Screen::ChooseDestination);
-    EXPECT_EQ(ship.jump(), Screen::MutinyEnding);
+    EXPECT_EQ(ship.jump(), ScreenId::ChooseDestination);
+    EXPECT_EQ(ship.jump(), ScreenId::MutinyEnding);
 }
 
 TEST(MakeJump, TheGeneratorIsSeededAfreshOnArrival) {
@@ -205,7 +205,7 @@ TEST(MakeJump, TheGeneratorIsSeededAfreshOnArrival) {
         JumpShip ship(7);
         for (int i = 0; i < drawsBefore; ++i) ship.h.con.rnd();
         ship.h.keys.type("yy");
-        EXPECT_EQ(ship.jump(), Screen::SettleArrival);
+        EXPECT_EQ(ship.jump(), ScreenId::SettleArrival);
         std::vector<float> drawn;
         for (int m = 1; m <= 5; ++m) drawn.insert(drawn.end(), {ship.g.offers[m].goodsNumber, ship.g.offers[m].priceIndex});
         return drawn;
@@ -257,7 +257,7 @@ TEST(PoliceEncounter, WithTheSoundOnTheSirenSpeaksTheWarningOnceInItsFirstCycle)
     ship.loadCargo();
     ship.g.soundMode = SoundMode::On;
     h.keys.type("yy");
-    EXPECT_EQ(makeJump(con), Screen::ChooseDestination);
+    EXPECT_EQ(makeJump(con), ScreenId::ChooseDestination);
 
     const auto& u = h.speech.utterances;
     const auto alone = std::find(u.begin(), u.end(), warning);
@@ -280,7 +280,7 @@ TEST(PoliceEncounter, WithTheSoundOffTheWarningIsSpokenAloneAndThenWithTheQuesti
     JumpShip ship(seedWhere(Police::Present));
     ship.loadCargo();
     ship.h.keys.type("yy");
-    EXPECT_EQ(ship.jump(), Screen::ChooseDestination);
+    EXPECT_EQ(ship.jump(), ScreenId::ChooseDestination);
     const std::string said = ship.h.transcript();
     EXPECT_NE(said.find(" Oh Fuck\n WARNING space PIGS on radar\n WARNING space PIGS on radar Do you wanna split"),
               std::string::npos)
@@ -307,7 +307,7 @@ TEST(BustCaptain, TakesTheCargoAndThirtyDaysOnceHoweverOftenF2ShowsTheNotice) {
     ship.loadCargo();
     addCargo(g, 5, 12);
     ship.h.keys.type("yn").press(key::f(2)).press(key::f(2)).type("x");
-    EXPECT_EQ(ship.jump(), Screen::ChooseDestination);
+    EXPECT_EQ(ship.jump(), ScreenId::ChooseDestination);
 
     EXPECT_EQ(g.day, 1 + tripDays + 30);
     EXPECT_EQ(g.cash, 50);

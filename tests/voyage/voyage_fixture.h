@@ -48,7 +48,7 @@ public:
     }
     void loadCargo() { addCargo(g, 1, 10); }
     // The jump, or nothing when it was still waiting for a key at the end of the script.
-    std::optional<Screen> jump() {
+    std::optional<ScreenId> jump() {
         try {
             return makeJump(h.con);
         } catch (const platform::InputClosed&) {
