@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "console/music.h"
-#include "platform/sample_queue.h"
+#include "platform/core/sample_queue.h"
 
 namespace {
 

@@ -16,8 +16,8 @@
 
 #include <unistd.h>
 
-#include "platform/speaker_wav.h"
-#include "platform/square_wave.h"
+#include "platform/terminal/speaker_wav.h"
+#include "platform/core/square_wave.h"
 #include "support/headless.h"
 
 namespace {

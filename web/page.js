@@ -290,8 +290,8 @@
   // under the file's path ("/quarnvol/NAME"), as { timestamp, mode,
   // contents }, the contents the very bytes of the file on disk. A read or a
   // write touches only the file concerned; a listing reads the names alone.
-  // Where the browser keeps nothing for this page, the folder stays in
-  // memory (the game writes it there itself).
+  // Where the browser keeps nothing for this page, the folder stays in the
+  // page's memory instead.
   const storage = {
     name: gameFolder,
     version: 21,
@@ -300,7 +300,6 @@
     db: null,
 
     open() {
-      FS.mkdir(gameFolder);
       if (!window.indexedDB) return;
       addRunDependency('game folder');
       const opened = (db) => {
@@ -387,15 +386,20 @@
     },
   };
 
-  // The folder kept in the page's memory, for the page's own controls.
+  // The folder in the page's memory, where the browser keeps nothing: gone
+  // when the page closes.
   const memory = {
-    names: () => FS.readdir(gameFolder).filter((name) => FS.isFile(FS.stat(gameFolder + '/' + name).mode)),
-    load(name) {
-      try {
-        return FS.readFile(gameFolder + '/' + name);
-      } catch (error) {
-        return null;
-      }
+    held: new Map(),
+    names() { return [...this.held.keys()]; },
+    load(name) { return this.held.get(name) || null; },
+    keep(name, contents) {
+      this.held.set(name, new Uint8Array(contents));
+      return true;
+    },
+    keepNew(name, contents) {
+      if (this.held.has(name)) return 'taken';
+      this.keep(name, contents);
+      return 'done';
     },
   };
 
@@ -403,8 +407,9 @@
     kept: () => storage.db !== null,
     names: () => (files.kept() ? storage.names() : Promise.resolve(memory.names())),
     load: (name) => (files.kept() ? storage.load(name) : Promise.resolve(memory.load(name))),
-    keep: (name, contents) => storage.keep(name, contents),
-    keepNew: (name, contents) => storage.keepNew(name, contents),
+    keep: (name, contents) => (files.kept() ? storage.keep(name, contents) : Promise.resolve(memory.keep(name, contents))),
+    keepNew: (name, contents) =>
+      (files.kept() ? storage.keepNew(name, contents) : Promise.resolve(memory.keepNew(name, contents))),
   };
 
   // --- saved games: download and load -------------------------------------

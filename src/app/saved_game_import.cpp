@@ -4,7 +4,7 @@
 
 #include "console/letters.h"
 #include "market/tables.h"
-#include "platform/game_directory.h"
+#include "platform/core/game_directory.h"
 #include "records/saved_game_file.h"
 #include "records/saved_games.h"
 

@@ -3,7 +3,7 @@
 #include <string>
 #include <string_view>
 
-#include "platform/game_directory.h"
+#include "platform/core/game_directory.h"
 
 namespace quarnvol {
 

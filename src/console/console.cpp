@@ -3,7 +3,7 @@
 #include <cmath>
 #include <cstring>
 
-#include "platform/spoken_text.h"
+#include "platform/core/spoken_text.h"
 
 namespace quarnvol {
 

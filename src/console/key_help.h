@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "console/key_guide.h"
-#include "platform/keyboard.h"
+#include "platform/core/keyboard.h"
 #include "state/game_state.h"
 
 namespace quarnvol {

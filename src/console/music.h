@@ -3,7 +3,7 @@
 #include <array>
 #include <string_view>
 
-#include "platform/speaker.h"
+#include "platform/core/speaker.h"
 
 namespace quarnvol {
 

@@ -9,8 +9,8 @@
 #include "console/console.h"
 #include "console/letters.h"
 #include "console/line_input.h"
-#include "platform/code_page.h"
-#include "platform/game_directory.h"
+#include "platform/core/code_page.h"
+#include "platform/core/game_directory.h"
 #include "records/saved_game_file.h"
 
 namespace quarnvol {

@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "platform/game_directory.h"
+#include "platform/core/game_directory.h"
 #include "state/screen_flow.h"
 
 namespace quarnvol {

@@ -7,7 +7,7 @@
 #include "console/line_input.h"
 #include "console/number_text.h"
 #include "console/status_lines.h"
-#include "platform/code_page.h"
+#include "platform/core/code_page.h"
 #include "records/trillion_record_file.h"
 
 namespace quarnvol {

@@ -8,7 +8,7 @@
 #include <filesystem>
 #include <fstream>
 
-#include "platform/disk_directory.h"
+#include "platform/terminal/disk_directory.h"
 #include "records/records_fixture.h"
 #include "records/saved_game_file.h"
 #include "records/saved_games.h"

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "platform/clock.h"
+#include "platform/core/clock.h"
 
 namespace quarnvol::platform {
 

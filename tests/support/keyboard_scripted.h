@@ -4,8 +4,8 @@
 #include <functional>
 #include <string_view>
 
-#include "platform/clock.h"
-#include "platform/keyboard.h"
+#include "platform/core/clock.h"
+#include "platform/core/keyboard.h"
 
 namespace quarnvol::platform {
 

@@ -4,7 +4,7 @@
 #include <functional>
 #include <map>
 
-#include "platform/game_directory.h"
+#include "platform/core/game_directory.h"
 
 namespace quarnvol::testing {
 

@@ -2,9 +2,9 @@
 
 #include <vector>
 
-#include "platform/clock.h"
-#include "platform/clocked_queue.h"
-#include "platform/speaker.h"
+#include "platform/core/clock.h"
+#include "platform/core/clocked_queue.h"
+#include "platform/core/speaker.h"
 
 namespace quarnvol::platform {
 

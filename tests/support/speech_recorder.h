@@ -4,7 +4,7 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/speech.h"
+#include "platform/core/speech.h"
 
 namespace quarnvol::platform {
 

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "platform/speaker.h"
+#include "platform/core/speaker.h"
 #include "support/speech_recorder.h"
 
 namespace quarnvol::testing {

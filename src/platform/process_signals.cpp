@@ -1,9 +1,0 @@
-#include "platform/process_signals.h"
-
-#include <csignal>
-
-namespace quarnvol::platform {
-
-void setProcessSignalDispositions() { std::signal(SIGPIPE, SIG_IGN); }
-
-}  // namespace quarnvol::platform
