@@ -14,17 +14,18 @@
   // The live region keeps the last entries (what was said for one key);
   // older ones go, so that the page stays small.
   const keptEntries = 500;
-  // Where the browser's storage holds the game folder.
-  const gameFolder = '/quarnvol';
   // Beyond any saved game (some sixty numbers).
   const uploadLimit = 64 * 1024;
   const blinkMilliseconds = 500;
 
+  // The screen's rows, as many as the game's screen has (makeScreen).
   const rows = [];
-  for (let row = 0; row < 25; row++) {
-    const line = document.createElement('div');
-    rows.push(line);
-    screen.append(line);
+  function makeScreen(rowCount) {
+    while (rows.length < rowCount) {
+      const line = document.createElement('div');
+      rows.push(line);
+      screen.append(line);
+    }
   }
 
   // --- keys ---------------------------------------------------------------
@@ -287,42 +288,49 @@
   // --- the game folder ------------------------------------------------------
 
   // The game folder in the browser's storage (IndexedDB): one record a file,
-  // under the file's path ("/quarnvol/NAME"), as { timestamp, mode,
+  // under the file's path ("/FOLDER/NAME", the folder as the game names it:
+  // "/quarnvol/NAME"), as { timestamp, mode,
   // contents }, the contents the very bytes of the file on disk. A read or a
   // write touches only the file concerned; a listing reads the names alone.
   // Where the browser keeps nothing for this page, the folder stays in the
   // page's memory instead.
   const storage = {
-    name: gameFolder,
+    name: null,
     version: 21,
     store: 'FILE_DATA',
     fileMode: 0o100644,
     db: null,
 
-    open() {
-      if (!window.indexedDB) return;
-      addRunDependency('game folder');
-      const opened = (db) => {
-        this.db = db;
-        removeRunDependency('game folder');
-      };
-      let request;
-      try {
-        request = window.indexedDB.open(this.name, this.version);
-      } catch (error) {
-        opened(null);
-        return;
-      }
-      request.onupgradeneeded = () => {
-        const files = request.result.objectStoreNames.contains(this.store)
-          ? request.transaction.objectStore(this.store) : request.result.createObjectStore(this.store);
-        if (!files.indexNames.contains('timestamp')) files.createIndex('timestamp', 'timestamp', { unique: false });
-      };
-      request.onsuccess = () => opened(request.result);
-      request.onerror = (event) => {
-        event.preventDefault();
-        opened(null);
-      };
+    // Resolves once the folder is open, or known to be kept nowhere.
+    open(folder) {
+      this.name = '/' + folder;
+      return new Promise((resolve) => {
+        const opened = (db) => {
+          this.db = db;
+          resolve();
+        };
+        if (!window.indexedDB) {
+          opened(null);
+          return;
+        }
+        let request;
+        try {
+          request = window.indexedDB.open(this.name, this.version);
+        } catch (error) {
+          opened(null);
+          return;
+        }
+        request.onupgradeneeded = () => {
+          const files = request.result.objectStoreNames.contains(this.store)
+            ? request.transaction.objectStore(this.store) : request.result.createObjectStore(this.store);
+          if (!files.indexNames.contains('timestamp')) files.createIndex('timestamp', 'timestamp', { unique: false });
+        };
+        request.onsuccess = () => opened(request.result);
+        request.onerror = (event) => {
+          event.preventDefault();
+          opened(null);
+        };
+      });
     },
 
     // Resolves with what `work` made of the folder's records once the
@@ -341,10 +349,10 @@
       });
     },
 
-    keyOf: (name) => gameFolder + '/' + name,
+    keyOf(name) { return this.name + '/' + name; },
 
     names() {
-      const prefix = gameFolder + '/';
+      const prefix = this.name + '/';
       return this.transaction('readonly', [], (files, done) => {
         files.getAllKeys().onsuccess = (event) => done(event.target.result
           .filter((key) => typeof key === 'string' && key.startsWith(prefix) && !key.includes('/', prefix.length))
@@ -403,7 +411,20 @@
     },
   };
 
+  // The ending of the game's saved games, as the game names it.
+  let savedGameSuffix = null;
+  const isSavedGameName = (name) => savedGameSuffix !== null && name.length >= savedGameSuffix.length &&
+    name.slice(-savedGameSuffix.length).replace(/[A-Z]/g, (letter) => letter.toLowerCase()) === savedGameSuffix;
+
   const files = {
+    // The game opens its folder first of all, naming it and the ending of its
+    // saved games; true when the browser keeps the folder.
+    async open(folder, suffix) {
+      savedGameSuffix = suffix.toLowerCase();
+      await storage.open(folder);
+      saves.refresh();
+      return files.kept();
+    },
     kept: () => storage.db !== null,
     names: () => (files.kept() ? storage.names() : Promise.resolve(memory.names())),
     load: (name) => (files.kept() ? storage.load(name) : Promise.resolve(memory.load(name))),
@@ -438,7 +459,7 @@
   const saves = {
     async names() {
       try {
-        return (await files.names()).filter((name) => /\.zpk$/i.test(name)).sort();
+        return (await files.names()).filter(isSavedGameName).sort();
       } catch (error) {
         return [];
       }
@@ -627,12 +648,10 @@
   }
 
   Module.page = {
-    drawRow, placeCursor, useHighColours, say, notice: showNotice, nextKey, audio, voice, files, uploads,
+    makeScreen, drawRow, placeCursor, useHighColours, say, notice: showNotice, nextKey, audio, voice, files, uploads,
   };
 
   Module.arguments = Array.from(new URLSearchParams(location.search), ([name, value]) => name + '=' + value);
-  Module.preRun = [() => storage.open()];
-  Module.postRun = [() => saves.refresh()];
   Module.onAbort = (what) => showNotice('The game stopped: ' + what + '. Reload the page to start again.');
 
   game.focus();

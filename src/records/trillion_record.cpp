@@ -8,13 +8,12 @@
 #include "console/number_text.h"
 #include "console/status_lines.h"
 #include "platform/core/code_page.h"
+#include "records/game_files.h"
 #include "records/trillion_record_file.h"
 
 namespace quarnvol {
 
 namespace {
-
-constexpr std::string_view recordFileName = "tril.zq";
 
 void writeLine(Console& con, int row, const std::string& text) {
     con.moveCursor(row, 1);
@@ -80,7 +79,7 @@ void writeNewRecord(Console& con, const std::string& name) {
     const TrillionRecord record{con.g.day, name, con.clock().dateText()};
     std::optional<TrillionRecord> faster;
     try {
-        con.files().revise(recordFileName, [&](const std::optional<std::string>& text) -> std::optional<std::string> {
+        con.files().revise(trillionRecordName, [&](const std::optional<std::string>& text) -> std::optional<std::string> {
             faster = text ? parseTrillionRecord(*text) : std::nullopt;
             if (faster && faster->days < record.days) return std::nullopt;
             faster.reset();
@@ -108,7 +107,7 @@ struct StoredRecord {
 
 StoredRecord readStoredRecord(Console& con) {
     try {
-        const std::optional<std::string> text = con.files().read(recordFileName);
+        const std::optional<std::string> text = con.files().read(trillionRecordName);
         return {true, text ? parseTrillionRecord(*text) : std::nullopt};
     } catch (const platform::NotAGameFile&) {
         return {true, std::nullopt};

@@ -9,6 +9,7 @@
 #include "app/program.h"
 #include "app/saved_game_import.h"
 #include "console/console.h"
+#include "records/game_files.h"
 #include "platform/page/page_clock.h"
 #include "platform/page/page_directory.h"
 #include "platform/page/page_display.h"
@@ -22,6 +23,9 @@
 namespace quarnvol {
 
 namespace {
+
+// The game folder's name in the browser's storage.
+constexpr std::string_view pageFolder = "quarnvol";
 
 // Where the terminal program would end, the page stays: a key starts the
 // title of a new voyage.
@@ -45,7 +49,7 @@ int main(int argc, char** argv) {
     const std::vector<std::string_view> pairs(argv + 1, argv + argc);
     const PageOptions options = parsePageOptions(pairs);
     // the warning that saves will not last comes first of all
-    platform::StoredDirectory files;
+    platform::StoredDirectory files(pageFolder, gameFileNames.savedGameSuffix);
     std::vector<std::string> notices;
     if (!files.notice().empty()) notices.push_back(files.notice());
     notices.insert(notices.end(), options.notices.begin(), options.notices.end());

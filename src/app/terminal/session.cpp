@@ -10,6 +10,7 @@
 
 #include "app/program.h"
 #include "console/console.h"
+#include "records/game_files.h"
 #include "platform/terminal/audio.h"
 #include "platform/core/code_page.h"
 #include "platform/terminal/disk_directory.h"
@@ -117,7 +118,7 @@ int play(const Options& options, CaptainsTerminal& terminal, SpeechOutputs& spee
     platform::Screen screen;
     platform::Random random;
     platform::DiskDirectory files(options.directory);
-    files.removeStaleTemporaries();
+    files.removeStaleTemporaries(gameFileNames);
     GameState g;
     g.commandLine = options.commandLine;
     Console con(g, Devices{screen, terminal.display(), terminal.keyboard(), speech.sink(), speaker, clock, random,

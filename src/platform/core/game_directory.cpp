@@ -23,6 +23,10 @@ void GameDirectory::revise(std::string_view name, const Revision& revised) {
     if (const std::optional<std::string> contents = revised(current)) write(name, *contents);
 }
 
+bool GameFileNames::holds(std::string_view name) const {
+    return endsWithIgnoringCase(name, savedGameSuffix) || name == recordName;
+}
+
 bool endsWithIgnoringCase(std::string_view text, std::string_view suffix) {
     if (text.size() < suffix.size()) return false;
     return std::equal(suffix.rbegin(), suffix.rend(), text.rbegin(), [](char a, char b) {

@@ -69,6 +69,16 @@ public:
     virtual void revise(std::string_view name, const Revision& revised);
 };
 
+// The names of the game's own files, as the game gives them to its folder:
+// the ending of its saved games and the name of its record.
+struct GameFileNames {
+    std::string_view savedGameSuffix;
+    std::string_view recordName;
+
+    // Whether `name` is one of them (the ending in any letter case A to Z).
+    [[nodiscard]] bool holds(std::string_view name) const;
+};
+
 // True for a name that stays inside the game directory: not empty, not "."
 // or "..", and no "/", "\" or control character.
 bool isPlainFileName(std::string_view name);

@@ -13,8 +13,9 @@ namespace {
 constexpr int made = 0, taken = 2;
 
 // clang-format off
-EM_JS(int, pageKeepsFiles, (), {
-    return Module.page.files.kept() ? 1 : 0;
+// 1 when the browser keeps the folder, 0 when it lives in the page's memory.
+EM_ASYNC_JS(int, openStoredFolder, (const char* folder, const char* savedGameSuffix), {
+    return await Module.page.files.open(UTF8ToString(folder), UTF8ToString(savedGameSuffix)) ? 1 : 0;
 });
 
 // The names in the stored folder, each followed by a "/" (which no name
@@ -73,8 +74,8 @@ void checkName(std::string_view name) {
 
 }  // namespace
 
-StoredDirectory::StoredDirectory() {
-    if (pageKeepsFiles() == 0) {
+StoredDirectory::StoredDirectory(std::string_view folder, std::string_view savedGameSuffix) {
+    if (openStoredFolder(std::string(folder).c_str(), std::string(savedGameSuffix).c_str()) == 0) {
         notice_ = "This browser keeps no files for this page: saved games last only until the page is closed.";
     }
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "platform/core/game_directory.h"
 
@@ -15,7 +16,10 @@ namespace quarnvol::platform {
 // closes.
 class StoredDirectory final : public GameDirectory {
 public:
-    StoredDirectory();
+    // Opens the folder of the given name in the browser's storage; its saved
+    // games are the files whose names end in `savedGameSuffix`, which the
+    // page's own list of saved games shows.
+    StoredDirectory(std::string_view folder, std::string_view savedGameSuffix);
 
     std::vector<std::string> list(std::string_view suffix) override;
     std::optional<std::string> read(std::string_view name) override;

@@ -13,6 +13,10 @@ EM_JS(void, drawPageRow, (int row, const char* glyphs, const char* looks), {
     Module.page.drawRow(row, UTF8ToString(glyphs), UTF8ToString(looks));
 });
 
+EM_JS(void, makePageScreen, (int rows), {
+    Module.page.makeScreen(rows);
+});
+
 EM_JS(void, useHighColoursInPage, (), {
     Module.page.useHighColours();
 });
@@ -23,6 +27,8 @@ EM_JS(void, placePageCursor, (int row, int column, int visible), {
 // clang-format on
 
 }  // namespace
+
+PageDisplay::PageDisplay() { makePageScreen(Screen::rowCount); }
 
 void PageDisplay::useHighColours() { useHighColoursInPage(); }
 

@@ -14,6 +14,8 @@ namespace quarnvol::platform {
 // live region). Only rows that changed since the last paint are sent.
 class PageDisplay final : public Display {
 public:
+    // Makes the page's screen as many rows high as the screen model.
+    PageDisplay();
     // The high-contrast colours, with the highlighted item in reverse video.
     void useHighColours();
     void present(const Screen& screen) override;

@@ -93,9 +93,6 @@ std::string temporaryName(std::string_view name) {
     return text.str();
 }
 
-// The game writes only saved games and the record file.
-bool isGameFileName(std::string_view name) { return endsWithIgnoringCase(name, ".zpk") || name == "tril.zq"; }
-
 bool isHexadecimal(std::string_view text) {
     return !text.empty() && text.size() <= 16 && text.find_first_not_of("0123456789abcdef") == std::string_view::npos;
 }
@@ -103,12 +100,12 @@ bool isHexadecimal(std::string_view text) {
 // Whether `entry` is a temporary of temporaryName whose game has gone. One
 // without a process number comes from a game that did not yet write it, and
 // has gone too.
-bool isStaleTemporary(std::string_view entry) {
+bool isStaleTemporary(std::string_view entry, const GameFileNames& ours) {
     if (!entry.starts_with('.') || !entry.ends_with(temporarySuffix)) return false;
     entry.remove_prefix(1);
     entry.remove_suffix(temporarySuffix.size());
     const std::size_t dot = entry.rfind('.');
-    if (dot == std::string_view::npos || !isGameFileName(entry.substr(0, dot))) return false;
+    if (dot == std::string_view::npos || !ours.holds(entry.substr(0, dot))) return false;
     const std::string_view token = entry.substr(dot + 1);
     const std::size_t dash = token.find('-');
     if (dash == std::string_view::npos) return isHexadecimal(token);
@@ -250,11 +247,11 @@ void DiskDirectory::revise(std::string_view name, const Revision& revised) {
     GameDirectory::revise(name, revised);
 }
 
-void DiskDirectory::removeStaleTemporaries() {
+void DiskDirectory::removeStaleTemporaries(const GameFileNames& ours) {
     std::error_code error;
     for (const auto& entry : fs::directory_iterator(folder_, error)) {
         const std::string name = entry.path().filename().string();
-        if (entry.is_regular_file(error) && !entry.is_symlink(error) && isStaleTemporary(name)) {
+        if (entry.is_regular_file(error) && !entry.is_symlink(error) && isStaleTemporary(name, ours)) {
             ::unlink(entry.path().c_str());
         }
     }

@@ -18,8 +18,9 @@ public:
     void revise(std::string_view name, const Revision& revised) override;
 
     // Removes what saves that never finished left behind: the hidden
-    // temporaries of the game's own files whose game is no longer running.
-    void removeStaleTemporaries();
+    // temporaries of the game's own files (`ours`) whose game is no longer
+    // running.
+    void removeStaleTemporaries(const GameFileNames& ours);
 
 private:
     std::filesystem::path pathOf(std::string_view name) const;

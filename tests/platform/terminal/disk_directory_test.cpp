@@ -158,10 +158,21 @@ TEST_F(DiskDirectoryTest, TemporariesOfSavesThatDiedAreRemovedAndNoOthers) {
     };
     for (const auto& name : stale) put(name, "half");
     for (const auto& name : kept) put(name, "keep");
-    disk.removeStaleTemporaries();
+    disk.removeStaleTemporaries({".zpk", "tril.zq"});
     std::vector<std::string> expected = kept;
     std::sort(expected.begin(), expected.end());
     EXPECT_EQ(namesIn(folder), expected);
+}
+
+// Which files are the game's is the game's to say: the folder knows no names.
+TEST_F(DiskDirectoryTest, TheGameNamesTheFilesWhoseTemporariesAreSwept) {
+    const std::string dead = std::to_string(endedProcess());
+    for (const std::string name : {"voyage.sav", "best.rec", "voyage.zpk", "tril.zq"}) {
+        put("." + name + "." + dead + "-3f2a9c.tmp", "half");
+    }
+    disk.removeStaleTemporaries({".sav", "best.rec"});
+    EXPECT_EQ(namesIn(folder), (std::vector<std::string>{".tril.zq." + dead + "-3f2a9c.tmp",
+                                                         ".voyage.zpk." + dead + "-3f2a9c.tmp"}));
 }
 
 }  // namespace
