@@ -2,11 +2,11 @@
 
 #include <optional>
 
-#include "console/letters.h"
 #include "market/tables.h"
 #include "platform/game_directory.h"
 #include "records/saved_game_file.h"
 #include "records/saved_games.h"
+#include "text/letters.h"
 
 namespace quarnvol {
 

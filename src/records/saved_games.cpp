@@ -7,11 +7,11 @@
 #include <vector>
 
 #include "console/console.h"
-#include "console/letters.h"
 #include "console/line_input.h"
 #include "platform/code_page.h"
 #include "platform/game_directory.h"
 #include "records/saved_game_file.h"
+#include "text/letters.h"
 
 namespace quarnvol {
 

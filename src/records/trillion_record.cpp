@@ -5,10 +5,10 @@
 
 #include "console/console.h"
 #include "console/line_input.h"
-#include "console/number_text.h"
 #include "console/status_lines.h"
 #include "platform/code_page.h"
 #include "records/trillion_record_file.h"
+#include "text/number_text.h"
 
 namespace quarnvol {
 
