@@ -4,7 +4,7 @@
 #include <cstddef>
 #include <string_view>
 
-#include "console/number_text.h"
+#include "text/number_text.h"
 
 namespace {
 

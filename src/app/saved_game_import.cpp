@@ -2,20 +2,15 @@
 
 #include <optional>
 
-#include "console/letters.h"
 #include "market/tables.h"
 #include "platform/core/game_directory.h"
 #include "records/saved_game_file.h"
+#include "records/saved_game_name.h"
 #include "records/saved_games.h"
 
 namespace quarnvol {
 
 namespace {
-
-bool endsInSavedGameSuffix(std::string_view name) {
-    return name.size() > savedGameSuffix.size() &&
-           lowerAtoZ(std::string(name.substr(name.size() - savedGameSuffix.size()))) == savedGameSuffix;
-}
 
 // Whether the file holds just these contents; one that cannot be read is
 // taken to differ.
@@ -36,7 +31,9 @@ std::string importSavedGame(platform::GameDirectory& files, std::string_view nam
                std::to_string(platform::longestFileName) + " bytes.";
     }
     const std::string shown(name);
-    if (!endsInSavedGameSuffix(name)) return shown + " is no saved game: the name of one ends in .zpk.";
+    if (!isSavedGameName(name)) {
+        return shown + " is no saved game: the name of one ends in " + std::string(savedGameSuffix) + ".";
+    }
     if (contents.size() > platform::GameDirectory::largestFile || !parseSavedGame(contents, goodsTable)) {
         return shown + " is no saved game the game can resume.";
     }

@@ -3,11 +3,11 @@
 #include <string>
 
 #include "console/console.h"
-#include "console/letters.h"
 #include "market/tables.h"
 #include "records/saved_games.h"
 #include "state/planet_space.h"
 #include "state/voyage_constants.h"
+#include "text/letters.h"
 #include "voyage/jump.h"
 
 namespace quarnvol {

@@ -2,8 +2,8 @@
 
 #include <array>
 
-#include "console/letters.h"
 #include "console/ship_status.h"
+#include "text/letters.h"
 
 namespace quarnvol {
 

@@ -6,8 +6,8 @@
 
 #include "console/console.h"
 #include "console/key_help.h"
-#include "console/letters.h"
 #include "console/menu.h"
+#include "text/letters.h"
 
 namespace quarnvol {
 

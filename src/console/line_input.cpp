@@ -2,7 +2,7 @@
 
 #include "console/console.h"
 #include "console/key_help.h"
-#include "console/letters.h"
+#include "text/letters.h"
 
 namespace quarnvol {
 

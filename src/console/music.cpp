@@ -5,6 +5,8 @@
 #include <cmath>
 #include <optional>
 
+#include "text/letters.h"
+
 namespace quarnvol {
 
 const std::array<std::string_view, 68> musicPhrases = {
@@ -45,11 +47,11 @@ public:
 
     [[nodiscard]] bool done() const { return at_ >= text_.size(); }
 
-    char next() { return upper(text_[at_++]); }
+    char next() { return upperAtoZ(text_[at_++]); }
 
     // Takes the next character if it is `wanted` (in either case).
     bool accept(char wanted) {
-        if (done() || upper(text_[at_]) != wanted) return false;
+        if (done() || upperAtoZ(text_[at_]) != wanted) return false;
         ++at_;
         return true;
     }
@@ -72,7 +74,6 @@ public:
 
 private:
     static bool isDigit(char c) { return c >= '0' && c <= '9'; }
-    static char upper(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; }
 
     std::string_view text_;
     std::size_t at_ = 0;

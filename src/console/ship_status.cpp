@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <cmath>
 
-#include "console/letters.h"
-#include "console/number_text.h"
 #include "console/status_lines.h"
 #include "state/table_reads.h"
 #include "state/voyage_constants.h"
+#include "text/letters.h"
+#include "text/number_text.h"
 
 namespace quarnvol {
 

@@ -4,8 +4,8 @@
 #include <string>
 
 #include "console/console.h"
-#include "console/number_text.h"
 #include "state/table_reads.h"
+#include "text/number_text.h"
 
 namespace quarnvol {
 

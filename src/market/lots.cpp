@@ -3,10 +3,10 @@
 #include <string>
 
 #include "console/console.h"
-#include "console/number_text.h"
 #include "console/ship_status.h"
 #include "console/status_lines.h"
 #include "state/table_reads.h"
+#include "text/number_text.h"
 
 namespace quarnvol {
 

@@ -3,11 +3,11 @@
 #include <string>
 
 #include "console/console.h"
-#include "console/number_text.h"
 #include "console/status_lines.h"
 #include "market/lots.h"
 #include "market/profit_hint.h"
 #include "state/voyage_constants.h"
+#include "text/number_text.h"
 
 namespace quarnvol {
 

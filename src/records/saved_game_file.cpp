@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
-#include "console/number_text.h"
 #include "state/planet_space.h"
 #include "state/voyage_constants.h"
+#include "text/number_text.h"
 
 namespace quarnvol {
 

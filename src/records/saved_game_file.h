@@ -11,9 +11,6 @@
 
 namespace quarnvol {
 
-// The ending of a saved game's file name, in any letter case.
-inline constexpr std::string_view savedGameSuffix = ".zpk";
-
 // One lot of the manifest as a saved game keeps it; the buyers' price index
 // is drawn afresh on the first arrival.
 struct SavedLot {

@@ -7,11 +7,12 @@
 #include <vector>
 
 #include "console/console.h"
-#include "console/letters.h"
 #include "console/line_input.h"
 #include "platform/core/code_page.h"
 #include "platform/core/game_directory.h"
 #include "records/saved_game_file.h"
+#include "records/saved_game_name.h"
+#include "text/letters.h"
 
 namespace quarnvol {
 
@@ -199,7 +200,7 @@ void loadChosenGame(Console& con) {
 }  // namespace
 
 std::optional<std::string> listedSavedGame(platform::GameDirectory& files, std::string_view name) {
-    const std::vector<std::string> listing = files.list(savedGameSuffix);
+    const std::vector<std::string> listing = savedGamesIn(files);
     if (std::find(listing.begin(), listing.end(), name) != listing.end()) return std::string(name);
     const std::string wanted = lowerAtoZ(std::string(name));
     for (const std::string& listed : listing) {
@@ -214,7 +215,7 @@ void resumeGame(Console& con) {
     GameState& g = con.g;
     con.clearScreen();
     const std::string question = "Captain is this the game that you wish to resume";
-    for (const std::string& listed : con.files().list(savedGameSuffix)) {
+    for (const std::string& listed : savedGamesIn(con.files())) {
         g.listedFile = listed;
         g.shownGameName = shownNameOf(listed);
         con.moveCursor(14, 1);

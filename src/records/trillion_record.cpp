@@ -5,11 +5,11 @@
 
 #include "console/console.h"
 #include "console/line_input.h"
-#include "console/number_text.h"
 #include "console/status_lines.h"
 #include "platform/core/code_page.h"
 #include "records/game_files.h"
 #include "records/trillion_record_file.h"
+#include "text/number_text.h"
 
 namespace quarnvol {
 

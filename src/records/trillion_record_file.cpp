@@ -1,6 +1,6 @@
 #include "records/trillion_record_file.h"
 
-#include "console/number_text.h"
+#include "text/number_text.h"
 
 namespace quarnvol {
 

@@ -4,8 +4,8 @@
 #include <string_view>
 
 #include "console/console.h"
-#include "console/number_text.h"
 #include "console/status_lines.h"
+#include "text/number_text.h"
 
 namespace quarnvol {
 

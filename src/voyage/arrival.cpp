@@ -6,9 +6,9 @@
 #include <string>
 
 #include "console/console.h"
-#include "console/number_text.h"
 #include "console/status_lines.h"
 #include "state/voyage_constants.h"
+#include "text/number_text.h"
 
 namespace quarnvol {
 

@@ -6,8 +6,8 @@
 
 #include "console/console.h"
 #include "console/menu.h"
-#include "console/number_text.h"
 #include "state/table_reads.h"
+#include "text/number_text.h"
 #include "voyage/jump.h"
 
 namespace quarnvol {

@@ -7,8 +7,8 @@
 #include <string>
 #include <string_view>
 
-#include "console/number_text.h"
 #include "records/trillion_record_file.h"
+#include "text/number_text.h"
 
 namespace {
 

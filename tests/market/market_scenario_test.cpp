@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "console/number_text.h"
 #include "market/market_fixture.h"
+#include "text/number_text.h"
 
 namespace quarnvol::testing {
 namespace {

@@ -6,17 +6,17 @@ namespace quarnvol {
 
 // The game changes the case of the letters A to Z only; every other code
 // page 437 character stays as it is.
+constexpr char lowerAtoZ(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
+
+constexpr char upperAtoZ(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; }
+
 inline std::string lowerAtoZ(std::string text) {
-    for (char& c : text) {
-        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-    }
+    for (char& c : text) c = lowerAtoZ(c);
     return text;
 }
 
 inline std::string upperAtoZ(std::string text) {
-    for (char& c : text) {
-        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-    }
+    for (char& c : text) c = upperAtoZ(c);
     return text;
 }
 

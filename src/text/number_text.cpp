@@ -1,10 +1,10 @@
-#include "console/number_text.h"
+#include "text/number_text.h"
 
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
 
-#include "console/exact_decimal.h"
+#include "text/exact_decimal.h"
 
 namespace quarnvol {
 
