@@ -413,7 +413,7 @@
 
   // The ending of the game's saved games, as the game names it.
   let savedGameSuffix = null;
-  const isSavedGameName = (name) => savedGameSuffix !== null && name.length >= savedGameSuffix.length &&
+  const isSavedGameName = (name) => savedGameSuffix !== null && name.length > savedGameSuffix.length &&
     name.slice(-savedGameSuffix.length).replace(/[A-Z]/g, (letter) => letter.toLowerCase()) === savedGameSuffix;
 
   const files = {

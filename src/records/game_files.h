@@ -2,15 +2,15 @@
 
 #include <string_view>
 
-#include "platform/core/game_directory.h"
-#include "records/saved_game_file.h"
+#include "records/saved_game_name.h"
 
 namespace quarnvol {
 
 // The file that keeps the fastest captain to a trillion dollars.
 inline constexpr std::string_view trillionRecordName = "tril.zq";
 
-// The game's own files, as the game folder is told of them.
-inline constexpr platform::GameFileNames gameFileNames{savedGameSuffix, trillionRecordName};
+// Whether a name in the game folder is one of the game's own files: a saved
+// game or the record.
+inline bool isGameFileName(std::string_view name) { return isSavedGameName(name) || name == trillionRecordName; }
 
 }  // namespace quarnvol

@@ -10,9 +10,7 @@ bool isSavedGameName(std::string_view name) {
 }
 
 std::vector<std::string> savedGamesIn(platform::GameDirectory& files) {
-    std::vector<std::string> names = files.list(savedGameSuffix);
-    std::erase_if(names, [](const std::string& name) { return !isSavedGameName(name); });
-    return names;
+    return files.list(isSavedGameName);
 }
 
 }  // namespace quarnvol

@@ -18,7 +18,7 @@ inline constexpr std::string_view savedGameSuffix = ".zpk";
 // character the folder allows, and is shown without its control characters.
 bool isSavedGameName(std::string_view name);
 
-// The saved games in the folder, sorted as the folder lists them.
+// The saved games in the folder, sorted.
 std::vector<std::string> savedGamesIn(platform::GameDirectory& files);
 
 }  // namespace quarnvol

@@ -14,16 +14,10 @@ namespace quarnvol::testing {
 // `afterRead` after every read, as another copy writing just after it.
 class MemoryDirectory final : public platform::GameDirectory {
 public:
-    std::vector<std::string> list(std::string_view suffix) override {
+    std::vector<std::string> list(const NameRule& wanted) override {
         std::vector<std::string> names;
-        for (const auto& [name, contents] : files) {
-            if (name.size() >= suffix.size() &&
-                std::equal(suffix.rbegin(), suffix.rend(), name.rbegin(),
-                           [](char a, char b) { return std::tolower(a) == std::tolower(b); })) {
-                names.push_back(name);
-            }
-        }
-        return names;
+        for (const auto& [name, contents] : files) names.push_back(name);
+        return platform::namesWanted(std::move(names), wanted);
     }
     std::optional<std::string> read(std::string_view name) override {
         std::optional<std::string> contents = contentsOf(name);

@@ -49,7 +49,7 @@ int main(int argc, char** argv) {
     const std::vector<std::string_view> pairs(argv + 1, argv + argc);
     const PageOptions options = parsePageOptions(pairs);
     // the warning that saves will not last comes first of all
-    platform::StoredDirectory files(pageFolder, gameFileNames.savedGameSuffix);
+    platform::StoredDirectory files(pageFolder, savedGameSuffix);
     std::vector<std::string> notices;
     if (!files.notice().empty()) notices.push_back(files.notice());
     notices.insert(notices.end(), options.notices.begin(), options.notices.end());

@@ -118,7 +118,7 @@ int play(const Options& options, CaptainsTerminal& terminal, SpeechOutputs& spee
     platform::Screen screen;
     platform::Random random;
     platform::DiskDirectory files(options.directory);
-    files.removeStaleTemporaries(gameFileNames);
+    files.removeStaleTemporaries(isGameFileName);
     GameState g;
     g.commandLine = options.commandLine;
     Console con(g, Devices{screen, terminal.display(), terminal.keyboard(), speech.sink(), speaker, clock, random,

@@ -1,7 +1,6 @@
 #include "platform/core/game_directory.h"
 
 #include <algorithm>
-#include <cctype>
 
 namespace quarnvol::platform {
 
@@ -23,19 +22,8 @@ void GameDirectory::revise(std::string_view name, const Revision& revised) {
     if (const std::optional<std::string> contents = revised(current)) write(name, *contents);
 }
 
-bool GameFileNames::holds(std::string_view name) const {
-    return endsWithIgnoringCase(name, savedGameSuffix) || name == recordName;
-}
-
-bool endsWithIgnoringCase(std::string_view text, std::string_view suffix) {
-    if (text.size() < suffix.size()) return false;
-    return std::equal(suffix.rbegin(), suffix.rend(), text.rbegin(), [](char a, char b) {
-        return std::tolower(static_cast<unsigned char>(a)) == std::tolower(static_cast<unsigned char>(b));
-    });
-}
-
-std::vector<std::string> namesEndingIn(std::vector<std::string> names, std::string_view suffix) {
-    std::erase_if(names, [suffix](const std::string& name) { return !endsWithIgnoringCase(name, suffix); });
+std::vector<std::string> namesWanted(std::vector<std::string> names, const GameDirectory::NameRule& wanted) {
+    std::erase_if(names, [&wanted](const std::string& name) { return !wanted(name); });
     std::sort(names.begin(), names.end());
     return names;
 }

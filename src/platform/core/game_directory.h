@@ -44,14 +44,16 @@ public:
     // What a file becomes, given what it holds (nothing when there is none):
     // nothing to leave it as it is.
     using Revision = std::function<std::optional<std::string>(const std::optional<std::string>&)>;
+    // Which names the game wants from the folder: the game's own rule.
+    using NameRule = std::function<bool(std::string_view)>;
 
     // The largest file the game reads: a saved game or the record takes a
     // few hundred bytes, so anything bigger is none of them.
     static constexpr std::size_t largestFile = 16 * 1024;
 
     virtual ~GameDirectory() = default;
-    // Names of the files whose names end in `suffix` (any letter case), sorted.
-    virtual std::vector<std::string> list(std::string_view suffix) = 0;
+    // Names of the files that `wanted` takes, sorted.
+    virtual std::vector<std::string> list(const NameRule& wanted) = 0;
     // The whole file, or nothing when there is none of the name. Throws
     // Unreadable when one is there but cannot be read, and NotAGameFile
     // when it is not a plain file or is larger than largestFile.
@@ -69,16 +71,6 @@ public:
     virtual void revise(std::string_view name, const Revision& revised);
 };
 
-// The names of the game's own files, as the game gives them to its folder:
-// the ending of its saved games and the name of its record.
-struct GameFileNames {
-    std::string_view savedGameSuffix;
-    std::string_view recordName;
-
-    // Whether `name` is one of them (the ending in any letter case A to Z).
-    [[nodiscard]] bool holds(std::string_view name) const;
-};
-
 // True for a name that stays inside the game directory: not empty, not "."
 // or "..", and no "/", "\" or control character.
 bool isPlainFileName(std::string_view name);
@@ -86,10 +78,7 @@ bool isPlainFileName(std::string_view name);
 // The longest file name a Linux folder holds, in bytes (UTF-8).
 constexpr std::size_t longestFileName = 255;
 
-// Whether `text` ends in `suffix`, the letter case (A to Z) aside.
-bool endsWithIgnoringCase(std::string_view text, std::string_view suffix);
-
-// Those of `names` that end in `suffix`, the letter case aside, sorted.
-std::vector<std::string> namesEndingIn(std::vector<std::string> names, std::string_view suffix);
+// Those of `names` that `wanted` takes, sorted.
+std::vector<std::string> namesWanted(std::vector<std::string> names, const GameDirectory::NameRule& wanted);
 
 }  // namespace quarnvol::platform

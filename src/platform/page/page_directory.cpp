@@ -80,9 +80,9 @@ StoredDirectory::StoredDirectory(std::string_view folder, std::string_view saved
     }
 }
 
-std::vector<std::string> StoredDirectory::list(std::string_view suffix) {
+std::vector<std::string> StoredDirectory::list(const NameRule& wanted) {
     const Held listing(storedNames(), &std::free);
-    return namesEndingIn(namesIn(listing.get()), suffix);
+    return namesWanted(namesIn(listing.get()), wanted);
 }
 
 std::optional<std::string> StoredDirectory::read(std::string_view name) {

@@ -21,7 +21,7 @@ public:
     // page's own list of saved games shows.
     StoredDirectory(std::string_view folder, std::string_view savedGameSuffix);
 
-    std::vector<std::string> list(std::string_view suffix) override;
+    std::vector<std::string> list(const NameRule& wanted) override;
     std::optional<std::string> read(std::string_view name) override;
     void write(std::string_view name, std::string_view contents) override;
     void create(std::string_view name, std::string_view contents) override;

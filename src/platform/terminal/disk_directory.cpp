@@ -100,12 +100,12 @@ bool isHexadecimal(std::string_view text) {
 // Whether `entry` is a temporary of temporaryName whose game has gone. One
 // without a process number comes from a game that did not yet write it, and
 // has gone too.
-bool isStaleTemporary(std::string_view entry, const GameFileNames& ours) {
+bool isStaleTemporary(std::string_view entry, const GameDirectory::NameRule& ours) {
     if (!entry.starts_with('.') || !entry.ends_with(temporarySuffix)) return false;
     entry.remove_prefix(1);
     entry.remove_suffix(temporarySuffix.size());
     const std::size_t dot = entry.rfind('.');
-    if (dot == std::string_view::npos || !ours.holds(entry.substr(0, dot))) return false;
+    if (dot == std::string_view::npos || !ours(entry.substr(0, dot))) return false;
     const std::string_view token = entry.substr(dot + 1);
     const std::size_t dash = token.find('-');
     if (dash == std::string_view::npos) return isHexadecimal(token);
@@ -172,13 +172,13 @@ fs::path DiskDirectory::pathOf(std::string_view name) const {
     return folder_ / fs::path(std::string(name));
 }
 
-std::vector<std::string> DiskDirectory::list(std::string_view suffix) {
+std::vector<std::string> DiskDirectory::list(const NameRule& wanted) {
     std::vector<std::string> names;
     std::error_code error;
     for (const auto& entry : fs::directory_iterator(folder_, error)) {
         if (entry.is_regular_file(error)) names.push_back(entry.path().filename().string());
     }
-    return namesEndingIn(std::move(names), suffix);
+    return namesWanted(std::move(names), wanted);
 }
 
 // Only a plain file of a sane size is read, and the opening never waits
@@ -247,7 +247,7 @@ void DiskDirectory::revise(std::string_view name, const Revision& revised) {
     GameDirectory::revise(name, revised);
 }
 
-void DiskDirectory::removeStaleTemporaries(const GameFileNames& ours) {
+void DiskDirectory::removeStaleTemporaries(const NameRule& ours) {
     std::error_code error;
     for (const auto& entry : fs::directory_iterator(folder_, error)) {
         const std::string name = entry.path().filename().string();

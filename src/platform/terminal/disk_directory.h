@@ -10,7 +10,7 @@ namespace quarnvol::platform {
 class DiskDirectory final : public GameDirectory {
 public:
     explicit DiskDirectory(std::filesystem::path folder) : folder_(std::move(folder)) {}
-    std::vector<std::string> list(std::string_view suffix) override;
+    std::vector<std::string> list(const NameRule& wanted) override;
     std::optional<std::string> read(std::string_view name) override;
     void write(std::string_view name, std::string_view contents) override;
     void create(std::string_view name, std::string_view contents) override;
@@ -18,9 +18,9 @@ public:
     void revise(std::string_view name, const Revision& revised) override;
 
     // Removes what saves that never finished left behind: the hidden
-    // temporaries of the game's own files (`ours`) whose game is no longer
-    // running.
-    void removeStaleTemporaries(const GameFileNames& ours);
+    // temporaries of the game's own files (those `ours` takes) whose game is
+    // no longer running.
+    void removeStaleTemporaries(const NameRule& ours);
 
 private:
     std::filesystem::path pathOf(std::string_view name) const;

@@ -85,7 +85,7 @@ TEST_F(DiskDirectoryTest, OnlyPlainFilesOfASaneSizeAreRead) {
     }
     EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(1));
     // only plain files are offered at all (a big one, if chosen, is refused)
-    EXPECT_EQ(disk.list(".zpk"),
+    EXPECT_EQ(disk.list([](std::string_view name) { return name.ends_with(".zpk"); }),
               (std::vector<std::string>{"huge.zpk", "larger.zpk", "largest.zpk", "link.zpk", "plain.zpk"}));
 }
 
@@ -158,7 +158,8 @@ TEST_F(DiskDirectoryTest, TemporariesOfSavesThatDiedAreRemovedAndNoOthers) {
     };
     for (const auto& name : stale) put(name, "half");
     for (const auto& name : kept) put(name, "keep");
-    disk.removeStaleTemporaries({".zpk", "tril.zq"});
+    disk.removeStaleTemporaries(
+        [](std::string_view name) { return name.ends_with(".zpk") || name.ends_with(".ZPK") || name == "tril.zq"; });
     std::vector<std::string> expected = kept;
     std::sort(expected.begin(), expected.end());
     EXPECT_EQ(namesIn(folder), expected);
@@ -170,7 +171,7 @@ TEST_F(DiskDirectoryTest, TheGameNamesTheFilesWhoseTemporariesAreSwept) {
     for (const std::string name : {"voyage.sav", "best.rec", "voyage.zpk", "tril.zq"}) {
         put("." + name + "." + dead + "-3f2a9c.tmp", "half");
     }
-    disk.removeStaleTemporaries({".sav", "best.rec"});
+    disk.removeStaleTemporaries([](std::string_view name) { return name.ends_with(".sav") || name == "best.rec"; });
     EXPECT_EQ(namesIn(folder), (std::vector<std::string>{".tril.zq." + dead + "-3f2a9c.tmp",
                                                          ".voyage.zpk." + dead + "-3f2a9c.tmp"}));
 }
