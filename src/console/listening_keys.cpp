@@ -3,7 +3,6 @@
 // only heard; the screen stays as it is and the key wait goes on.
 #include "console/console.h"
 #include "console/key_help.h"
-#include "console/ship_status.h"
 
 namespace quarnvol {
 
@@ -24,7 +23,7 @@ bool Console::handleListeningKey(const KeyGuide& keys) {
     } else if (isKey(g, ScanCode::F7)) {
         hearAgain(history_.stepForward(), "last message");
     } else if (isKey(g, ScanCode::F8) && hasShipStatus(g)) {
-        sayLines(shipStatusLines(g));
+        sayLines(review().shipStatusLines());
     } else if (isKey(g, ScanCode::F9)) {
         sayLines(keyHelpLines(g, keys));
     } else {

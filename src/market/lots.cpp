@@ -4,7 +4,6 @@
 
 #include "console/console.h"
 #include "console/number_text.h"
-#include "console/ship_status.h"
 #include "console/status_lines.h"
 #include "state/table_reads.h"
 
@@ -23,6 +22,12 @@ bool planetHasType(const PlanetRecord& planet, int type) {
 
 float lotPrice(const GoodsRecord& lot, float priceIndex) {
     return lot.basePrice * (priceIndex / 100.0f + 1.0f);
+}
+
+std::string lotUnit(const GameState& g, const GoodsRecord& lot) {
+    std::string unit(g.unitNames[static_cast<std::size_t>(lot.unit)]);
+    if (lot.quantity > 1) unit += 's';
+    return unit;
 }
 
 void writeLotSize(Console& con, const GoodsRecord& lot) {

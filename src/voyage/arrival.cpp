@@ -112,17 +112,19 @@ void showLicenceNotice(Console& con) {
     con.writeConsole(g.years > 1 ? "s" : " ", true);
     con.writeConsole(" Its Time To Renew Are License", true);
     con.writeConsole(" The S O B At The License Burow Says It Will Cost");
-    con.writeConsole(formatNumber(yearsCubed(g)));
+    con.writeConsole(formatNumber(licenceFee(g.years)));
     con.writeConsole("Million Dollars", true);
 }
 
-// The fee is years cubed millions, charged whether the cash covers it or not.
+float licenceFee(float year) { return std::pow(year, 3.0f); }
+
+// The fee is charged whether the cash covers it or not.
 ScreenId payLicence(Console& con) {
     GameState& g = con.g;
     g.reviewInfo = ReviewInfo::None;
     g.licenceOwed = 0;
-    g.cash -= yearsCubed(g) * 1000;
-    g.licenceTotal += yearsCubed(g);
+    g.cash -= licenceFee(g.years) * 1000;
+    g.licenceTotal += licenceFee(g.years);
     return ScreenId::DockedLoop;
 }
 

@@ -125,5 +125,17 @@ TEST(KeyHelp, ATypedCharacterIsSaidAsItselfASignByItsName) {
     for (const auto& [typed, said] : cases) EXPECT_EQ(spokenCharacter(typed), said) << typed;
 }
 
+// The status key has a ship to tell of once the voyage has its planet.
+TEST(ShipStatusKey, HasNothingToTellBeforeTheVoyageHasItsPlanet) {
+    Headless h;
+    h.g.currentPlanet = 4;
+    EXPECT_TRUE(hasShipStatus(h.g));
+    h.g.currentPlanet = 0;
+    EXPECT_FALSE(hasShipStatus(h.g));
+    GameState unloaded;
+    unloaded.currentPlanet = 4;
+    EXPECT_FALSE(hasShipStatus(unloaded));
+}
+
 }  // namespace
 }  // namespace quarnvol::testing

@@ -28,6 +28,7 @@ public:
     void repeatManifestEntry() override { note("manifest", 0); }
     void repeatRetirement() override { note("retirement", 0); }
     void speakProfitHint() override { note("hint", 0); }
+    [[nodiscard]] std::vector<std::string> shipStatusLines() const override { return {" the ship"}; }
 
     std::vector<std::pair<std::string, int>> calls;
 
@@ -241,6 +242,7 @@ TEST_F(Keys, TheListeningKeysAreHeardOnlyAndTheWaitGoesOn) {
 // What F8 says is said like anything else: F6 then steps back through it,
 // and its own replays leave the step where it is.
 TEST_F(Keys, TheStatusLinesCanBeSteppedThroughLikeAnythingSaid) {
+    h.con.setReview(h.review);  // the voyage's own status lines
     h.g.currentPlanet = 1;
     h.g.day = 1;
     h.g.licenceDueDay = 365;
