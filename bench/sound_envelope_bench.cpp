@@ -19,6 +19,7 @@
 #include "platform/speaker_wav.h"
 #include "platform/square_wave.h"
 #include "support/headless.h"
+#include "voyage/jump_sounds.h"
 
 namespace {
 
@@ -69,10 +70,10 @@ void measureEffect(benchmark::State& state, const std::function<void(Console&)>&
 }
 
 void BM_SirenEnvelope(benchmark::State& state) {
-    measureEffect(state, [](Console& con) { con.policeSiren("WARNING space PIGS on radar"); });
+    measureEffect(state, [](Console& con) { quarnvol::policeSiren(con, "WARNING space PIGS on radar"); });
 }
-void BM_WarpSweepEnvelope(benchmark::State& state) { measureEffect(state, &Console::warpSweep); }
-void BM_DockingSweepEnvelope(benchmark::State& state) { measureEffect(state, &Console::dockingSweep); }
+void BM_WarpSweepEnvelope(benchmark::State& state) { measureEffect(state, quarnvol::warpSweep); }
+void BM_DockingSweepEnvelope(benchmark::State& state) { measureEffect(state, quarnvol::dockingSweep); }
 BENCHMARK(BM_SirenEnvelope)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_WarpSweepEnvelope)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_DockingSweepEnvelope)->Unit(benchmark::kMillisecond)->Iterations(3);

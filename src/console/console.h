@@ -119,10 +119,6 @@ public:
     // The jingle that follows a message: it plays on while the key wait that
     // comes next waits, and a key cuts it short.
     void startJingle();
-    void warpSweep();
-    void dockingSweep();
-    // The siren speaks the warning, as the crew's message, in its first cycle.
-    void policeSiren(std::string_view warning);
 
     // --- random numbers ---
     float rnd();

@@ -1,4 +1,4 @@
-// Tones, beeps, pauses and the tune. The effects play in the foreground:
+// Tones, beeps, pauses and the tune. They play in the foreground:
 // the game goes on when they have been heard, all but their last few
 // hundredths of a second, so that a sound that follows at once joins on.
 // The background music and the engine hum belong to the key wait (keys.cpp).
@@ -96,35 +96,6 @@ void Console::startJingle() {
     queueNextPhrase();
     keyCutsJingle_ = true;
     pollSeconds_ = 0;
-}
-
-void Console::warpSweep() {
-    playTone(88, 0.5);
-    for (int f = 38; f <= 2238; f += 25) {
-        playTone(f, 0.1);
-        playTone(f + 500, 0.05);
-    }
-}
-
-void Console::dockingSweep() {
-    for (int f = 2238; f >= 38; f -= 50) {
-        playTone(f, 0.1);
-        playTone(f + 500, 0.05);
-    }
-}
-
-// Five cycles of two rises and falls; the warning in the message is spoken
-// once, in the middle of the first cycle.
-void Console::policeSiren(std::string_view warning) {
-    const auto riseAndFall = [this] {
-        for (int f = 780; f <= 1430; f += 25) playTone(f, 0.1);
-        for (int f = 1430; f >= 780; f -= 25) playTone(f, 0.1);
-    };
-    for (int cycle = 1; cycle <= 5; ++cycle) {
-        riseAndFall();
-        if (cycle == 1) speakMessage(std::string(warning));
-        riseAndFall();
-    }
 }
 
 void Console::waitForSound() {

@@ -11,6 +11,7 @@
 #include "state/voyage_constants.h"
 #include "voyage/arrival.h"
 #include "voyage/destination.h"
+#include "voyage/jump_sounds.h"
 
 namespace quarnvol {
 
@@ -49,7 +50,7 @@ ScreenId declineJump(Console& con) {
 // The trip itself, costed from the planet the ship left.
 void travel(Console& con) {
     GameState& g = con.g;
-    if (g.soundMode != SoundMode::Off) con.warpSweep();
+    if (g.soundMode != SoundMode::Off) warpSweep(con);
     const float days = g.travelDays[static_cast<std::size_t>(planetIndex(g, g.currentPlanet))];
     accrueJumpCosts(con, days);
     g.day += days;
@@ -103,7 +104,7 @@ PoliceOutcome policeEncounter(Console& con) {
     if (g.soundMode == SoundMode::Off) {
         con.speakMessage(warning);
     } else {
-        con.policeSiren(warning);
+        policeSiren(con, warning);
     }
     con.speakMessage(warning + " Do you wanna split");
     g.reviewScreen = ReviewScreen::None;
@@ -129,7 +130,7 @@ bool passPoliceAndReprice(Console& con) {
 void dropOutOfWarp(Console& con) {
     if (con.g.soundMode == SoundMode::Off) return;
     con.pauseOneSecond();
-    con.dockingSweep();
+    dockingSweep(con);
 }
 
 bool pullIntoSpaceDock(Console& con) {

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "support/headless.h"
+#include "voyage/jump_sounds.h"
 
 namespace quarnvol::testing {
 namespace {
@@ -109,7 +110,7 @@ TEST(BackgroundSound, TheSoundOfAnEffectFollowsWhatTheWaitQueued) {
     h.con.readKey();
     const std::size_t humSounds = h.speaker.sounds.size();
     h.g.soundMode = SoundMode::On;
-    h.con.warpSweep();
+    warpSweep(h.con);
     EXPECT_EQ(h.speaker.sounds[humSounds].hertz, 88);
     // the hum still queued is heard first; nothing more of it is added
     EXPECT_EQ(h.speaker.sounds.size(), humSounds + 179);

@@ -10,6 +10,7 @@
 #include "support/speaker_recorder.h"
 #include "support/speech_recorder.h"
 #include "support/witness_speaker.h"
+#include "voyage/jump_sounds.h"
 
 namespace quarnvol {
 namespace {
@@ -86,9 +87,9 @@ struct Effect {
 
 TEST_F(SoundTest, TheEffectsHaveTheirTonesAndLengths) {
     const Effect effects[] = {
-        {"warp sweep", &Console::warpSweep, 1 + 89 * 2, 13.85, 88, 2738},
-        {"docking sweep", &Console::dockingSweep, 45 * 2, 6.75, 2238, 538},
-        {"police siren", [](Console& c) { c.policeSiren("Police on the radar!"); }, 20 * 27, 54, 780, 780},
+        {"warp sweep", warpSweep, 1 + 89 * 2, 13.85, 88, 2738},
+        {"docking sweep", dockingSweep, 45 * 2, 6.75, 2238, 538},
+        {"police siren", [](Console& c) { policeSiren(c, "Police on the radar!"); }, 20 * 27, 54, 780, 780},
     };
     for (const auto& effect : effects) {
         recorder.sounds.clear();
@@ -109,7 +110,7 @@ TEST_F(SoundTest, TheEffectsHaveTheirTonesAndLengths) {
 }
 
 TEST_F(SoundTest, TheSirenSpeaksItsWarningOnceAfterTheFirstRiseAndFall) {
-    console.policeSiren("Police on the radar!");
+    policeSiren(console, "Police on the radar!");
     ASSERT_EQ(speech.utterances.size(), 1u);
     EXPECT_NE(speech.utterances[0].find(g.message), std::string::npos);
     ASSERT_EQ(speaker.spokenBefore.size(), 540u);
