@@ -1,5 +1,6 @@
 #pragma once
 
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -30,5 +31,12 @@ public:
     // line, heard without a change on the screen
     [[nodiscard]] virtual std::vector<std::string> shipStatusLines() const = 0;
 };
+
+// The review screens the key routine was given: a review key that comes
+// before they are set is a fault of the program.
+inline ReviewScreens& reviewScreensSet(ReviewScreens* review) {
+    if (review == nullptr) throw std::logic_error("a review key came before the review screens were set");
+    return *review;
+}
 
 }  // namespace quarnvol

@@ -1,104 +1,98 @@
-// Tones, beeps, pauses and the tune. They play in the foreground:
-// the game goes on when they have been heard, all but their last few
-// hundredths of a second, so that a sound that follows at once joins on.
-// The background music and the engine hum belong to the key wait (keys.cpp).
+// Tones, beeps, pauses and the tune. They play in the foreground: the game
+// goes on when they have been heard, all but their last few hundredths of a
+// second, so that a sound that follows at once joins on. The background
+// music and the engine hum belong to the key wait (background_sound.cpp).
+#include "console/sound_effects.h"
+
 #include <algorithm>
 #include <string>
 
-#include "console/console.h"
+#include "console/sound_timing.h"
 
 namespace quarnvol {
 
 namespace {
-constexpr double ticksPerSecond = 18.2;
 constexpr double beepHertz = 800;
 constexpr double beepSeconds = 0.25;
-constexpr int phraseCount = 67;
 // Less than this left to wait counts as nothing.
 constexpr double nothingLeft = 1e-6;
 // A wait up to this long is waited in one go.
 constexpr double wholeWaitUpTo = 0.01;
 }  // namespace
 
-double Console::queueTone(double hertz, double ticks) {
-    const double seconds = ticks / ticksPerSecond;
-    dev_.speaker.tone(hertz, seconds);
-    return seconds;
-}
+SoundEffects::SoundEffects(GameState& state, const Parts& parts, platform::Speaker& speaker,
+                           platform::Display& display, platform::Clock& clock, platform::Keyboard& keyboard)
+    : g_(state), parts_(parts), speaker_(speaker), display_(display), clock_(clock), keyboard_(keyboard) {}
 
-void Console::playTone(double hertz, double ticks) {
-    present();
-    queueTone(hertz, ticks);
+void SoundEffects::playTone(double hertz, double ticks) {
+    parts_.out.present();
+    queueTone(speaker_, hertz, ticks);
     waitForSound();
 }
 
 // The warning beep sounds whatever the sound setting: the bell on the
 // terminal, and a tone so that it is heard where the bell is off.
-void Console::beep() {
-    present();
+void SoundEffects::beep() {
+    parts_.out.present();
     soundBeep();
     waitForSound();
 }
 
 // A beep that still sounds for the key before stands for this one too, so
 // that keys typed in a burst do not queue a beep each.
-void Console::beepAndGoOn() {
-    present();
-    if (dev_.speaker.secondsQueued() <= 0) soundBeep();
+void SoundEffects::beepAndGoOn() {
+    parts_.out.present();
+    if (speaker_.secondsQueued() <= 0) soundBeep();
 }
 
-void Console::soundBeep() {
-    dev_.display.bell();
-    dev_.speaker.tone(beepHertz, beepSeconds);
+void SoundEffects::soundBeep() {
+    display_.bell();
+    speaker_.tone(beepHertz, beepSeconds);
 }
 
 // A pause is silence after the sound before it, so that it lasts its time
 // from the moment that sound has been heard.
-void Console::pause(double seconds) {
-    present();
-    dev_.speaker.rest(seconds);
+void SoundEffects::pause(double seconds) {
+    parts_.out.present();
+    speaker_.rest(seconds);
     waitForSound();
 }
 
 // A key press ends the pause early; the key stays for the next wait.
-void Console::pauseOneSecond() {
-    present();
-    dev_.speaker.rest(1.0);
-    if (awaitSound(true)) dev_.speaker.hush();
+void SoundEffects::pauseOneSecond() {
+    parts_.out.present();
+    speaker_.rest(1.0);
+    if (awaitSound(true)) speaker_.hush();
     soundPlayed();
 }
 
-void Console::playPhrase(std::string_view phrase) {
-    present();
-    music_.play(phrase, dev_.speaker);
+void SoundEffects::playPhrase(std::string_view phrase) {
+    parts_.out.present();
+    parts_.tune.queue(phrase);
     waitForSound();
 }
 
-void Console::playNextPhrase() { playPhrase(musicPhrases[nextPhraseNumber()]); }
-
-int Console::nextPhraseNumber() {
-    g.musicIndex = g.musicIndex + 1 > phraseCount ? 1 : g.musicIndex + 1;
-    return g.musicIndex;
+void SoundEffects::playNextPhrase() {
+    parts_.out.present();
+    parts_.tune.queueNextPhrase();
+    waitForSound();
 }
 
-double Console::queueNextPhrase() { return music_.play(musicPhrases[nextPhraseNumber()], dev_.speaker); }
-
-void Console::playJingle() {
+void SoundEffects::playJingle() {
     startJingle();
     waitForSound();
 }
 
 // Two consecutive phrases of the tune from a random start, played brisk.
-void Console::startJingle() {
-    present();
-    g.musicIndex = static_cast<int>(rnd() * 66) + 1;
-    music_.play("MFMST200" + std::string(musicPhrases[g.musicIndex]), dev_.speaker);
-    queueNextPhrase();
-    keyCutsJingle_ = true;
-    pollSeconds_ = 0;
+void SoundEffects::startJingle() {
+    parts_.out.present();
+    g_.musicIndex = static_cast<int>(parts_.dice.rnd() * 66) + 1;
+    parts_.tune.queue("MFMST200" + std::string(musicPhrases[g_.musicIndex]));
+    parts_.tune.queueNextPhrase();
+    parts_.background.jingleStarted();
 }
 
-void Console::waitForSound() {
+void SoundEffects::waitForSound() {
     awaitSound(false);
     soundPlayed();
 }
@@ -108,25 +102,19 @@ void Console::waitForSound() {
 // when one did). A long wait goes in halves, so that a device that plays a
 // little faster than the clock runs (SDL's disk driver plays 10.7 ms of
 // sound every 10 ms) has not run dry when the game wakes.
-bool Console::awaitSound(bool keyEndsIt) {
+bool SoundEffects::awaitSound(bool keyEndsIt) {
     for (;;) {
-        const double left = dev_.speaker.secondsQueued() - platform::soundLeadSeconds;
+        const double left = speaker_.secondsQueued() - platform::soundLeadSeconds;
         if (left <= nothingLeft) return false;
         const double wait = std::max(left <= wholeWaitUpTo ? left : left / 2, shortestWait);
         if (!keyEndsIt) {
-            dev_.clock.sleep(wait);
-        } else if (dev_.keyboard.waitForKey(wait)) {
+            clock_.sleep(wait);
+        } else if (keyboard_.waitForKey(wait)) {
             return true;
         }
     }
 }
 
-// Keys typed while a sound or pause played were not meant for what follows
-// it; the background sound of the key wait starts again after it.
-void Console::soundPlayed() {
-    flushDue_ = true;
-    keyCutsJingle_ = false;
-    pollSeconds_ = 0;
-}
+void SoundEffects::soundPlayed() { parts_.background.foregroundPlayed(); }
 
 }  // namespace quarnvol
