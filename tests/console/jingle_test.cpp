@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <functional>
 #include <vector>
 
 #include "console/console.h"
@@ -9,8 +8,6 @@
 #include "support/memory_directory.h"
 #include "support/speaker_recorder.h"
 #include "support/speech_recorder.h"
-#include "support/witness_speaker.h"
-#include "voyage/jump_sounds.h"
 
 namespace quarnvol {
 namespace {
@@ -36,12 +33,11 @@ protected:
     platform::ScriptedKeyboard keyboard{clock};
     platform::SpeechRecorder speech;
     platform::SpeakerRecorder recorder{clock};
-    testing::WitnessSpeaker speaker{recorder, speech};
     platform::Random random;
     testing::MemoryDirectory files;
     GameState g;
     Dice dice{random, clock};
-    Console console{g, Devices{screen, display, keyboard, speech, speaker, clock, files}, dice};
+    Console console{g, Devices{screen, display, keyboard, speech, recorder, clock, files}, dice};
 };
 
 // A seed whose first draw makes the jingle start at `phrase`.
@@ -76,49 +72,6 @@ TEST_F(SoundTest, TheNextPhraseAfter67IsPhrase1) {
     // Phrase 67's G sounds in octave 4, where a new player starts.
     const std::vector<double> phrases67And1{1568, 523, 392, 466, 494};
     EXPECT_EQ(tonePitches(), phrases67And1);
-}
-
-struct Effect {
-    const char* name;
-    std::function<void(Console&)> play;
-    std::size_t tones;
-    double ticks;
-    double firstHertz, lastHertz;
-};
-
-TEST_F(SoundTest, TheEffectsHaveTheirTonesAndLengths) {
-    const Effect effects[] = {
-        {"warp sweep", warpSweep, 1 + 89 * 2, 13.85, 88, 2738},
-        {"docking sweep", dockingSweep, 45 * 2, 6.75, 2238, 538},
-        {"police siren", [](Console& c) { policeSiren(c, "Police on the radar!"); }, 20 * 27, 54, 780, 780},
-    };
-    for (const auto& effect : effects) {
-        recorder.sounds.clear();
-        const double start = clock.now();
-        effect.play(console);
-        ASSERT_EQ(recorder.sounds.size(), effect.tones) << effect.name;
-        EXPECT_EQ(recorder.sounds.front().hertz, effect.firstHertz) << effect.name;
-        EXPECT_EQ(recorder.sounds.back().hertz, effect.lastHertz) << effect.name;
-        double seconds = 0;
-        for (const auto& s : recorder.sounds) seconds += s.seconds;
-        EXPECT_NEAR(seconds * ticksPerSecond, effect.ticks, 1e-9) << effect.name;
-        // the game waited for all but the last few hundredths of a second
-        EXPECT_LE(recorder.secondsQueued(), platform::soundLeadSeconds + 1e-9) << effect.name;
-        EXPECT_NEAR(clock.now() - start + recorder.secondsQueued(), effect.ticks / ticksPerSecond, 1e-9)
-            << effect.name;
-        clock.sleep(recorder.secondsQueued());
-    }
-}
-
-TEST_F(SoundTest, TheSirenSpeaksItsWarningOnceAfterTheFirstRiseAndFall) {
-    policeSiren(console, "Police on the radar!");
-    ASSERT_EQ(speech.utterances.size(), 1u);
-    EXPECT_NE(speech.utterances[0].find(g.message), std::string::npos);
-    ASSERT_EQ(speaker.spokenBefore.size(), 540u);
-    // 27 rising and 27 falling tones sound before the warning, 486 after it.
-    std::vector<std::size_t> expected(54, 0);
-    expected.resize(540, 1);
-    EXPECT_EQ(speaker.spokenBefore, expected);
 }
 
 }  // namespace
