@@ -19,6 +19,7 @@
 #include "platform/terminal/speaker_wav.h"
 #include "platform/core/square_wave.h"
 #include "support/headless.h"
+#include "voyage/jump_sounds.h"
 
 namespace {
 
@@ -48,7 +49,7 @@ double fullLevelShare(const std::function<void(Console&)>& effect) {
         quarnvol::testing::Headless h;
         auto wav = quarnvol::platform::openWavSpeaker(path.string(), h.clock);
         if (!wav) return 0;
-        Console con(h.g, quarnvol::Devices{h.screen, h.display, h.keys, h.speech, *wav, h.clock, h.random, h.files});
+        Console con(h.g, quarnvol::Devices{h.screen, h.display, h.keys, h.speech, *wav, h.clock, h.files}, h.dice);
         effect(con);
     }
     const std::vector<std::int16_t> samples = samplesOf(path);
@@ -69,10 +70,10 @@ void measureEffect(benchmark::State& state, const std::function<void(Console&)>&
 }
 
 void BM_SirenEnvelope(benchmark::State& state) {
-    measureEffect(state, [](Console& con) { con.policeSiren("WARNING space PIGS on radar"); });
+    measureEffect(state, [](Console& con) { quarnvol::policeSiren(con, "WARNING space PIGS on radar"); });
 }
-void BM_WarpSweepEnvelope(benchmark::State& state) { measureEffect(state, &Console::warpSweep); }
-void BM_DockingSweepEnvelope(benchmark::State& state) { measureEffect(state, &Console::dockingSweep); }
+void BM_WarpSweepEnvelope(benchmark::State& state) { measureEffect(state, quarnvol::warpSweep); }
+void BM_DockingSweepEnvelope(benchmark::State& state) { measureEffect(state, quarnvol::dockingSweep); }
 BENCHMARK(BM_SirenEnvelope)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_WarpSweepEnvelope)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_DockingSweepEnvelope)->Unit(benchmark::kMillisecond)->Iterations(3);

@@ -23,15 +23,15 @@ ScreenId dockedLoop(Console& con) {
     GameState& g = con.g;
     printStatusLines(con);
     g.reviewScreen = ReviewScreen::Docked;
-    con.showMessage(std::string(g.dockedPrompts[static_cast<std::size_t>(con.randomWhole(1, 7))]));
+    con.out.showMessage(std::string(g.dockedPrompts[static_cast<std::size_t>(con.dice.randomWhole(1, 7))]));
     int choice = 1;
     for (;;) {
         drawMenu(con, menuItems, choice);
-        con.readKey(menuKeys);
+        con.keys.readKey(menuKeys);
         switch (menuAction(g, MenuKeys{4, menuLetters}, choice)) {
             case MenuAction::Chosen: return commands[static_cast<std::size_t>(choice - 1)];
             case MenuAction::Moved: break;
-            case MenuAction::Other: con.repeatMessage(); break;
+            case MenuAction::Other: con.out.repeatMessage(); break;
         }
     }
 }

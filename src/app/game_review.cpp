@@ -10,6 +10,7 @@
 #include "voyage/destination.h"
 #include "voyage/endings.h"
 #include "voyage/jump.h"
+#include "voyage/ship_status.h"
 
 namespace quarnvol {
 
@@ -26,5 +27,6 @@ void GameReview::repeatOffer() { showOffer(con_, DealLines::DealOnly); }
 void GameReview::repeatManifestEntry() { showManifestEntry(con_, DealLines::DealOnly); }
 void GameReview::repeatRetirement() { quarnvol::repeatRetirement(con_); }
 void GameReview::speakProfitHint() { writeProfitHint(con_, Channel::Spoken); }
+std::vector<std::string> GameReview::shipStatusLines() const { return quarnvol::shipStatusLines(con_.g); }
 
 }  // namespace quarnvol

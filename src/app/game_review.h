@@ -6,7 +6,8 @@ namespace quarnvol {
 
 class Console;
 
-// The review keys' redraws, each handed to the routine that owns the screen.
+// The review keys' redraws, each handed to the routine that owns the screen,
+// and the ship's status as the voyage tells it.
 class GameReview final : public ReviewScreens {
 public:
     explicit GameReview(Console& con) : con_(con) {}
@@ -23,6 +24,7 @@ public:
     void repeatManifestEntry() override;
     void repeatRetirement() override;
     void speakProfitHint() override;
+    [[nodiscard]] std::vector<std::string> shipStatusLines() const override;
 
 private:
     Console& con_;

@@ -20,19 +20,19 @@ void tellOfFault(Console& con, const TableFault& fault) {
     g.reviewScreen = ReviewScreen::None;
     g.reviewInfo = ReviewInfo::None;
     g.instructionsWaiting = 0;
-    con.clearScreen();
+    con.out.clearScreen();
     g.messageAtBottom = 0;
-    con.speakMessage("Captain the ship's log is garbled " + std::string(fault.what()) + " so the voyage ends here");
+    con.out.speakMessage("Captain the ship's log is garbled " + std::string(fault.what()) + " so the voyage ends here");
     g.messageAtBottom = 1;
-    con.speakMessage(std::string(g.pressKeyText));
-    con.readKey();
+    con.out.speakMessage(std::string(g.pressKeyText));
+    con.keys.readKey();
     endProgram(con);
 }
 
 template <typename FirstScreen>
 int runGuarded(Console& con, FirstScreen first) {
     GameReview review(con);
-    con.setReview(review);
+    con.keys.setReview(review);
     try {
         for (ScreenId next = first(); next != ScreenId::End;) next = enterScreen(con, next);
     } catch (const TableFault& fault) {

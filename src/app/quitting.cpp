@@ -7,17 +7,17 @@ namespace quarnvol {
 
 ScreenId confirmGoStraight(Console& con) {
     GameState& g = con.g;
-    con.clearScreen();
+    con.out.clearScreen();
     for (int i = 0; i < 3; ++i) {
-        con.beep();
-        con.pause(0.2);
+        con.sound.beep();
+        con.sound.pause(0.2);
     }
-    con.setConsoleColour(colour::blinkingWhite);
-    con.speakMessage("Captain are you sure that you want to go straight");
+    con.out.setConsoleColour(colour::blinkingWhite);
+    con.out.speakMessage("Captain are you sure that you want to go straight");
     // normal white from here to the end of the run, whatever the answer
-    con.setConsoleColour(colour::normalWhite);
-    const Answer answer = con.askYesNoExit();
-    con.clearScreen();
+    con.out.setConsoleColour(colour::normalWhite);
+    const Answer answer = askYesNoExit(con);
+    con.out.clearScreen();
     if (answer != Answer::Yes && g.reviewInfo == ReviewInfo::LicenceNotice) {
         writeDockedHeader(con, Channel::Spoken);
         return ScreenId::PayLicence;
@@ -32,8 +32,8 @@ ScreenId confirmGoStraight(Console& con) {
 }
 
 ScreenId endProgram(Console& con) {
-    con.clearScreen();
-    con.present();
+    con.out.clearScreen();
+    con.out.present();
     return ScreenId::End;
 }
 

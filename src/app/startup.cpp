@@ -45,26 +45,26 @@ namespace {
 // captain chose Exit.
 bool showTitle(Console& con) {
     GameState& g = con.g;
-    con.setUpScreen();
-    con.setConsoleColour(colour::brightGreen);
-    con.moveCursor(1, 35, true);
-    con.writeConsole(" Quarnvol", true);
+    con.out.setUpScreen();
+    con.out.setConsoleColour(colour::brightGreen);
+    con.out.moveCursor(1, 35, true);
+    con.out.writeConsole(" Quarnvol", true);
     setNewVoyageValues(g);
     placePlanets(con);
-    g.currentPlanet = static_cast<float>(con.randomWhole(1, planetCount));
-    con.setConsoleColour(colour::normalWhite);
-    con.moveCursor(22, 50);
-    con.writeConsole(" By", true);
-    con.setConsoleColour(colour::brightBlue);
-    con.moveCursor(24, 50);
-    con.writeConsole(" Brundelkay");
-    con.moveCursor(16, 1, true);
+    g.currentPlanet = static_cast<float>(con.dice.randomWhole(1, planetCount));
+    con.out.setConsoleColour(colour::normalWhite);
+    con.out.moveCursor(22, 50);
+    con.out.writeConsole(" By", true);
+    con.out.setConsoleColour(colour::brightBlue);
+    con.out.moveCursor(24, 50);
+    con.out.writeConsole(" Brundelkay");
+    con.out.moveCursor(16, 1, true);
     if (g.soundMode == SoundMode::On) g.musicOn = 1;
-    con.speakMessage(" Would you like to read the instructions");
-    const Answer answer = con.askYesNoExit();
+    con.out.speakMessage(" Would you like to read the instructions");
+    const Answer answer = askYesNoExit(con);
     if (answer == Answer::Exit) return false;
     if (answer == Answer::Yes) {
-        con.clearScreen();
+        con.out.clearScreen();
         g.musicOn = 0;
         showInstructions(con);
     }
@@ -75,17 +75,17 @@ void drawInstructionsPage(Console& con) {
     GameState& g = con.g;
     // The colour sequence ends its own line: written where F2 finds the
     // cursor, after the message on row 25, it would scroll the page.
-    con.moveCursor(1, 1);
-    con.setConsoleColour(colour::brightGreen);
-    con.moveCursor(1, 35);
-    con.writeConsole("Quarnvol", true);
-    con.setConsoleColour(colour::brightBlue);
-    con.moveCursor(3, 1);
+    con.out.moveCursor(1, 1);
+    con.out.setConsoleColour(colour::brightGreen);
+    con.out.moveCursor(1, 35);
+    con.out.writeConsole("Quarnvol", true);
+    con.out.setConsoleColour(colour::brightBlue);
+    con.out.moveCursor(3, 1);
     for (std::size_t line = 1; line < g.instructionLines.size(); ++line) {
-        con.writeConsole("         " + std::string(g.instructionLines[line]), true);
+        con.out.writeConsole("         " + std::string(g.instructionLines[line]), true);
     }
     g.messageAtBottom = 1;
-    con.speakMessage("          " + std::string(g.pressKeyText));
+    con.out.speakMessage("          " + std::string(g.pressKeyText));
 }
 
 }  // namespace
@@ -96,9 +96,9 @@ void placePlanets(Console& con) {
     const int farthest = static_cast<int>(farthestCoordinate);
     for (int i = 1; i <= planetCount; ++i) {
         do {
-            g.planetX[i] = static_cast<float>(con.randomWhole(nearest, farthest));
-            g.planetY[i] = static_cast<float>(con.randomWhole(nearest, farthest));
-            g.planetZ[i] = static_cast<float>(con.randomWhole(nearest, farthest));
+            g.planetX[i] = static_cast<float>(con.dice.randomWhole(nearest, farthest));
+            g.planetY[i] = static_cast<float>(con.dice.randomWhole(nearest, farthest));
+            g.planetZ[i] = static_cast<float>(con.dice.randomWhole(nearest, farthest));
         } while (tooCloseToEarlierPlanet(g, i));
     }
 }
@@ -112,7 +112,7 @@ void showInstructions(Console& con) {
         return;
     }
     g.instructionsWaiting = 1;
-    con.readKey();
+    con.keys.readKey();
     g.messageAtBottom = 0;
     g.instructionsWaiting = 0;
     if (g.soundMode == SoundMode::On) g.musicOn = 1;
@@ -122,12 +122,12 @@ ScreenId startProgram(Console& con) {
     GameState& g = con.g;
     g.commandLine = normalisedCommandLine(g.commandLine);
     g.soundMode = g.commandLine.empty() ? SoundMode::On : SoundMode::Off;
-    con.reseedFromClock();
+    con.dice.reseedFromClock();
     loadTables(g);
     if (!showTitle(con)) return ScreenId::EndProgram;
-    con.clearScreen();
-    con.speakMessage("Captain is this to be the start of a new voyage");
-    const Answer answer = con.askYesNoExit();
+    con.out.clearScreen();
+    con.out.speakMessage("Captain is this to be the start of a new voyage");
+    const Answer answer = askYesNoExit(con);
     g.musicOn = 0;
     if (answer == Answer::Exit) return ScreenId::EndProgram;
     if (answer == Answer::No) resumeGame(con);

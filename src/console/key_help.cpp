@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "console/ship_status.h"
+#include "state/table_reads.h"
 #include "text/letters.h"
 
 namespace quarnvol {
@@ -121,6 +121,8 @@ std::string lettersLine(const KeyGuide& keys) {
 }
 
 }  // namespace
+
+bool hasShipStatus(const GameState& g) { return isPlanetNumber(g, g.currentPlanet); }
 
 bool hintsProfit(ReviewInfo info) {
     return info == ReviewInfo::Offer || info == ReviewInfo::ManifestEntry || info == ReviewInfo::Retirement;

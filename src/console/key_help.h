@@ -19,6 +19,9 @@ constexpr char standInOf(platform::ScanCode functionKey) {
     return functionKeyStandIns[static_cast<std::size_t>(number)];
 }
 
+// Whether F8 has a ship's status to tell yet: the voyage has its planet.
+bool hasShipStatus(const GameState& g);
+
 // Whether F5 gives the profit hint beside this information.
 bool hintsProfit(ReviewInfo info);
 

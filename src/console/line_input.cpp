@@ -30,7 +30,7 @@ enum class Refusal { LineFull, TypesNothing };
 class TypedLine {
 public:
     explicit TypedLine(Console& con)
-        : con_(con), row_(con.screen().cursorRow()), firstColumn_(con.screen().cursorColumn()) {}
+        : con_(con), row_(con.out.screen().cursorRow()), firstColumn_(con.out.screen().cursorColumn()) {}
 
     void add(char c) {
         if (firstColumn_ + static_cast<int>(text_.size()) > lastTypedColumn) {
@@ -38,28 +38,28 @@ public:
             return;
         }
         text_ += c;
-        con_.writeDirect(std::string(1, c));
-        con_.echo(spokenCharacter(c));
+        con_.out.writeDirect(std::string(1, c));
+        con_.out.echo(spokenCharacter(c));
     }
     // Backspace: the voice says the character taken back.
     void takeBack() {
         if (text_.empty()) return;
-        con_.echo(spokenCharacter(text_.back()));
+        con_.out.echo(spokenCharacter(text_.back()));
         eraseLast();
     }
     // Escape: the voice says so once, not each character.
     void clear() {
         if (text_.empty()) return;
         while (!text_.empty()) eraseLast();
-        con_.echo("line cleared");
+        con_.out.echo("line cleared");
     }
     // A beep each time; the voice says why the first time.
     void refuse(Refusal why) {
-        con_.beepAndGoOn();
+        con_.sound.beepAndGoOn();
         bool& told = why == Refusal::LineFull ? toldFull_ : toldNothing_;
         if (told) return;
         told = true;
-        con_.echo(why == Refusal::LineFull ? "the line is full" : "that key types nothing here");
+        con_.out.echo(why == Refusal::LineFull ? "the line is full" : "that key types nothing here");
     }
     [[nodiscard]] const std::string& text() const { return text_; }
 
@@ -67,9 +67,9 @@ private:
     void eraseLast() {
         text_.pop_back();
         const int column = firstColumn_ + static_cast<int>(text_.size());
-        con_.moveCursor(row_, column);
-        con_.writeDirect(" ");
-        con_.moveCursor(row_, column);
+        con_.out.moveCursor(row_, column);
+        con_.out.writeDirect(" ");
+        con_.out.moveCursor(row_, column);
     }
 
     Console& con_;
@@ -85,9 +85,9 @@ private:
 std::string readTypedLine(Console& con) {
     TypedLine line(con);
     for (;;) {
-        const platform::KeyPress key = con.readTypedKey();
+        const platform::KeyPress key = con.keys.readTypedKey();
         if (isHelpKey(key)) {
-            con.sayLines(typedLineHelpLines());
+            con.out.sayLines(typedLineHelpLines());
             continue;
         }
         // an extended key is refused with the control characters
@@ -106,7 +106,7 @@ std::string readTypedLine(Console& con) {
 }
 
 std::string readInputField(Console& con) {
-    con.writeDirect("? ");
+    con.out.writeDirect("? ");
     return withoutOuterBlanks(readTypedLine(con));
 }
 

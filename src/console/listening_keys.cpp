@@ -1,9 +1,7 @@
-// The keys for playing by ear: F6 and F7 step back and forth through what
-// was said, F8 says the ship's status, F9 what the keys do here. Each is
-// only heard; the screen stays as it is and the key wait goes on.
-#include "console/console.h"
+// The keys for playing by ear, heard without a change on the screen.
+#include "console/listening_keys.h"
+
 #include "console/key_help.h"
-#include "console/ship_status.h"
 
 namespace quarnvol {
 
@@ -16,31 +14,27 @@ bool isKey(const GameState& g, ScanCode scanCode) {
     if (g.firstKeyCode == 0) return g.keyCode == platform::keyCode(scanCode);
     return g.keyText.size() == 1 && g.keyText.front() == standInOf(scanCode);
 }
+
+// Heard again, not said anew: the history does not take it in, so that the
+// next step goes on from here.
+void hearAgain(Channels& out, const std::optional<std::string>& utterance, std::string_view atTheEnd) {
+    out.sayAgain(utterance ? *utterance : atTheEnd);
+}
 }  // namespace
 
-bool Console::handleListeningKey(const KeyGuide& keys) {
-    if (isKey(g, ScanCode::F6)) {
-        hearAgain(history_.stepBack(), "first message");
-    } else if (isKey(g, ScanCode::F7)) {
-        hearAgain(history_.stepForward(), "last message");
-    } else if (isKey(g, ScanCode::F8) && hasShipStatus(g)) {
-        sayLines(shipStatusLines(g));
-    } else if (isKey(g, ScanCode::F9)) {
-        sayLines(keyHelpLines(g, keys));
+bool ListeningKeys::answer(const KeyGuide& keys, ReviewScreens* review) {
+    if (isKey(g_, ScanCode::F6)) {
+        hearAgain(out_, out_.history().stepBack(), "first message");
+    } else if (isKey(g_, ScanCode::F7)) {
+        hearAgain(out_, out_.history().stepForward(), "last message");
+    } else if (isKey(g_, ScanCode::F8) && hasShipStatus(g_)) {
+        out_.sayLines(reviewScreensSet(review).shipStatusLines());
+    } else if (isKey(g_, ScanCode::F9)) {
+        out_.sayLines(keyHelpLines(g_, keys));
     } else {
         return false;
     }
     return true;
-}
-
-void Console::sayLines(const std::vector<std::string>& lines) {
-    for (const std::string& line : lines) say(line);
-}
-
-// Heard again, not said anew: the history does not take it in, so that the
-// next step goes on from here.
-void Console::hearAgain(const std::optional<std::string>& utterance, std::string_view atTheEnd) {
-    dev_.speech.speak(utterance ? *utterance : atTheEnd);
 }
 
 }  // namespace quarnvol

@@ -43,10 +43,29 @@ MenuAction menuAction(const GameState& g, const MenuKeys& menu, int& highlight) 
 }
 
 void drawMenu(Console& con, std::span<const std::string_view> items, int highlight) {
-    con.moveCursor(firstMenuRow, 1);
-    for (auto item : items) con.writeDirect(item, true);
-    con.moveCursor(firstMenuRow - 1 + highlight, 1);
-    con.writeHighlight(items[static_cast<std::size_t>(highlight - 1)]);
+    con.out.moveCursor(firstMenuRow, 1);
+    for (auto item : items) con.out.writeDirect(item, true);
+    con.out.moveCursor(firstMenuRow - 1 + highlight, 1);
+    con.out.writeHighlight(items[static_cast<std::size_t>(highlight - 1)]);
+}
+
+Answer askYesNoExit(Console& con) {
+    static constexpr std::string_view items[] = {" Yes", " No", " Exit"};
+    static constexpr std::string_view letters = "yne";
+    static constexpr KeyGuide keys{true, items, letters, "Any other key says the question again"};
+    int choice = 1;
+    for (;;) {
+        drawMenu(con, items, choice);
+        con.keys.readKey(keys);
+        switch (menuAction(con.g, MenuKeys{3, letters}, choice)) {
+            case MenuAction::Chosen: return static_cast<Answer>(choice - 1);
+            case MenuAction::Moved: break;
+            case MenuAction::Other:
+                con.out.repeatMessage();
+                choice = 1;
+                break;
+        }
+    }
 }
 
 }  // namespace quarnvol

@@ -18,6 +18,9 @@ struct MenuKeys {
 
 enum class MenuAction { Chosen, Moved, Other };
 
+// The Yes/No/Exit question's answer.
+enum class Answer { Yes, No, Exit };
+
 // What the key just read does to a menu whose highlight is on item
 // `highlight` (1..count). Enter chooses the highlighted item and a first
 // letter its own (Chosen); Tab, Right and Down move the highlight on, Up,
@@ -28,5 +31,9 @@ MenuAction menuAction(const GameState& g, const MenuKeys& menu, int& highlight);
 // The items one a row from row 18, straight to the screen, then the
 // highlighted one again through the console channel, so that it is spoken.
 void drawMenu(Console& con, std::span<const std::string_view> items, int highlight);
+
+// The Yes/No/Exit menu under the crew's question; any other key says the
+// question again.
+Answer askYesNoExit(Console& con);
 
 }  // namespace quarnvol

@@ -1,8 +1,13 @@
 #pragma once
 
+#include <stdexcept>
+#include <string>
+#include <vector>
+
 namespace quarnvol {
 
-// The review keys redraw screens that other parts of the game own. The key
+// The review keys redraw screens that other parts of the game own, and the
+// status key tells what the voyage knows of the ship. The key
 // routine picks the screen from the review marks of the game state and calls
 // its owner through this interface; the owner draws and returns, and the key
 // wait goes on.
@@ -22,6 +27,16 @@ public:
     virtual void repeatManifestEntry() = 0;    // F4, ReviewInfo::ManifestEntry
     virtual void repeatRetirement() = 0;       // F4, ReviewInfo::Retirement
     virtual void speakProfitHint() = 0;        // F5, beside an offer, an entry or the retirement
+    // F8, once the voyage has its planet: the ship's status, one utterance a
+    // line, heard without a change on the screen
+    [[nodiscard]] virtual std::vector<std::string> shipStatusLines() const = 0;
 };
+
+// The review screens the key routine was given: a review key that comes
+// before they are set is a fault of the program.
+inline ReviewScreens& reviewScreensSet(ReviewScreens* review) {
+    if (review == nullptr) throw std::logic_error("a review key came before the review screens were set");
+    return *review;
+}
 
 }  // namespace quarnvol

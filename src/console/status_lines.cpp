@@ -10,22 +10,22 @@
 namespace quarnvol {
 
 void printStatusLines(Console& con, Channel channel) {
-    con.moveCursor(12, 1);
-    con.write(" There Be", channel);
-    con.write(formatNumber(con.g.emptyHolds), channel);
-    con.write("Empty Cargo Holds ", channel, true);
-    con.moveCursor(14, 1);
+    con.out.moveCursor(12, 1);
+    con.out.write(" There Be", channel);
+    con.out.write(formatNumber(con.g.emptyHolds), channel);
+    con.out.write("Empty Cargo Holds ", channel, true);
+    con.out.moveCursor(14, 1);
     printCashLine(con, channel);
 }
 
 void printCashLine(Console& con, Channel channel) {
     const float cash = con.g.cash;
     if (cash >= 0) {
-        con.write(" We Got ", channel);
+        con.out.write(" We Got ", channel);
         printMoney(con, cash, channel);
     } else {
         // the silent form has lost its trailing blank
-        con.write(con.resolved(channel) == Channel::Spoken ? " We Owe " : " We Owe", channel);
+        con.out.write(con.out.resolved(channel) == Channel::Spoken ? " We Owe " : " We Owe", channel);
         printMoney(con, std::fabs(cash), channel);
     }
 }
@@ -38,32 +38,32 @@ ScaledMoney scaleMoney(float thousands) {
 
 void printMoney(Console& con, float amount, Channel channel) {
     const ScaledMoney money = scaleMoney(amount);
-    con.write(money.number, channel);
-    con.write(money.unit, channel);
+    con.out.write(money.number, channel);
+    con.out.write(money.unit, channel);
 }
 
 // The dollar sign is seen but not spoken; the amount is always spoken.
 void printReportAmount(Console& con, int row, float dollars) {
-    con.moveCursor(row, 58);
-    con.writeDirect("$", true);
-    con.moveCursor(row, 59);
-    con.writeConsole(formatWithTemplate(dollars, "#,###,###,###,###"), true);
+    con.out.moveCursor(row, 58);
+    con.out.writeDirect("$", true);
+    con.out.moveCursor(row, 59);
+    con.out.writeConsole(formatWithTemplate(dollars, "#,###,###,###,###"), true);
 }
 
 // The word Day stands in the same columns either way; only the spoken form
 // writes the blank before it.
 void writeDockedHeader(Console& con, Channel channel) {
     const PlanetRecord& planet = planetAt(con.g, con.g.currentPlanet);
-    const bool spoken = con.resolved(channel) == Channel::Spoken;
-    con.moveCursor(1, 1);
-    con.write(" Captain We Be Docked orbetting planet ", channel);
-    con.write(planet.name, channel);
-    con.write("  ", channel);
-    con.write(planet.typeCode, channel, true);
-    con.moveCursor(1, spoken ? 68 : 69);
-    con.write(spoken ? " Day" : "Day", channel, true);
-    con.moveCursor(1, 73);
-    con.write(formatWithTemplate(con.g.day, "#,###"), channel, true);
+    const bool spoken = con.out.resolved(channel) == Channel::Spoken;
+    con.out.moveCursor(1, 1);
+    con.out.write(" Captain We Be Docked orbetting planet ", channel);
+    con.out.write(planet.name, channel);
+    con.out.write("  ", channel);
+    con.out.write(planet.typeCode, channel, true);
+    con.out.moveCursor(1, spoken ? 68 : 69);
+    con.out.write(spoken ? " Day" : "Day", channel, true);
+    con.out.moveCursor(1, 73);
+    con.out.write(formatWithTemplate(con.g.day, "#,###"), channel, true);
 }
 
 }  // namespace quarnvol

@@ -32,7 +32,7 @@ void completePurchase(Console& con, MerchantOffer& offer, const GoodsRecord& lot
     stowLot(g, offer);
     g.cash -= price;
     g.emptyHolds -= lot.quantity;
-    g.dealDays = static_cast<float>(con.randomWhole(2, 4));
+    g.dealDays = static_cast<float>(con.dice.randomWhole(2, 4));
     g.day += g.dealDays;
     nextMerchant(g);
     printStatusLines(con);
@@ -62,9 +62,9 @@ std::string buyCurrentLot(Console& con) {
 
 void attemptPurchase(Console& con) {
     GameState& g = con.g;
-    con.speakMessage(buyCurrentLot(con));
-    if (g.soundMode == SoundMode::On && g.dealDone == 1) con.startJingle();
-    con.readKey();
+    con.out.speakMessage(buyCurrentLot(con));
+    if (g.soundMode == SoundMode::On && g.dealDone == 1) con.sound.startJingle();
+    con.keys.readKey();
 }
 
 }  // namespace
@@ -74,7 +74,7 @@ ScreenId runBuying(Console& con) {
     g.servedSkips = 1;
     g.dealIndex = 1;
     for (;;) {
-        con.clearScreen();
+        con.out.clearScreen();
         writeDockedHeader(con, Channel::Direct);
         if (g.offers[static_cast<std::size_t>(g.dealIndex)].served) {
             g.servedSkips += 1;

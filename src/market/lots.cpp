@@ -3,7 +3,6 @@
 #include <string>
 
 #include "console/console.h"
-#include "console/ship_status.h"
 #include "console/status_lines.h"
 #include "state/table_reads.h"
 #include "text/number_text.h"
@@ -25,34 +24,40 @@ float lotPrice(const GoodsRecord& lot, float priceIndex) {
     return lot.basePrice * (priceIndex / 100.0f + 1.0f);
 }
 
+std::string lotUnit(const GameState& g, const GoodsRecord& lot) {
+    std::string unit(g.unitNames[static_cast<std::size_t>(lot.unit)]);
+    if (lot.quantity > 1) unit += 's';
+    return unit;
+}
+
 void writeLotSize(Console& con, const GoodsRecord& lot) {
-    con.writeConsole(formatNumber(lot.quantity));
-    con.writeConsole(lotUnit(con.g, lot));
+    con.out.writeConsole(formatNumber(lot.quantity));
+    con.out.writeConsole(lotUnit(con.g, lot));
 }
 
 void writeSpokenPrice(Console& con, float price) { printMoney(con, price, Channel::Spoken); }
 
 void writeDealLines(Console& con, std::string_view heading, std::string_view afterNumber, const GoodsRecord& lot,
                     std::string_view beforePrice, float price) {
-    con.moveCursor(3, 1);
-    con.writeConsole(heading);
-    con.writeConsole(formatNumber(static_cast<float>(con.g.dealIndex)));
-    con.writeConsole(afterNumber, true);
+    con.out.moveCursor(3, 1);
+    con.out.writeConsole(heading);
+    con.out.writeConsole(formatNumber(static_cast<float>(con.g.dealIndex)));
+    con.out.writeConsole(afterNumber, true);
 
-    con.moveCursor(5, 1);
+    con.out.moveCursor(5, 1);
     writeLotSize(con, lot);
-    con.writeConsole(" of " + std::string(lot.name) + std::string(beforePrice));
+    con.out.writeConsole(" of " + std::string(lot.name) + std::string(beforePrice));
     writeSpokenPrice(con, price);
 }
 
 Answer askAboutDeal(Console& con, std::span<const std::string_view> prompts) {
-    const int pick = con.randomWhole(1, 7);
-    con.showMessage(std::string(prompts[static_cast<std::size_t>(pick)]));
-    return con.askYesNoExit();
+    const int pick = con.dice.randomWhole(1, 7);
+    con.out.showMessage(std::string(prompts[static_cast<std::size_t>(pick)]));
+    return askYesNoExit(con);
 }
 
 ScreenId leaveMarket(Console& con) {
-    con.clearScreen();
+    con.out.clearScreen();
     writeDockedHeader(con, Channel::Spoken);
     con.g.reviewInfo = ReviewInfo::None;
     return ScreenId::DockedLoop;

@@ -4,6 +4,7 @@
 // price at a price index, and the planet types that decide the index.
 
 #include <span>
+#include <string>
 #include <string_view>
 
 #include "console/console.h"
@@ -24,6 +25,9 @@ bool planetHasType(const PlanetRecord& planet, int type);
 
 // basePrice x (index / 100 + 1), thousands of dollars, single precision.
 float lotPrice(const GoodsRecord& lot, float priceIndex);
+
+// The unit word that follows a lot's quantity: "ton", or "tons" above one.
+std::string lotUnit(const GameState& g, const GoodsRecord& lot);
 
 // The quantity and the unit word, "s" added above 1, through the console
 // channel: " 5 cartons".

@@ -23,7 +23,7 @@ void moveOfferWindow(GameState& g) {
 // 5 to 16 percent where the goods are bought cheaply, 18 to 29 elsewhere.
 int drawPriceIndex(Console& con, const GoodsRecord& lot) {
     const int base = planetHasType(currentPlanetRecord(con.g), lot.buyType) ? 5 : 18;
-    return con.randomWhole(base, base + 11);
+    return con.dice.randomWhole(base, base + 11);
 }
 
 }  // namespace
@@ -35,7 +35,7 @@ void generateOffers(Console& con) {
     const int last = tableIndex(g.offerStart + g.offerSpan) - 1;
     for (int m = 1; m <= merchantCount; ++m) {
         MerchantOffer& offer = g.offers[m];
-        offer.goodsNumber = static_cast<float>(con.randomWhole(first, last));
+        offer.goodsNumber = static_cast<float>(con.dice.randomWhole(first, last));
         offer.priceIndex = static_cast<float>(drawPriceIndex(con, goodsRecord(g, offer.goodsNumber)));
         offer.served = false;
     }
@@ -49,10 +49,10 @@ void showOffer(Console& con, DealLines lines) {
 
     writeDealLines(con, " merchant #", " is offering", lot, " for ", lotPrice(lot, offer.priceIndex));
 
-    con.moveCursor(7, 1);
-    con.writeConsole(" price index =");
-    con.writeConsole(formatNumber(offer.priceIndex));
-    con.writeConsole(" percent");
+    con.out.moveCursor(7, 1);
+    con.out.writeConsole(" price index =");
+    con.out.writeConsole(formatNumber(offer.priceIndex));
+    con.out.writeConsole(" percent");
 
     if (lines == DealLines::DealOnly) return;
     g.hintGoods = tableIndex(offer.goodsNumber);

@@ -31,10 +31,10 @@ std::string sellHalf(const GameState& g) {
 }  // namespace
 
 void writeProfitHint(Console& con, Channel channel) {
-    con.moveCursor(9, 1);
-    con.write(goodsLine(con.g), channel, true);
-    con.write(buyHalf(con.g), channel);
-    con.write(sellHalf(con.g), channel, true);
+    con.out.moveCursor(9, 1);
+    con.out.write(goodsLine(con.g), channel, true);
+    con.out.write(buyHalf(con.g), channel);
+    con.out.write(sellHalf(con.g), channel, true);
 }
 
 }  // namespace quarnvol

@@ -18,7 +18,7 @@ CargoEntry& currentEntry(GameState& g) { return g.cargo[static_cast<std::size_t>
 // 49 to 97 percent where the goods sell dearest, 22 to 43 elsewhere.
 int drawOfferedIndex(Console& con, const GoodsRecord& lot) {
     const int base = planetHasType(currentPlanetRecord(con.g), lot.sellType) ? 49 : 22;
-    return con.randomWhole(base, 2 * base - 1);
+    return con.dice.randomWhole(base, 2 * base - 1);
 }
 
 void wrapDealIndex(GameState& g) {
@@ -28,9 +28,9 @@ void wrapDealIndex(GameState& g) {
 ScreenId reportSoldOut(Console& con) {
     GameState& g = con.g;
     g.reviewInfo = ReviewInfo::None;
-    con.speakMessage("Like Wow Captain We sold all of our stash " + std::string(g.pressKeyText));
-    con.readKey();
-    con.clearScreen();
+    con.out.speakMessage("Like Wow Captain We sold all of our stash " + std::string(g.pressKeyText));
+    con.keys.readKey();
+    con.out.clearScreen();
     writeDockedHeader(con, Channel::Direct);
     return ScreenId::DockedLoop;
 }
@@ -54,7 +54,7 @@ bool sellCurrentEntry(Console& con) {
     g.cash += lotPrice(lot, entry.offeredIndex);
     g.emptyHolds += lot.quantity;
     removeCurrentEntry(g);
-    g.dealDays = static_cast<float>(con.randomWhole(1, 4));
+    g.dealDays = static_cast<float>(con.dice.randomWhole(1, 4));
     g.day += g.dealDays;
     return g.cash >= g.trillionMark;
 }
@@ -62,10 +62,10 @@ bool sellCurrentEntry(Console& con) {
 void closeTheDeal(Console& con) {
     GameState& g = con.g;
     printStatusLines(con);
-    con.speakMessage("Captain its a done deal " + std::string(g.pressKeyText));
-    if (g.soundMode == SoundMode::On) con.startJingle();
+    con.out.speakMessage("Captain its a done deal " + std::string(g.pressKeyText));
+    if (g.soundMode == SoundMode::On) con.sound.startJingle();
     g.reviewInfo = ReviewInfo::None;
-    con.readKey();
+    con.keys.readKey();
 }
 
 }  // namespace
@@ -86,12 +86,12 @@ void showManifestEntry(Console& con, DealLines lines) {
     writeDealLines(con, " CARGO manifest #", " is", lot, " We are being offerd ", lotPrice(lot, entry.offeredIndex));
     g.hintGoods = tableIndex(entry.goodsNumber);
 
-    con.moveCursor(7, 1);
-    con.writeConsole(" price index =");
-    con.writeConsole(formatNumber(entry.offeredIndex));
-    con.writeConsole("percent we bought it at");
-    con.writeConsole(formatNumber(entry.boughtIndex));
-    con.writeConsole("percent", true);
+    con.out.moveCursor(7, 1);
+    con.out.writeConsole(" price index =");
+    con.out.writeConsole(formatNumber(entry.offeredIndex));
+    con.out.writeConsole("percent we bought it at");
+    con.out.writeConsole(formatNumber(entry.boughtIndex));
+    con.out.writeConsole("percent", true);
 
     if (lines == DealLines::DealOnly) return;
     writeProfitHint(con, Channel::Direct);
@@ -103,7 +103,7 @@ ScreenId runSelling(Console& con) {
     for (;;) {
         g.reviewInfo = ReviewInfo::ManifestEntry;
         if (g.cargoCount == 0) return reportSoldOut(con);
-        con.clearScreen();
+        con.out.clearScreen();
         writeDockedHeader(con, Channel::Direct);
         showManifestEntry(con);
         const Answer answer = askAboutDeal(con, g.sellPrompts);

@@ -52,8 +52,8 @@ enum class Choice { Go, NameAgain, BackToReport };
 enum class Written { Done, Failed, NameTaken };
 
 Choice ask(Console& con, std::string question) {
-    con.speakMessage(std::move(question));
-    const Answer answer = con.askYesNoExit();
+    con.out.speakMessage(std::move(question));
+    const Answer answer = askYesNoExit(con);
     if (answer == Answer::Yes) return Choice::Go;
     return answer == Answer::No ? Choice::NameAgain : Choice::BackToReport;
 }
@@ -82,23 +82,23 @@ private:
     // True when the captain typed a name the game can use; it is then in
     // saveFileName.
     bool takeFileName() {
-        con_.clearScreen();
+        con_.out.clearScreen();
         if (!notice_.empty()) {
-            con_.speakMessage(std::move(notice_));
+            con_.out.speakMessage(std::move(notice_));
             notice_.clear();
         }
-        con_.moveCursor(12, 1);
-        con_.writeConsole(" Enter Game File Name ");
-        con_.moveCursor(12, 23);
+        con_.out.moveCursor(12, 1);
+        con_.out.writeConsole(" Enter Game File Name ");
+        con_.out.moveCursor(12, 23);
         g_.typedName = readTypedLine(con_);
-        con_.clearScreen();
+        con_.out.clearScreen();
         if (g_.typedName.empty()) {
-            con_.beep();
+            con_.sound.beep();
             return false;
         }
         g_.saveFileName = saveFileNameFor(g_.typedName);
         if (const std::optional<std::string_view> fault = nameFault(g_.typedName, g_.saveFileName)) {
-            con_.beep();
+            con_.sound.beep();
             notice_ = "Captain that name will not do " + std::string(*fault);
             return false;
         }
@@ -114,7 +114,7 @@ private:
         existing_ = listedSavedGame(con_.files(), nameOnDisk_);
         for (;;) {
             if (existing_) {
-                con_.clearScreen();
+                con_.out.clearScreen();
                 const Choice replace = ask(
                     con_, "Captain a file named " + platform::cp437FromUtf8(*existing_) + " already exists over write");
                 if (replace != Choice::Go) return replace;
@@ -128,8 +128,8 @@ private:
     }
 
     Written writeGame() {
-        con_.clearScreen();
-        con_.speakMessage("Saving file " + platform::cp437FromUtf8(existing_.value_or(nameOnDisk_)));
+        con_.out.clearScreen();
+        con_.out.speakMessage("Saving file " + platform::cp437FromUtf8(existing_.value_or(nameOnDisk_)));
         const std::string contents = formatSavedGame(savedGameOf(g_));
         try {
             if (existing_) {
@@ -140,11 +140,11 @@ private:
         } catch (const platform::NameTaken&) {
             return Written::NameTaken;
         } catch (const platform::FileError& failure) {
-            con_.beep();
+            con_.sound.beep();
             notice_ = "Captain the game was not saved " + platform::cp437FromUtf8(failure.what());
             return Written::Failed;
         }
-        con_.writeConsole(" done", true);
+        con_.out.writeConsole(" done", true);
         return Written::Done;
     }
 
@@ -159,11 +159,11 @@ private:
 // does not sweep it away unheard.
 void tellWhyNotLoaded(Console& con, const std::string& why) {
     GameState& g = con.g;
-    con.clearScreen();  // the question and the name offered are over
-    con.speakMessage("Captain that saved game " + why + " a new voyage begins");
+    con.out.clearScreen();  // the question and the name offered are over
+    con.out.speakMessage("Captain that saved game " + why + " a new voyage begins");
     g.messageAtBottom = 1;
-    con.speakMessage(std::string(g.pressKeyText));
-    con.readKey();
+    con.out.speakMessage(std::string(g.pressKeyText));
+    con.keys.readKey();
     g.messageAtBottom = 0;
 }
 
@@ -213,15 +213,15 @@ ScreenId saveGame(Console& con) { return SaveDialogue(con).run(); }
 
 void resumeGame(Console& con) {
     GameState& g = con.g;
-    con.clearScreen();
+    con.out.clearScreen();
     const std::string question = "Captain is this the game that you wish to resume";
     for (const std::string& listed : savedGamesIn(con.files())) {
         g.listedFile = listed;
         g.shownGameName = shownNameOf(listed);
-        con.moveCursor(14, 1);
-        con.writeConsole(" " + g.shownGameName + "        ", true);
-        con.speakMessage(question);
-        if (con.askYesNoExit() == Answer::Yes) {
+        con.out.moveCursor(14, 1);
+        con.out.writeConsole(" " + g.shownGameName + "        ", true);
+        con.out.speakMessage(question);
+        if (askYesNoExit(con) == Answer::Yes) {
             loadChosenGame(con);
             return;
         }

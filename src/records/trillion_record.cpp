@@ -16,8 +16,8 @@ namespace quarnvol {
 namespace {
 
 void writeLine(Console& con, int row, const std::string& text) {
-    con.moveCursor(row, 1);
-    con.writeConsole(text, true);
+    con.out.moveCursor(row, 1);
+    con.out.writeConsole(text, true);
 }
 
 std::string dayCount(float days) { return formatWithTemplate(days, "#,###.#"); }
@@ -58,24 +58,24 @@ bool showStoredRecord(Console& con, const TrillionRecord& stored) {
 // the same is asked for again.
 std::string askForName(Console& con) {
     for (;;) {
-        con.moveCursor(20, 1);
-        con.writeConsole(" Enter Your Name ");
-        con.moveCursor(20, 18);
+        con.out.moveCursor(20, 1);
+        con.out.writeConsole(" Enter Your Name ");
+        con.out.moveCursor(20, 18);
         std::string name = readInputField(con);
         const std::optional<std::string_view> fault = recordNameFault(name);
         if (!fault) return name;
-        con.moveCursor(20, 18);
-        con.writeDirect(std::string(platform::Screen::columnCount - 18, ' '));
-        con.beep();
-        con.speakMessage("Captain that name will not do " + std::string(*fault));
+        con.out.moveCursor(20, 18);
+        con.out.writeDirect(std::string(platform::Screen::columnCount - 18, ' '));
+        con.sound.beep();
+        con.out.speakMessage("Captain that name will not do " + std::string(*fault));
     }
 }
 
 // Another game may have set a faster record since this one was read: it is
 // read again at the write, and a faster one stands.
 void writeNewRecord(Console& con, const std::string& name) {
-    con.moveCursor(20, 3);
-    con.writeDirect(std::string(18, ' '));
+    con.out.moveCursor(20, 3);
+    con.out.writeDirect(std::string(18, ' '));
     const TrillionRecord record{con.g.day, name, con.clock().dateText()};
     std::optional<TrillionRecord> faster;
     try {
@@ -86,12 +86,12 @@ void writeNewRecord(Console& con, const std::string& name) {
             return formatTrillionRecord(record);
         });
     } catch (const platform::FileError& failure) {
-        con.beep();
-        con.speakMessage("Captain the record was not written " + platform::cp437FromUtf8(failure.what()));
+        con.sound.beep();
+        con.out.speakMessage("Captain the record was not written " + platform::cp437FromUtf8(failure.what()));
         return;
     }
     if (faster) {
-        con.beep();
+        con.sound.beep();
         writeLine(con, 22, " Captain meanwhile a faster record was set");
         writeFitted(con, 23, " ", faster->name, " In " + dayCount(faster->days) + " Days");
     }
@@ -112,7 +112,7 @@ StoredRecord readStoredRecord(Console& con) {
     } catch (const platform::NotAGameFile&) {
         return {true, std::nullopt};
     } catch (const platform::Unreadable& failure) {
-        con.beep();
+        con.sound.beep();
         writeLine(con, 11, " Captain the record cannot be read " + platform::cp437FromUtf8(failure.what()));
         return {false, std::nullopt};
     }
@@ -122,7 +122,7 @@ StoredRecord readStoredRecord(Console& con) {
 
 ScreenId enterTrillionRecord(Console& con) {
     GameState& g = con.g;
-    con.clearScreen();
+    con.out.clearScreen();
     writeDockedHeader(con, Channel::Direct);
     showCongratulations(con);
     const StoredRecord stored = readStoredRecord(con);
@@ -136,8 +136,8 @@ ScreenId enterTrillionRecord(Console& con) {
         writeNewRecord(con, askForName(con));
     }
     g.messageAtBottom = 1;
-    con.speakMessage(std::string(g.pressKeyText));
-    con.readKey();
+    con.out.speakMessage(std::string(g.pressKeyText));
+    con.keys.readKey();
     return ScreenId::ClosingSale;
 }
 

@@ -36,14 +36,14 @@ constexpr std::array<ReportLine, 10> reportLines{{
 
 void drawReport(Console& con) {
     GameState& g = con.g;
-    con.moveCursor(1, 1);
-    con.writeConsole(" O K Captain After Dealing For ");
-    con.writeConsole(formatWithTemplate(g.day, "#,###.#"));
-    con.writeConsole(" Days", true);
+    con.out.moveCursor(1, 1);
+    con.out.writeConsole(" O K Captain After Dealing For ");
+    con.out.writeConsole(formatWithTemplate(g.day, "#,###.#"));
+    con.out.writeConsole(" Days", true);
     g.totalProfit = dollars((g.cash - double{startingCash}) * 1000);
     for (const ReportLine& line : reportLines) {
-        con.moveCursor(line.row, 2);
-        con.writeConsole(line.label, true);
+        con.out.moveCursor(line.row, 2);
+        con.out.writeConsole(line.label, true);
         printReportAmount(con, line.row, line.amount(g));
     }
 }
@@ -53,18 +53,18 @@ void sayTheSaveQuestion(Console& con) {
     g.messageAtBottom = 1;
     g.reviewScreen = ReviewScreen::VoyageReport;
     g.reviewInfo = ReviewInfo::None;
-    con.speakMessage(" Captain do you want to save this game to finish later ( Yes or No )");
+    con.out.speakMessage(" Captain do you want to save this game to finish later ( Yes or No )");
 }
 
 }  // namespace
 
 ScreenId showVoyageReport(Console& con) {
     GameState& g = con.g;
-    con.clearScreen();
+    con.out.clearScreen();
     drawReport(con);
     for (;;) {
         sayTheSaveQuestion(con);
-        con.readKey();
+        con.keys.readKey();
         g.messageAtBottom = 0;
         if (g.keyText == "n") return ScreenId::EndProgram;
         if (g.keyText == "y") return ScreenId::SaveGame;

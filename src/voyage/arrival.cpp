@@ -19,8 +19,8 @@ float yearsCubed(const GameState& g) { return std::pow(g.years, 3.0f); }
 
 void playArrivalMusic(Console& con) {
     if (con.g.soundMode != SoundMode::On) return;
-    con.playJingle();
-    con.playNextPhrase();
+    con.sound.playJingle();
+    con.sound.playNextPhrase();
 }
 
 // The docking payoff grows with the day of docking; crew pay and fuel were
@@ -36,9 +36,9 @@ void chargeTrip(GameState& g) {
 }
 
 void writeCostLine(Console& con, std::string_view label, float amount, bool lineEnd) {
-    con.writeConsole(label);
+    con.out.writeConsole(label);
     printMoney(con, amount, Channel::Spoken);
-    if (lineEnd) con.writeConsole(" ", true);
+    if (lineEnd) con.out.writeConsole(" ", true);
 }
 
 // The fee of the year `years`: the notice under the bill, and the question.
@@ -48,8 +48,8 @@ ScreenId askForLicenceFee(Console& con) {
     showLicenceNotice(con);
     g.reviewInfo = ReviewInfo::LicenceNotice;
     g.reviewScreen = ReviewScreen::Docked;
-    con.speakMessage("Captain are we going to pay him");
-    return con.askYesNoExit() == Answer::Yes ? ScreenId::PayLicence : ScreenId::ConfirmGoStraight;
+    con.out.speakMessage("Captain are we going to pay him");
+    return askYesNoExit(con) == Answer::Yes ? ScreenId::PayLicence : ScreenId::ConfirmGoStraight;
 }
 
 // One renewal per docking; the tenth year ends the voyage without a fee.
@@ -95,9 +95,9 @@ ScreenId settleArrival(Console& con) {
 // The labels are 16 wide, so the amounts line up at column 17.
 void showTripCosts(Console& con) {
     GameState& g = con.g;
-    con.moveCursor(3, 1);
-    con.writeConsole(" Trip costs", true);
-    con.writeConsole(" ", true);
+    con.out.moveCursor(3, 1);
+    con.out.writeConsole(" Trip costs", true);
+    con.out.writeConsole(" ", true);
     writeCostLine(con, " Crew Dibbs     ", g.crewCost, true);
     writeCostLine(con, " Docking Payoffs", g.dockingCost, true);
     writeCostLine(con, " Fuel Costes    ", g.fuelCost, false);
@@ -105,24 +105,26 @@ void showTripCosts(Console& con) {
 
 void showLicenceNotice(Console& con) {
     const GameState& g = con.g;
-    con.moveCursor(9, 1);
-    con.writeConsole(" Well Captain We Been Cruisin For");
-    con.writeConsole(formatNumber(g.years));
-    con.writeConsole("Year");
-    con.writeConsole(g.years > 1 ? "s" : " ", true);
-    con.writeConsole(" Its Time To Renew Are License", true);
-    con.writeConsole(" The S O B At The License Burow Says It Will Cost");
-    con.writeConsole(formatNumber(yearsCubed(g)));
-    con.writeConsole("Million Dollars", true);
+    con.out.moveCursor(9, 1);
+    con.out.writeConsole(" Well Captain We Been Cruisin For");
+    con.out.writeConsole(formatNumber(g.years));
+    con.out.writeConsole("Year");
+    con.out.writeConsole(g.years > 1 ? "s" : " ", true);
+    con.out.writeConsole(" Its Time To Renew Are License", true);
+    con.out.writeConsole(" The S O B At The License Burow Says It Will Cost");
+    con.out.writeConsole(formatNumber(licenceFee(g.years)));
+    con.out.writeConsole("Million Dollars", true);
 }
 
-// The fee is years cubed millions, charged whether the cash covers it or not.
+float licenceFee(float year) { return std::pow(year, 3.0f); }
+
+// The fee is charged whether the cash covers it or not.
 ScreenId payLicence(Console& con) {
     GameState& g = con.g;
     g.reviewInfo = ReviewInfo::None;
     g.licenceOwed = 0;
-    g.cash -= yearsCubed(g) * 1000;
-    g.licenceTotal += yearsCubed(g);
+    g.cash -= licenceFee(g.years) * 1000;
+    g.licenceTotal += licenceFee(g.years);
     return ScreenId::DockedLoop;
 }
 

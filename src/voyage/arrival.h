@@ -13,6 +13,9 @@ void accrueJumpCosts(Console& con, float days);
 ScreenId settleArrival(Console& con);
 void showTripCosts(Console& con);
 void showLicenceNotice(Console& con);
+// The operator's licence of the year `year` costs the year cubed, in
+// millions of dollars.
+float licenceFee(float year);
 // Charges the licence fee; hands back the docked loop.
 ScreenId payLicence(Console& con);
 

@@ -24,12 +24,12 @@ std::string daysText(const GameState& g, int planet) {
 // A planet's row straight to the screen: seen, not spoken, not highlighted.
 void drawPlanetRow(Console& con, int planet) {
     const PlanetRecord& record = con.g.planets[planet];
-    con.moveCursor(rowOf(planet), 1);
-    con.writeDirect(" " + std::string(record.name), true);
-    con.moveCursor(rowOf(planet), 30);
-    con.writeDirect(record.typeCode, true);
-    con.moveCursor(rowOf(planet), 50);
-    con.writeDirect(daysText(con.g, planet), true);
+    con.out.moveCursor(rowOf(planet), 1);
+    con.out.writeDirect(" " + std::string(record.name), true);
+    con.out.moveCursor(rowOf(planet), 30);
+    con.out.writeDirect(record.typeCode, true);
+    con.out.moveCursor(rowOf(planet), 50);
+    con.out.writeDirect(daysText(con.g, planet), true);
 }
 
 // The row under the cursor again through the console channel, so that it is
@@ -37,12 +37,12 @@ void drawPlanetRow(Console& con, int planet) {
 void highlightCursorRow(Console& con) {
     const int planet = con.g.listCursor;
     const PlanetRecord& record = con.g.planets[planet];
-    con.moveCursor(rowOf(planet), 1);
-    con.writeHighlight(" " + std::string(record.name));
-    con.moveCursor(rowOf(planet), 29);
-    con.writeHighlight(" " + std::string(record.typeCode));
-    con.moveCursor(rowOf(planet), 50);
-    con.writeHighlight(daysText(con.g, planet));
+    con.out.moveCursor(rowOf(planet), 1);
+    con.out.writeHighlight(" " + std::string(record.name));
+    con.out.moveCursor(rowOf(planet), 29);
+    con.out.writeHighlight(" " + std::string(record.typeCode));
+    con.out.moveCursor(rowOf(planet), 50);
+    con.out.writeHighlight(daysText(con.g, planet));
 }
 
 // How the column headings above the list are written.
@@ -59,11 +59,11 @@ void presentList(Console& con, Header header) {
     }
     g.reviewScreen = ReviewScreen::DestinationList;
     g.reviewInfo = ReviewInfo::None;
-    con.clearScreen();
-    con.moveCursor(4, 1);
-    con.write(g.planetTableHeader, header == Header::Spoken ? Channel::Spoken : Channel::Direct, true);
-    con.moveCursor(1, 1);
-    con.writeConsole(" Captain We Be Docked Orbitin ", true);
+    con.out.clearScreen();
+    con.out.moveCursor(4, 1);
+    con.out.write(g.planetTableHeader, header == Header::Spoken ? Channel::Spoken : Channel::Direct, true);
+    con.out.moveCursor(1, 1);
+    con.out.writeConsole(" Captain We Be Docked Orbitin ", true);
     for (int planet = 1; planet <= planetCount; ++planet) drawPlanetRow(con, planet);
     g.listCursor = planetIndex(g, g.currentPlanet);
     highlightCursorRow(con);
@@ -71,7 +71,7 @@ void presentList(Console& con, Header header) {
 
 void askWhereTo(Console& con) {
     con.g.messageAtBottom = 1;
-    con.speakMessage(" So Like Where We Cruisin To Captain ");
+    con.out.speakMessage(" So Like Where We Cruisin To Captain ");
 }
 
 // Keys until a planet other than the current one is chosen (true), or until
@@ -80,7 +80,7 @@ bool waitForDestination(Console& con) {
     static constexpr KeyGuide listKeys{true, {}, "", "Any other key shows the list again"};
     GameState& g = con.g;
     for (;;) {
-        con.readKey(listKeys);
+        con.keys.readKey(listKeys);
         const int left = g.listCursor;
         switch (menuAction(g, MenuKeys{planetCount, ""}, g.listCursor)) {
             case MenuAction::Chosen:
@@ -127,7 +127,7 @@ ScreenId chooseDestination(Console& con) {
 void repeatDestinationList(Console& con) {
     presentList(con, Header::Spoken);
     con.g.messageAtBottom = 1;
-    con.repeatMessage();
+    con.out.repeatMessage();
 }
 
 }  // namespace quarnvol

@@ -24,22 +24,22 @@ void showMutinyTexts(Console& con) {
         {14, " out of the view port and exploded in outer space."},
     };
     for (const auto& line : lines) {
-        con.moveCursor(line.row, 5);
-        con.writeConsole(line.text, true);
+        con.out.moveCursor(line.row, 5);
+        con.out.writeConsole(line.text, true);
     }
-    con.speakMessage("     " + std::string(con.g.pressKeyText));
+    con.out.speakMessage("     " + std::string(con.g.pressKeyText));
 }
 
 void showRetirementNotice(Console& con) {
     writeDockedHeader(con, Channel::Direct);
-    con.moveCursor(3, 1);
-    con.writeConsole(" Well Captain you have Been Cruzin For " + std::to_string(static_cast<int>(retirementYear)) +
+    con.out.moveCursor(3, 1);
+    con.out.writeConsole(" Well Captain you have Been Cruzin For " + std::to_string(static_cast<int>(retirementYear)) +
                          " Years",
                      true);
-    con.moveCursor(5, 1);
-    con.writeConsole(" It Is Time To Retire", true);
+    con.out.moveCursor(5, 1);
+    con.out.writeConsole(" It Is Time To Retire", true);
     printStatusLines(con);
-    con.speakMessage(std::string(con.g.pressKeyText));
+    con.out.speakMessage(std::string(con.g.pressKeyText));
 }
 }  // namespace
 
@@ -49,10 +49,10 @@ ScreenId mutinyEnding(Console& con) {
     GameState& g = con.g;
     g.reviewScreen = ReviewScreen::Mutiny;
     g.reviewInfo = ReviewInfo::None;
-    con.clearScreen();
+    con.out.clearScreen();
     if (g.commandLine.empty() || g.soundMode == SoundMode::On) g.musicOn = 1;
     showMutinyTexts(con);
-    con.readKey();
+    con.keys.readKey();
     return ScreenId::EndProgram;
 }
 
@@ -60,11 +60,11 @@ void repeatMutiny(Console& con) { showMutinyTexts(con); }
 
 ScreenId retirementEnding(Console& con) {
     GameState& g = con.g;
-    con.clearScreen();
+    con.out.clearScreen();
     g.reviewScreen = ReviewScreen::Docked;
     g.reviewInfo = ReviewInfo::Retirement;
     showRetirementNotice(con);
-    con.readKey();
+    con.keys.readKey();
     return ScreenId::ClosingSale;
 }
 

@@ -11,6 +11,7 @@
 #include "state/voyage_constants.h"
 #include "voyage/arrival.h"
 #include "voyage/destination.h"
+#include "voyage/jump_sounds.h"
 
 namespace quarnvol {
 
@@ -23,7 +24,7 @@ enum class PoliceOutcome { Fled, LetPass, Busted };
 Answer askWithEngineHum(Console& con) {
     GameState& g = con.g;
     if (g.soundMode == SoundMode::On) g.soundMode = SoundMode::EngineHum;
-    const Answer answer = con.askYesNoExit();
+    const Answer answer = askYesNoExit(con);
     if (g.soundMode == SoundMode::EngineHum) g.soundMode = SoundMode::On;
     return answer;
 }
@@ -32,7 +33,7 @@ bool engageWarpDrives(Console& con) {
     GameState& g = con.g;
     if (g.cash < 0) g.departedBroke = 1;
     g.messageAtBottom = 0;
-    con.speakMessage("Captain can I press the button to Engage the Warp Drives");
+    con.out.speakMessage("Captain can I press the button to Engage the Warp Drives");
     return askWithEngineHum(con) == Answer::Yes;
 }
 
@@ -41,7 +42,7 @@ ScreenId declineJump(Console& con) {
     GameState& g = con.g;
     if (g.inTransit == 1) return ScreenId::ChooseDestination;
     g.tripCancelled = 1;
-    con.clearScreen();
+    con.out.clearScreen();
     g.inTransit = 0;
     return ScreenId::SettleArrival;
 }
@@ -49,7 +50,7 @@ ScreenId declineJump(Console& con) {
 // The trip itself, costed from the planet the ship left.
 void travel(Console& con) {
     GameState& g = con.g;
-    if (g.soundMode != SoundMode::Off) con.warpSweep();
+    if (g.soundMode != SoundMode::Off) warpSweep(con);
     const float days = g.travelDays[static_cast<std::size_t>(planetIndex(g, g.currentPlanet))];
     accrueJumpCosts(con, days);
     g.day += days;
@@ -60,20 +61,20 @@ void travel(Console& con) {
 bool policeOnRadar(Console& con) {
     GameState& g = con.g;
     if (g.pigOdds > smallestPigOdds) g.pigOdds -= pigOddsStep;
-    const int r = static_cast<int>(con.rnd() * g.pigOdds) + 1;
+    const int r = static_cast<int>(con.dice.rnd() * g.pigOdds) + 1;
     return r == policeDraw;
 }
 
 void showBustNotice(Console& con) {
-    con.moveCursor(8, 27);
-    con.writeConsole(" YOUR BUSTED ASSHOLE", true);
-    con.moveCursor(10, 24);
-    con.writeConsole(" YOUR STUFF HAS BEEN CONFISCATED", true);
-    con.moveCursor(12, 25);
-    con.writeConsole(" After " + std::to_string(static_cast<int>(jailDays)) + " days in the local jail", true);
-    con.moveCursor(14, 25);
-    con.writeConsole(" YOU HAVE BEEN ASKED TO LEAVE this planet", true);
-    con.speakMessage(std::string(con.g.pressKeyText));
+    con.out.moveCursor(8, 27);
+    con.out.writeConsole(" YOUR BUSTED ASSHOLE", true);
+    con.out.moveCursor(10, 24);
+    con.out.writeConsole(" YOUR STUFF HAS BEEN CONFISCATED", true);
+    con.out.moveCursor(12, 25);
+    con.out.writeConsole(" After " + std::to_string(static_cast<int>(jailDays)) + " days in the local jail", true);
+    con.out.moveCursor(14, 25);
+    con.out.writeConsole(" YOU HAVE BEEN ASKED TO LEAVE this planet", true);
+    con.out.speakMessage(std::string(con.g.pressKeyText));
 }
 
 void confiscateCargo(GameState& g) {
@@ -88,27 +89,27 @@ void confiscateCargo(GameState& g) {
 void bustCaptain(Console& con) {
     GameState& g = con.g;
     g.reviewScreen = ReviewScreen::Bust;
-    con.clearScreen();
+    con.out.clearScreen();
     showBustNotice(con);
-    con.readKey();
+    con.keys.readKey();
     confiscateCargo(g);
     g.day += jailDays;
 }
 
 PoliceOutcome policeEncounter(Console& con) {
     GameState& g = con.g;
-    con.clearScreen();
-    con.speakMessage("Oh Fuck");
+    con.out.clearScreen();
+    con.out.speakMessage("Oh Fuck");
     const std::string warning = "WARNING space PIGS on radar";
     if (g.soundMode == SoundMode::Off) {
-        con.speakMessage(warning);
+        con.out.speakMessage(warning);
     } else {
-        con.policeSiren(warning);
+        policeSiren(con, warning);
     }
-    con.speakMessage(warning + " Do you wanna split");
+    con.out.speakMessage(warning + " Do you wanna split");
     g.reviewScreen = ReviewScreen::None;
-    if (con.askYesNoExit() == Answer::Yes) return PoliceOutcome::Fled;
-    if (con.randomWhole(1, 2) == 1) return PoliceOutcome::LetPass;
+    if (askYesNoExit(con) == Answer::Yes) return PoliceOutcome::Fled;
+    if (con.dice.randomWhole(1, 2) == 1) return PoliceOutcome::LetPass;
     bustCaptain(con);
     return PoliceOutcome::Busted;
 }
@@ -128,13 +129,13 @@ bool passPoliceAndReprice(Console& con) {
 
 void dropOutOfWarp(Console& con) {
     if (con.g.soundMode == SoundMode::Off) return;
-    con.pauseOneSecond();
-    con.dockingSweep();
+    con.sound.pauseOneSecond();
+    dockingSweep(con);
 }
 
 bool pullIntoSpaceDock(Console& con) {
     GameState& g = con.g;
-    con.speakMessage("Captain can I pull the ship into the space dock here at " +
+    con.out.speakMessage("Captain can I pull the ship into the space dock here at " +
                      std::string(planetAt(g, g.currentPlanet).name));
     return askWithEngineHum(con) == Answer::Yes;
 }
@@ -148,19 +149,19 @@ ScreenId backInFlight(GameState& g) {
 ScreenId makeJump(Console& con) {
     GameState& g = con.g;
     g.reviewScreen = ReviewScreen::None;
-    con.clearScreen();
+    con.out.clearScreen();
     if (g.firstArrival != 1) {
         if (!engageWarpDrives(con)) return declineJump(con);
         g.currentPlanet = g.destination;
     }
     travel(con);
     if (g.departedBroke == 1) return ScreenId::MutinyEnding;
-    con.reseedFromClock();
+    con.dice.reseedFromClock();
     if (!passPoliceAndReprice(con)) return backInFlight(g);
     dropOutOfWarp(con);
     generateOffers(con);
     if (g.firstArrival != 1 && !pullIntoSpaceDock(con)) return backInFlight(g);
-    con.clearScreen();
+    con.out.clearScreen();
     g.inTransit = 0;
     return ScreenId::SettleArrival;
 }

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "support/headless.h"
+#include "voyage/jump_sounds.h"
 
 namespace quarnvol::testing {
 namespace {
@@ -59,7 +60,7 @@ TEST(BackgroundSound, AKeyIsTakenTheMomentItComesAndTheSoundRunsOnWithoutABreak)
             h.g.soundMode = c.soundMode;
             const double start = h.clock.now();
             h.keys.pressAfter(after, key::ch('x'));
-            h.con.readKey();
+            h.con.keys.readKey();
             EXPECT_EQ(h.g.keyText, "x");
             EXPECT_NEAR(h.clock.now() - start, after, 1e-9) << c.name << ", " << after << " s";
             // what has been heard since the wait began is as long as the wait
@@ -74,14 +75,14 @@ TEST(BackgroundSound, TheTunePlaysInOrderOnePhraseAheadOfWhatIsHeard) {
         Headless h;
         h.g.musicOn = 1;
         h.keys.pressAfter(after, key::ch('x'));
-        h.con.readKey();
+        h.con.keys.readKey();
         // as when each phrase was played in turn and the key was taken by
         // the poll after the phrase it was pressed in
         const int expected = phraseSoundingAt(after) % phraseCount + 1;
         EXPECT_EQ(h.g.musicIndex, expected) << after << " s";
         // the tones are those of the tune from its first phrase
         Headless tune;
-        for (int i = 0; i < 2 * phraseCount; ++i) tune.con.playNextPhrase();
+        for (int i = 0; i < 2 * phraseCount; ++i) tune.con.sound.playNextPhrase();
         for (std::size_t i = 0; i < h.speaker.sounds.size(); ++i) {
             ASSERT_EQ(h.speaker.sounds[i].hertz, tune.speaker.sounds[i].hertz) << after << " s, sound " << i;
         }
@@ -93,7 +94,7 @@ TEST(BackgroundSound, AHurryOfKeysDoesNotRunTheTuneAhead) {
     h.g.musicOn = 1;
     h.keys.type("abcdefgh");
     for (char c : std::string("abcdefgh")) {
-        h.con.readKey();
+        h.con.keys.readKey();
         EXPECT_EQ(h.g.keyText, std::string(1, c));
     }
     // the phrase that sounds and the one after it
@@ -106,10 +107,10 @@ TEST(BackgroundSound, TheSoundOfAnEffectFollowsWhatTheWaitQueued) {
     Headless h;
     h.g.soundMode = SoundMode::EngineHum;
     h.keys.pressAfter(0.5, key::ch('y'));
-    h.con.readKey();
+    h.con.keys.readKey();
     const std::size_t humSounds = h.speaker.sounds.size();
     h.g.soundMode = SoundMode::On;
-    h.con.warpSweep();
+    warpSweep(h.con);
     EXPECT_EQ(h.speaker.sounds[humSounds].hertz, 88);
     // the hum still queued is heard first; nothing more of it is added
     EXPECT_EQ(h.speaker.sounds.size(), humSounds + 179);
@@ -118,12 +119,12 @@ TEST(BackgroundSound, TheSoundOfAnEffectFollowsWhatTheWaitQueued) {
 
 TEST(DealJingle, AKeyCutsItShortAndIsTakenAtOnce) {
     Headless h;
-    h.con.startJingle();
+    h.con.sound.startJingle();
     const double jingle = h.speaker.secondsQueued();
     ASSERT_GT(jingle, 0.5);
     const double start = h.clock.now();
     h.keys.pressAfter(0.2, key::ch('x'));
-    h.con.readKey();
+    h.con.keys.readKey();
     EXPECT_EQ(h.g.keyText, "x");
     EXPECT_NEAR(h.clock.now() - start, 0.2, 1e-9);
     EXPECT_EQ(h.speaker.secondsQueued(), 0);
@@ -132,31 +133,31 @@ TEST(DealJingle, AKeyCutsItShortAndIsTakenAtOnce) {
 TEST(DealJingle, AKeyAfterItHasPlayedLeavesTheMusicThatFollowsIt) {
     Headless h;
     h.g.musicOn = 1;
-    h.con.startJingle();
+    h.con.sound.startJingle();
     const int jingleEnd = h.g.musicIndex;
     const double jingle = h.speaker.secondsQueued();
     h.keys.pressAfter(jingle + 0.1, key::ch('x'));
-    h.con.readKey();
+    h.con.keys.readKey();
     EXPECT_EQ(h.g.musicIndex, (jingleEnd + 1) % phraseCount + 1);  // the tune goes on from the jingle, a phrase ahead
     EXPECT_NEAR(soundGiven(h) - h.speaker.secondsQueued(), jingle + 0.1, 1e-9);
 }
 
 TEST(PauseOutOfWarp, AKeyEndsItEarlyAndTheSilenceIsDropped) {
     Headless h;
-    h.con.playTone(440, 1);
+    h.con.sound.playTone(440, 1);
     const double start = h.clock.now();
     h.keys.pressAfter(0.3, key::ch('x'));
-    h.con.pauseOneSecond();
+    h.con.sound.pauseOneSecond();
     EXPECT_NEAR(h.clock.now() - start, 0.3, 1e-9);
     EXPECT_EQ(h.speaker.secondsQueued(), 0);
 }
 
 TEST(PauseOutOfWarp, LastsOneSecondFromWhenTheSoundBeforeItWasHeard) {
     Headless h;
-    h.con.playTone(440, 1);
+    h.con.sound.playTone(440, 1);
     const double queued = h.speaker.secondsQueued();
     const double start = h.clock.now();
-    h.con.pauseOneSecond();
+    h.con.sound.pauseOneSecond();
     EXPECT_NEAR(h.clock.now() - start + h.speaker.secondsQueued(), queued + 1.0, 1e-9);
 }
 

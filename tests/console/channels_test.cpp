@@ -15,9 +15,9 @@ protected:
 };
 
 TEST_F(Channels, DirectTextIsSeenButNeverSpoken) {
-    h.con.moveCursor(5, 3);
-    h.con.writeDirect(" Buy", true);
-    h.con.present();
+    h.con.out.moveCursor(5, 3);
+    h.con.out.writeDirect(" Buy", true);
+    h.con.out.present();
     EXPECT_EQ(h.text(5, 3, 4), " Buy");
     EXPECT_TRUE(h.directCells(5, 3, 4));
     EXPECT_TRUE(h.speech.utterances.empty());
@@ -26,13 +26,13 @@ TEST_F(Channels, DirectTextIsSeenButNeverSpoken) {
 }
 
 TEST_F(Channels, AnUtteranceEndsWhereTheNextRowIsWrittenOrAtTheWait) {
-    h.con.moveCursor(12, 1);
-    h.con.writeConsole(" There Be");
-    h.con.writeConsole(" 22 ");
-    h.con.writeConsole("Empty Cargo Holds ", true);
-    h.con.writeConsole(" next");
+    h.con.out.moveCursor(12, 1);
+    h.con.out.writeConsole(" There Be");
+    h.con.out.writeConsole(" 22 ");
+    h.con.out.writeConsole("Empty Cargo Holds ", true);
+    h.con.out.writeConsole(" next");
     EXPECT_EQ(h.speech.utterances, (std::vector<std::string>{" There Be 22 Empty Cargo Holds "}));
-    h.con.present();  // a key wait, sound or pause ends the utterance too
+    h.con.out.present();  // a key wait, sound or pause ends the utterance too
     EXPECT_EQ(h.speech.utterances.back(), " next");
     EXPECT_TRUE(h.consoleCells(12, 1, 31));
 }
@@ -70,26 +70,26 @@ TEST_F(Channels, WhatIsWrittenOnOneRowBeforeTheWaitIsOneUtterance) {
     for (const Case& c : cases) {
         Headless fresh;
         for (const Piece& piece : c.pieces) {
-            if (piece.row != 0) fresh.con.moveCursor(piece.row, piece.column);
-            fresh.con.writeConsole(piece.text, piece.lineEnd);
+            if (piece.row != 0) fresh.con.out.moveCursor(piece.row, piece.column);
+            fresh.con.out.writeConsole(piece.text, piece.lineEnd);
         }
-        fresh.con.present();
+        fresh.con.out.present();
         EXPECT_EQ(fresh.speech.utterances, c.heard) << c.name;
     }
 }
 
 TEST_F(Channels, EveryMessageIsAnUtteranceOfItsOwn) {
     for (const char* message : {"Oh Fuck", "WARNING space PIGS on radar"}) {
-        h.con.speakMessage(message);
+        h.con.out.speakMessage(message);
     }
-    h.con.present();
+    h.con.out.present();
     EXPECT_EQ(h.speech.utterances, (std::vector<std::string>{" Oh Fuck", " WARNING space PIGS on radar"}));
 }
 
 TEST_F(Channels, AWriteWithoutLineEndLeavesTheCursorForTheOtherChannel) {
-    h.con.moveCursor(3, 1);
-    h.con.writeConsole("abc");
-    h.con.writeDirect("def");
+    h.con.out.moveCursor(3, 1);
+    h.con.out.writeConsole("abc");
+    h.con.out.writeDirect("def");
     EXPECT_EQ(h.text(3, 1, 6), "abcdef");
     EXPECT_TRUE(h.consoleCells(3, 1, 3));
     EXPECT_TRUE(h.directCells(3, 4, 3));
@@ -106,13 +106,13 @@ TEST_F(Channels, ColourSequencesColourWhatFollowsAndAreNeitherDrawnNorSpoken) {
                           {colour::blinkingWhite, Rendition::BlinkWhite}};
     for (const Case& c : cases) {
         Headless fresh;
-        fresh.con.moveCursor(2, 1);
-        fresh.con.setConsoleColour(c.sequence);
+        fresh.con.out.moveCursor(2, 1);
+        fresh.con.out.setConsoleColour(c.sequence);
         // the sequence is a line of its own: its line end moves the cursor down
         EXPECT_EQ(fresh.screen.cursorRow(), 3);
         EXPECT_EQ(fresh.row(2), std::string(80, ' '));
-        fresh.con.writeConsole("x", true);
-        fresh.con.present();
+        fresh.con.out.writeConsole("x", true);
+        fresh.con.out.present();
         EXPECT_EQ(fresh.screen.at(3, 1).rendition, c.rendition) << c.sequence;
         EXPECT_EQ(fresh.speech.utterances, (std::vector<std::string>{"x"}));
     }
@@ -125,11 +125,11 @@ TEST_F(Channels, WhatWasSaidBeforeAColourChangeReachesTheSpeechBeforeIt) {
         void colour(std::string_view sequence) override { events.push_back("colour " + std::string(sequence)); }
         std::vector<std::string> events;
     } sink;
-    Console con(h.g, Devices{h.screen, h.display, h.keys, sink, h.speaker, h.clock, h.random, h.files});
-    con.writeConsole(" Captain are you sure");
-    con.setConsoleColour(colour::normalWhite);
-    con.writeConsole(" Yes", true);
-    con.present();
+    Console con(h.g, Devices{h.screen, h.display, h.keys, sink, h.speaker, h.clock, h.files}, h.dice);
+    con.out.writeConsole(" Captain are you sure");
+    con.out.setConsoleColour(colour::normalWhite);
+    con.out.writeConsole(" Yes", true);
+    con.out.present();
     EXPECT_EQ(sink.events, (std::vector<std::string>{"say  Captain are you sure", "colour [0;37;40m", "say  Yes"}));
 }
 
@@ -141,12 +141,12 @@ TEST_F(Channels, OnlyTheGamesOwnColourSequencesActAsColours) {
         void colour(std::string_view sequence) override { colours.emplace_back(sequence); }
         std::vector<std::string> said, colours;
     } sink;
-    Console con(h.g, Devices{h.screen, h.display, h.keys, sink, h.speaker, h.clock, h.random, h.files});
-    con.setConsoleColour(colour::brightBlue);
-    con.moveCursor(14, 1);
+    Console con(h.g, Devices{h.screen, h.display, h.keys, sink, h.speaker, h.clock, h.files}, h.dice);
+    con.out.setConsoleColour(colour::brightBlue);
+    con.out.moveCursor(14, 1);
     const std::string hostile = " a\x1b]2;PWNED\x07m \x1b[5;37;40m x";
-    con.writeConsole(hostile, true);
-    con.present();
+    con.out.writeConsole(hostile, true);
+    con.out.present();
     EXPECT_EQ(sink.colours, std::vector<std::string>{std::string(colour::brightBlue)});
     EXPECT_EQ(sink.said, std::vector<std::string>{hostile});
     EXPECT_EQ(h.text(14, 1, static_cast<int>(hostile.size())), hostile);
@@ -164,9 +164,9 @@ TEST_F(Channels, RepeatInformationFollowsTheSpeechToggleUnlessSpokenAllTheSame) 
                          Case{0, Channel::Direct, false}}) {
         Headless fresh;
         fresh.g.quietStatus = c.quietStatus;
-        fresh.con.moveCursor(14, 1);
-        fresh.con.write(" We Got ", c.channel, true);
-        fresh.con.present();
+        fresh.con.out.moveCursor(14, 1);
+        fresh.con.out.write(" We Got ", c.channel, true);
+        fresh.con.out.present();
         EXPECT_EQ(fresh.text(14, 1, 8), " We Got ");
         EXPECT_EQ(fresh.consoleCells(14, 1, 8), c.spoken);
         EXPECT_EQ(fresh.spoke(" We Got "), c.spoken);
@@ -174,21 +174,21 @@ TEST_F(Channels, RepeatInformationFollowsTheSpeechToggleUnlessSpokenAllTheSame) 
 }
 
 TEST_F(Channels, TextWrapsAtColumn80AndScrollsOnALineEndAtRow25) {
-    h.con.moveCursor(24, 78);
-    h.con.writeDirect("abcd");
+    h.con.out.moveCursor(24, 78);
+    h.con.out.writeDirect("abcd");
     EXPECT_EQ(h.text(24, 78, 3), "abc");
     EXPECT_EQ(h.text(25, 1, 1), "d");
-    h.con.writeDirect("e", true);
+    h.con.out.writeDirect("e", true);
     EXPECT_EQ(h.text(24, 1, 2), "de");  // row 25 moved up
     EXPECT_EQ(h.text(23, 78, 3), "abc");
     EXPECT_EQ(h.screen.cursorRow(), 25);
 }
 
 TEST_F(Channels, SpeakMessageBlanks78ColumnsThenSpeaksBlankAndMessage) {
-    h.con.moveCursor(16, 1);
-    h.con.writeDirect(std::string(80, 'x'));
-    h.con.speakMessage("Make a decision Captain");
-    h.con.present();
+    h.con.out.moveCursor(16, 1);
+    h.con.out.writeDirect(std::string(80, 'x'));
+    h.con.out.speakMessage("Make a decision Captain");
+    h.con.out.present();
     EXPECT_EQ(h.trimmedRow(16).substr(0, 24), " Make a decision Captain");
     EXPECT_EQ(h.text(16, 25, 54), std::string(54, ' '));
     EXPECT_EQ(h.text(16, 79, 2), "xx");  // columns 79 and 80 are not touched
@@ -202,8 +202,8 @@ TEST_F(Channels, ALongMessageBreaksAtAWord) {
     // column 80 falls on the "u" of "such"
     const std::string message =
         "Captain the game was not saved cannot create a file in /home/captain/game: No such file or directory";
-    h.con.speakMessage(message);
-    h.con.present();
+    h.con.out.speakMessage(message);
+    h.con.out.present();
     EXPECT_EQ(h.trimmedRow(16), " Captain the game was not saved cannot create a file in /home/captain/game: No");
     EXPECT_EQ(h.trimmedRow(17), "such file or directory");
     EXPECT_TRUE(h.consoleCells(17, 1, 22));
@@ -212,15 +212,15 @@ TEST_F(Channels, ALongMessageBreaksAtAWord) {
 
 TEST_F(Channels, TheMessageLineIsRow25WhileMessageAtBottom) {
     h.g.messageAtBottom = 1;
-    h.con.speakMessage("press any key to continue");
+    h.con.out.speakMessage("press any key to continue");
     EXPECT_EQ(h.text(25, 1, 26), " press any key to continue");
     EXPECT_EQ(h.row(16), std::string(80, ' '));
 }
 
 TEST_F(Channels, ShowMessageIsSilentWhileRepeatInformationIsQuiet) {
     h.g.quietStatus = 1;
-    h.con.showMessage("Buy it");
-    h.con.present();
+    h.con.out.showMessage("Buy it");
+    h.con.out.present();
     EXPECT_EQ(h.text(16, 1, 7), " Buy it");
     EXPECT_TRUE(h.directCells(16, 1, 7));
     EXPECT_TRUE(h.speech.utterances.empty());

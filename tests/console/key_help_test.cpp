@@ -42,13 +42,13 @@ TEST(KeyHelp, F9AndSlashAtTheDockedMenuAreHeardOnlyAndTheWaitGoesOn) {
     for (const platform::KeyPress& help : {key::f(9), key::ch('/')}) {
         Headless h;
         dockAtMarf(h.g);
-        h.con.speakMessage("Command me oh great Captain");
-        h.con.present();
+        h.con.out.speakMessage("Command me oh great Captain");
+        h.con.out.present();
         h.takeSpeech();
         std::vector<std::string> screenBefore;
         for (int r = 1; r <= 25; ++r) screenBefore.push_back(h.row(r));
         h.keys.press(help).type("x");
-        h.con.readKey(dockedKeys);
+        h.con.keys.readKey(dockedKeys);
         EXPECT_EQ(h.g.keyText, "x");
         EXPECT_EQ(h.speech.utterances, dockedLines) << help.text;
         for (int r = 1; r <= 25; ++r) EXPECT_EQ(h.row(r), screenBefore[r - 1]) << "row " << r;
@@ -112,7 +112,7 @@ TEST(KeyHelp, F6StepsBackThroughTheLinesOfF9) {
     Headless h;
     dockAtMarf(h.g);
     h.keys.press(key::f(9)).press(key::f(6)).press(key::f(6)).type("x");
-    h.con.readKey(dockedKeys);
+    h.con.keys.readKey(dockedKeys);
     const std::vector<std::string> heard(h.speech.utterances.end() - 2, h.speech.utterances.end());
     EXPECT_EQ(heard, (std::vector<std::string>{" P: the music is off; P turns it on",
                                                " T: the repeat information is spoken; T keeps it quiet"}));
@@ -123,6 +123,18 @@ TEST(KeyHelp, ATypedCharacterIsSaidAsItselfASignByItsName) {
         {'a', "a"}, {'Q', "Q"}, {'7', "7"}, {' ', "space"}, {'.', "dot"}, {'\\', "backslash"}, {'/', "slash"},
     };
     for (const auto& [typed, said] : cases) EXPECT_EQ(spokenCharacter(typed), said) << typed;
+}
+
+// The status key has a ship to tell of once the voyage has its planet.
+TEST(ShipStatusKey, HasNothingToTellBeforeTheVoyageHasItsPlanet) {
+    Headless h;
+    h.g.currentPlanet = 4;
+    EXPECT_TRUE(hasShipStatus(h.g));
+    h.g.currentPlanet = 0;
+    EXPECT_FALSE(hasShipStatus(h.g));
+    GameState unloaded;
+    unloaded.currentPlanet = 4;
+    EXPECT_FALSE(hasShipStatus(unloaded));
 }
 
 }  // namespace

@@ -28,6 +28,7 @@ public:
     void repeatManifestEntry() override { note("manifest", 0); }
     void repeatRetirement() override { note("retirement", 0); }
     void speakProfitHint() override { note("hint", 0); }
+    [[nodiscard]] std::vector<std::string> shipStatusLines() const override { return {" the ship"}; }
 
     std::vector<std::pair<std::string, int>> calls;
 
@@ -38,12 +39,12 @@ private:
 
 class Keys : public ::testing::Test {
 protected:
-    Keys() : review(h.g) { h.con.setReview(review); }
+    Keys() : review(h.g) { h.con.keys.setReview(review); }
 
     // Presses `first`, then x; returns the key that reached the caller.
     std::string pressThenX(const platform::KeyPress& first) {
         h.keys.press(first).type("x");
-        h.con.readKey();
+        h.con.keys.readKey();
         return h.g.keyText;
     }
 
@@ -67,7 +68,7 @@ TEST_F(Keys, AKeyReachesTheCallerWithItsCodes) {
     };
     for (const Case& c : cases) {
         h.keys.press(c.key);
-        h.con.readKey();
+        h.con.keys.readKey();
         EXPECT_EQ(h.g.keyText, c.text);
         EXPECT_EQ(h.g.keyCode, c.code);
         EXPECT_EQ(h.g.firstKeyCode, c.first);
@@ -84,22 +85,22 @@ TEST(KeysTypedEarly, AreThrownAwayOnlyAfterASoundOrPause) {
     };
     const Case cases[] = {
         {"nothing", [](Console&) {}, "y"},
-        {"a screen drawn", [](Console& con) { con.clearScreen(); }, "y"},
-        {"a tone", [](Console& con) { con.playTone(440, 1); }, "e"},
-        {"a beep", &Console::beep, "e"},
-        {"a pause", [](Console& con) { con.pause(0.2); }, "e"},
-        {"the pause out of warp", &Console::pauseOneSecond, "e"},
-        {"the arrival music", &Console::playJingle, "e"},
-        {"the jingle after a deal", &Console::startJingle, "y"},
+        {"a screen drawn", [](Console& con) { con.out.clearScreen(); }, "y"},
+        {"a tone", [](Console& con) { con.sound.playTone(440, 1); }, "e"},
+        {"a beep", [](Console& con) { con.sound.beep(); }, "e"},
+        {"a pause", [](Console& con) { con.sound.pause(0.2); }, "e"},
+        {"the pause out of warp", [](Console& con) { con.sound.pauseOneSecond(); }, "e"},
+        {"the arrival music", [](Console& con) { con.sound.playJingle(); }, "e"},
+        {"the jingle after a deal", [](Console& con) { con.sound.startJingle(); }, "y"},
     };
     for (const Case& c : cases) {
         Headless h;
         h.keys.typeAhead(key::ch('y')).typeAhead(key::ch('n')).type("e");
         c.play(h.con);
-        h.con.readKey();
+        h.con.keys.readKey();
         EXPECT_EQ(h.g.keyText, c.taken) << c.before;
         if (c.taken == "y") {
-            h.con.readKey();
+            h.con.keys.readKey();
             EXPECT_EQ(h.g.keyText, "n") << c.before << ": the next key of the burst";
         }
     }
@@ -107,11 +108,11 @@ TEST(KeysTypedEarly, AreThrownAwayOnlyAfterASoundOrPause) {
 
 TEST(KeysTypedEarly, AreThrownAwayOnceAfterTheSound) {
     Headless h;
-    h.con.beep();
+    h.con.sound.beep();
     h.keys.typeAhead(key::ch('y')).type("e").typeAhead(key::ch('n'));
-    h.con.readKey();
+    h.con.keys.readKey();
     EXPECT_EQ(h.g.keyText, "e");
-    h.con.readKey();
+    h.con.keys.readKey();
     EXPECT_EQ(h.g.keyText, "n");
 }
 
@@ -176,14 +177,14 @@ TEST_F(Keys, FunctionKeysWithNothingToShowAreIgnoredAndTheWaitGoesOn) {
 
 TEST_F(Keys, F1SaysTheMessageAgainAlsoWhenItWasShownSilently) {
     h.g.quietStatus = 1;
-    h.con.showMessage("Command me oh great Captain");
+    h.con.out.showMessage("Command me oh great Captain");
     pressThenX(key::f(1));
     EXPECT_TRUE(h.spoke(" Command me oh great Captain"));
     EXPECT_TRUE(h.consoleCells(16, 1, 28));
 }
 
 TEST_F(Keys, F2AndF3InTheDockedMenuSpeakTheHeaderAndTheStatusLines) {
-    h.con.setReview(h.review);
+    h.con.keys.setReview(h.review);
     h.g.reviewScreen = ReviewScreen::Docked;
     h.g.currentPlanet = 1;
     h.g.day = 1;
@@ -198,7 +199,7 @@ TEST_F(Keys, F2AndF3InTheDockedMenuSpeakTheHeaderAndTheStatusLines) {
     // the lines are spoken for F3 alone: drawn again they are quiet
     h.takeSpeech();
     printStatusLines(h.con);
-    h.con.present();
+    h.con.out.present();
     EXPECT_TRUE(h.speech.utterances.empty());
 }
 
@@ -223,13 +224,13 @@ TEST_F(Keys, TheListeningKeysAreHeardOnlyAndTheWaitGoesOn) {
         g.day = 1;
         g.licenceDueDay = 365;
         g.cash = 50;
-        fresh.con.speakMessage("Buy it");
-        fresh.con.present();
+        fresh.con.out.speakMessage("Buy it");
+        fresh.con.out.present();
         fresh.takeSpeech();
         std::vector<std::string> screenBefore;
         for (int r = 1; r <= 25; ++r) screenBefore.push_back(fresh.row(r));
         fresh.keys.press(c.key).type("x");
-        fresh.con.readKey();
+        fresh.con.keys.readKey();
         EXPECT_EQ(g.keyText, "x") << c.key.text;
         EXPECT_EQ(fresh.speech.utterances, c.heard) << c.key.text;
         for (int r = 1; r <= 25; ++r) EXPECT_EQ(fresh.row(r), screenBefore[r - 1]) << c.key.text << " row " << r;
@@ -241,12 +242,13 @@ TEST_F(Keys, TheListeningKeysAreHeardOnlyAndTheWaitGoesOn) {
 // What F8 says is said like anything else: F6 then steps back through it,
 // and its own replays leave the step where it is.
 TEST_F(Keys, TheStatusLinesCanBeSteppedThroughLikeAnythingSaid) {
+    h.con.keys.setReview(h.review);  // the voyage's own status lines
     h.g.currentPlanet = 1;
     h.g.day = 1;
     h.g.licenceDueDay = 365;
     h.g.cash = 50;
     h.keys.press(key::f(8)).press(key::f(6)).press(key::f(6)).press(key::f(7)).press(key::f(7)).type("x");
-    h.con.readKey();
+    h.con.keys.readKey();
     const std::vector<std::string> heard(h.speech.utterances.end() - 4, h.speech.utterances.end());
     EXPECT_EQ(heard, (std::vector<std::string>{" License due in 364 days, 1 Million Dollars", " No cargo aboard",
                                                " License due in 364 days, 1 Million Dollars", "last message"}));
@@ -267,10 +269,10 @@ TEST_F(Keys, ALostVoiceIsToldOnceOnTheMessageLineAndTheOtherChannels) {
     platform::SpeechFanOut speech;
     speech.add(voice);
     speech.add(h.speech);
-    Console con(h.g, Devices{h.screen, h.display, h.keys, speech, h.speaker, h.clock, h.random, h.files});
-    con.speakMessage("Buy it");
+    Console con(h.g, Devices{h.screen, h.display, h.keys, speech, h.speaker, h.clock, h.files}, h.dice);
+    con.out.speakMessage("Buy it");
     h.keys.press(key::f(6)).type("y");
-    EXPECT_EQ(con.askYesNoExit(), Answer::Yes);
+    EXPECT_EQ(askYesNoExit(con), Answer::Yes);
     const std::string line = " The voice is lost: speech-dispatcher went away";
     EXPECT_EQ(h.trimmedRow(16), line);
     EXPECT_TRUE(h.directCells(16, 1, static_cast<int>(line.size())));
@@ -292,7 +294,7 @@ TEST_F(Keys, PrintableKeysWithTheCodesOfF1ToF5ActAsThemWhereTheyHaveAnEffect) {
     EXPECT_EQ(review.calls[1].first, "hint");
     // without a review context a printable "<" is an ordinary key
     h.keys.press(key::ch('<'));
-    h.con.readKey();
+    h.con.keys.readKey();
     EXPECT_EQ(h.g.keyText, "<");
 }
 
@@ -328,7 +330,7 @@ TEST_F(Keys, TheMusicToggleWorksWhateverTheSoundAndRestartsTheTune) {
     h.g.musicIndex = 40;
     h.keys.type("p");
     h.keys.type("x");
-    h.con.readKey();
+    h.con.keys.readKey();
     // the poll that found x played the first phrase of the tune
     EXPECT_EQ(h.g.musicOn, 1);
     EXPECT_EQ(h.g.musicIndex, 1);
@@ -342,7 +344,7 @@ TEST_F(Keys, TheMusicToggleWorksWhateverTheSoundAndRestartsTheTune) {
 TEST_F(Keys, TheEngineHumSoundsAroundEveryPoll) {
     h.g.soundMode = SoundMode::EngineHum;
     h.keys.type("x");
-    h.con.readKey();
+    h.con.keys.readKey();
     ASSERT_EQ(h.speaker.sounds.size(), 2u);
     EXPECT_EQ(h.speaker.sounds[0].hertz, 38);
     EXPECT_NEAR(h.speaker.sounds[0].seconds, 0.1 / 18.2, 1e-9);
@@ -353,7 +355,7 @@ TEST_F(Keys, TheEngineHumSoundsAroundEveryPoll) {
 TEST_F(Keys, WithNothingToPlayTheWaitSoundsNothingAndTakesNoTime) {
     const double before = h.clock.now();
     h.keys.type("x");
-    h.con.readKey();
+    h.con.keys.readKey();
     EXPECT_TRUE(h.speaker.sounds.empty());
     EXPECT_EQ(h.clock.now(), before);
 }
@@ -362,7 +364,7 @@ class Prompt : public Keys {
 protected:
     Answer ask() {
         h.g.message = "Buy it";
-        return h.con.askYesNoExit();
+        return askYesNoExit(h.con);
     }
 };
 

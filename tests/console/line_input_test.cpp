@@ -16,11 +16,11 @@ protected:
 
 TEST_F(LineInput, EchoesSilentlyAndEndsAtEnter) {
     h.keys.type("Mtp Ok").press(key::enter);
-    h.con.moveCursor(12, 23);
+    h.con.out.moveCursor(12, 23);
     EXPECT_EQ(readTypedLine(h.con), "Mtp Ok");  // M, T and P are letters here
     EXPECT_EQ(h.text(12, 23, 6), "Mtp Ok");
     EXPECT_TRUE(h.directCells(12, 23, 6));
-    h.con.present();
+    h.con.out.present();
     EXPECT_TRUE(h.speech.utterances.empty());
     EXPECT_EQ(h.g.soundMode, SoundMode::On);
     EXPECT_EQ(h.g.quietStatus, 0);
@@ -43,7 +43,7 @@ TEST_F(LineInput, BackspaceEscapeAndExtendedKeys) {
         Headless fresh;
         for (const auto& k : c.keys) fresh.keys.press(k);
         fresh.keys.press(key::enter);
-        fresh.con.moveCursor(12, 23);
+        fresh.con.out.moveCursor(12, 23);
         EXPECT_EQ(readTypedLine(fresh.con), c.line);
         EXPECT_EQ(fresh.trimmedRow(12), std::string(22, ' ') + c.line);
     }
@@ -51,7 +51,7 @@ TEST_F(LineInput, BackspaceEscapeAndExtendedKeys) {
 
 TEST_F(LineInput, StopsAtColumn79) {
     h.keys.type(std::string(15, 'w')).press(key::enter);
-    h.con.moveCursor(12, 70);
+    h.con.out.moveCursor(12, 70);
     EXPECT_EQ(readTypedLine(h.con), std::string(10, 'w'));
     EXPECT_EQ(h.text(12, 70, 10), std::string(10, 'w'));
     EXPECT_EQ(h.text(12, 80, 1), " ");
@@ -60,7 +60,7 @@ TEST_F(LineInput, StopsAtColumn79) {
 
 TEST_F(LineInput, KeysTypedDuringTheBeepBeforeTheLineAreThrownAwayOthersAreTyped) {
     h.keys.typeAhead(key::ch('q')).type("ok").press(key::enter);
-    h.con.beep();
+    h.con.sound.beep();
     EXPECT_EQ(readTypedLine(h.con), "ok");
     h.keys.typeAhead(key::ch('q')).type("ok").press(key::enter);
     EXPECT_EQ(readTypedLine(h.con), "qok");
@@ -76,7 +76,7 @@ public:
 
 TEST_F(LineInput, EveryKeyTypedTellsTheVoice) {
     KeyCountingSpeech voice;
-    Console con(h.g, Devices{h.screen, h.display, h.keys, voice, h.speaker, h.clock, h.random, h.files});
+    Console con(h.g, Devices{h.screen, h.display, h.keys, voice, h.speaker, h.clock, h.files}, h.dice);
     h.keys.type("ab").press(key::ch(8)).press(key::f(2)).press(key::enter);
     EXPECT_EQ(readTypedLine(con), "a");
     EXPECT_EQ(voice.keys, 5);
@@ -98,7 +98,7 @@ struct VoiceAndTranscript {
     Headless h;
     Voice voice;
     platform::SpeechFanOut both;
-    Console con{h.g, Devices{h.screen, h.display, h.keys, both, h.speaker, h.clock, h.random, h.files}};
+    Console con{h.g, Devices{h.screen, h.display, h.keys, both, h.speaker, h.clock, h.files}, h.dice};
 };
 
 class VoicedLineInput : public ::testing::Test, protected VoiceAndTranscript {};
@@ -106,15 +106,15 @@ class VoicedLineInput : public ::testing::Test, protected VoiceAndTranscript {};
 // Escape says once that the line is cleared.
 TEST_F(VoicedLineInput, EachCharacterAndEachBackspaceIsEchoedToTheVoiceOnly) {
     h.keys.type("Ab 1.").press(key::ch(8)).press(key::ch(8)).type("z").press(key::escape).type("q").press(key::enter);
-    con.moveCursor(12, 23);
+    con.out.moveCursor(12, 23);
     EXPECT_EQ(readTypedLine(con), "q");
-    con.present();
+    con.out.present();
     EXPECT_EQ(voice.heard, (std::vector<std::string>{"A", "b", "space", "1", "dot", "dot", "1", "z", "line cleared", "q"}));
     EXPECT_TRUE(h.speech.utterances.empty());  // the transcript
     EXPECT_TRUE(h.speaker.sounds.empty());     // no beep for a key taken
     // nor is an echo kept for stepping back through
     h.keys.press(key::f(6)).type("x");
-    con.readKey();
+    con.keys.readKey();
     EXPECT_EQ(voice.heard.back(), "first message");
 }
 
@@ -137,9 +137,9 @@ TEST_F(VoicedLineInput, ARefusedKeyBeepsEachTimeAndTheVoiceSaysWhyOnce) {
         // each refused key comes after the beep before has sounded
         for (const auto& k : c.keys) fresh.h.keys.pressAfter(1, k);
         fresh.h.keys.press(key::enter);
-        fresh.con.moveCursor(12, c.column);
+        fresh.con.out.moveCursor(12, c.column);
         EXPECT_EQ(readTypedLine(fresh.con), c.line) << c.what;
-        fresh.con.present();
+        fresh.con.out.present();
         EXPECT_EQ(fresh.voice.heard, c.heard) << c.what;
         EXPECT_EQ(fresh.h.speaker.sounds.size(), c.keys.size() - c.line.size()) << c.what;
         EXPECT_TRUE(fresh.h.speech.utterances.empty()) << c.what;
@@ -156,21 +156,21 @@ TEST_F(VoicedLineInput, KeysTypedDuringTheBeepOfARefusedKeyAreKept) {
 
 TEST_F(VoicedLineInput, F9SaysTheKeysOfTheEntryLikeAnythingSaid) {
     h.keys.type("a").press(key::f(9)).type("b").press(key::enter);
-    con.moveCursor(12, 23);
+    con.out.moveCursor(12, 23);
     EXPECT_EQ(readTypedLine(con), "ab");
-    con.present();
+    con.out.present();
     EXPECT_EQ(h.speech.utterances, typedLineHelpLines());  // in the transcript too
     EXPECT_EQ(h.text(12, 23, 3), "ab ");
     EXPECT_EQ(voice.heard.front(), "a");
     EXPECT_EQ(voice.heard.back(), "b");
     h.keys.press(key::f(6)).type("x");
-    con.readKey();
+    con.keys.readKey();
     EXPECT_EQ(voice.heard.back(), typedLineHelpLines().back());
 }
 
 TEST_F(LineInput, TheInputFieldShowsItsMarkAndDropsOuterBlanks) {
     h.keys.type("  Jo Ann  ").press(key::enter);
-    h.con.moveCursor(20, 18);
+    h.con.out.moveCursor(20, 18);
     EXPECT_EQ(readInputField(h.con), "Jo Ann");
     EXPECT_EQ(h.text(20, 18, 14), "?   Jo Ann    ");
 }

@@ -17,7 +17,7 @@ protected:
     }
     std::string moneyText(float amount) {
         Headless fresh;
-        fresh.con.moveCursor(5, 1);
+        fresh.con.out.moveCursor(5, 1);
         printMoney(fresh.con, amount);
         return fresh.trimmedRow(5);
     }
@@ -48,11 +48,11 @@ TEST_F(StatusLines, TheOpeningStatusLines) {
 
 TEST_F(StatusLines, ADebtLineLosesABlankWhenItIsQuiet) {
     h.g.cash = -0.5f;
-    h.con.moveCursor(14, 1);
+    h.con.out.moveCursor(14, 1);
     printCashLine(h.con);
     EXPECT_EQ(h.trimmedRow(14), " We Owe   0.5 Thousand Dollars");
     h.g.quietStatus = 1;
-    h.con.moveCursor(15, 1);
+    h.con.out.moveCursor(15, 1);
     printCashLine(h.con);
     EXPECT_EQ(h.trimmedRow(15), " We Owe  0.5 Thousand Dollars");
     EXPECT_TRUE(h.directCells(15, 1, 29));
@@ -65,7 +65,7 @@ TEST_F(StatusLines, QuietLinesStandWhereSpokenOnesDo) {
     quiet.g = h.g;
     quiet.g.quietStatus = 1;
     printStatusLines(quiet.con);
-    quiet.con.present();
+    quiet.con.out.present();
     EXPECT_EQ(quiet.row(12), spoken12);
     EXPECT_EQ(quiet.row(14), spoken14);
     EXPECT_TRUE(quiet.speech.utterances.empty());
@@ -73,7 +73,7 @@ TEST_F(StatusLines, QuietLinesStandWhereSpokenOnesDo) {
 
 TEST_F(StatusLines, TheHeaderInItsSpokenAndSilentForms) {
     writeDockedHeader(h.con, Channel::Spoken);
-    h.con.present();
+    h.con.out.present();
     EXPECT_EQ(h.trimmedRow(1), " Captain We Be Docked orbetting planet Ewdiggit 174  M" +
                                    std::string(13, ' ') + " Day     1");
     EXPECT_TRUE(h.consoleCells(1, 68, 4));
@@ -84,7 +84,7 @@ TEST_F(StatusLines, TheHeaderInItsSpokenAndSilentForms) {
     Headless silent;
     silent.g = h.g;
     writeDockedHeader(silent.con, Channel::Direct);
-    silent.con.present();
+    silent.con.out.present();
     EXPECT_EQ(silent.row(1), h.row(1));  // the word Day stands in the same columns
     EXPECT_TRUE(silent.directCells(1, 1, 80));
     EXPECT_TRUE(silent.speech.utterances.empty());
@@ -92,7 +92,7 @@ TEST_F(StatusLines, TheHeaderInItsSpokenAndSilentForms) {
 
 TEST_F(StatusLines, ReportAmountsShowADollarSignThatIsNotSpoken) {
     printReportAmount(h.con, 3, 50000);
-    h.con.present();
+    h.con.out.present();
     EXPECT_EQ(h.text(3, 58, 18), "$           50,000");
     EXPECT_TRUE(h.directCells(3, 58, 1));
     EXPECT_EQ(h.speech.utterances, std::vector<std::string>{"           50,000"});

@@ -215,7 +215,7 @@ TEST_F(BuyingTest, AllMerchantsServedReturnsToTheDockedLoopWithTheSpokenHeader) 
     serveAllBut(0);
     g.reviewInfo = ReviewInfo::Offer;
     EXPECT_EQ(runBuying(h.con), ScreenId::DockedLoop);
-    h.con.present();
+    h.con.out.present();
     EXPECT_EQ(countSpoken("merchant"), 0);
     EXPECT_TRUE(h.spoke(" Captain We Be Docked orbetting planet Marf A Day 1"));
     EXPECT_TRUE(h.consoleCells(1, 1, 45));
@@ -228,7 +228,7 @@ TEST_F(BuyingTest, ExitLeavesWithTheSpokenHeaderOnAClearedScreen) {
     setOffer(1, 14, 25);
     h.keys.type("e");
     EXPECT_EQ(runBuying(h.con), ScreenId::DockedLoop);
-    h.con.present();
+    h.con.out.present();
     EXPECT_EQ(h.trimmedRow(3), "");
     EXPECT_EQ(h.trimmedRow(12), "");
     EXPECT_TRUE(h.consoleCells(1, 1, 45));
@@ -246,7 +246,7 @@ TEST_F(BuyingTest, ReviewKeysDuringARefusalRepeatTheOfferAndSpeakTheHint) {
     setOffer(1, 25, 25);
     h.keys.type("y").press(key::f(4)).press(key::f(5));
     EXPECT_THROW(runBuying(h.con), InputClosed);
-    h.con.present();
+    h.con.out.present();
 
     const long refusal = spokenAt(cantAfford);
     ASSERT_GE(refusal, 0);

@@ -79,7 +79,7 @@ TEST_F(MarketScenario, BuyTwoLotsThenSellOneAtTheNextPlanet) {
 
     h.keys.type("y").press(key::enter).type("e");
     ASSERT_EQ(runSelling(h.con), ScreenId::DockedLoop);
-    h.con.present();
+    h.con.out.present();
 
     ASSERT_EQ(moments.size(), 8u);
     const KeyMoment& entry = moments[5];

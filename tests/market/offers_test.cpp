@@ -90,7 +90,7 @@ TEST_F(OffersTest, ShowOfferWritesTheOfferTheHintAndTheStatusLines) {
     setOffer(2, 25, 25);
     g.dealIndex = 2;
     showOffer(h.con);
-    h.con.present();
+    h.con.out.present();
 
     EXPECT_EQ(h.trimmedRow(3), " merchant # 2  is offering");
     EXPECT_EQ(h.trimmedRow(5), " 5 grams of T H C for 125.0 Thousand Dollars");
@@ -127,7 +127,7 @@ TEST_F(OffersTest, QuietStatusStillSpeaksThePrice) {
     setOffer(1, 14, 25);
     g.dealIndex = 1;
     showOffer(h.con);
-    h.con.present();
+    h.con.out.present();
 
     EXPECT_TRUE(h.consoleCells(5, 1, 54));
     EXPECT_TRUE(h.spokeSomethingContaining(" 25.0 Thousand Dollars"));
@@ -144,7 +144,7 @@ TEST_F(OffersTest, RedisplayStopsAfterThePriceIndex) {
     g.dealIndex = 1;
     g.hintGoods = 7;
     showOffer(h.con, DealLines::DealOnly);
-    h.con.present();
+    h.con.out.present();
 
     EXPECT_EQ(h.trimmedRow(7), " price index = 25  percent");
     EXPECT_EQ(h.trimmedRow(9), "");

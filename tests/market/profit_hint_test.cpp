@@ -12,7 +12,7 @@ using ProfitHintTest = MarketTest;
 TEST_F(ProfitHintTest, ShownSilentlyOnRowsNineAndTen) {
     g.hintGoods = 1;
     writeProfitHint(h.con, Channel::Direct);
-    h.con.present();
+    h.con.out.present();
 
     EXPECT_EQ(h.trimmedRow(9), " To make the best profit with Brown Pot");
     EXPECT_EQ(h.trimmedRow(10), " Buy it at An Agricultural Planet Sell it at A Cultural Planet");
@@ -24,7 +24,7 @@ TEST_F(ProfitHintTest, ShownSilentlyOnRowsNineAndTen) {
 TEST_F(ProfitHintTest, SpokenFormPutsTheSameTextThroughTheConsole) {
     g.hintGoods = 1;
     writeProfitHint(h.con, Channel::Spoken);
-    h.con.present();
+    h.con.out.present();
 
     EXPECT_EQ(h.trimmedRow(9), " To make the best profit with Brown Pot");
     EXPECT_EQ(h.trimmedRow(10), " Buy it at An Agricultural Planet Sell it at A Cultural Planet");
@@ -40,7 +40,7 @@ TEST_F(ProfitHintTest, SpokenFormPutsTheSameTextThroughTheConsole) {
 TEST_F(ProfitHintTest, GoodsZeroGivesEmptyNames) {
     g.hintGoods = 0;
     writeProfitHint(h.con, Channel::Spoken);
-    h.con.present();
+    h.con.out.present();
     EXPECT_EQ(h.trimmedRow(9), " To make the best profit with");
     EXPECT_EQ(h.trimmedRow(10), " Buy it at  Planet Sell it at  Planet");
     EXPECT_TRUE(h.spoke(" Buy it at  Planet Sell it at  Planet"));

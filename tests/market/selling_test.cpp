@@ -50,7 +50,7 @@ TEST_F(SellingTest, ShowManifestEntryWritesTheLotTheOfferAndTheHint) {
     addCargo(25, 25, 50);
     g.dealIndex = 2;
     showManifestEntry(h.con);
-    h.con.present();
+    h.con.out.present();
 
     EXPECT_EQ(h.trimmedRow(3), " CARGO manifest # 2  is");
     EXPECT_EQ(h.trimmedRow(5), " 5 grams of T H C We are being offerd 150.0 Thousand Dollars");
@@ -156,7 +156,7 @@ TEST_F(SellingTest, SellingTheOnlyLotEndsWithTheSoldAllMessage) {
 TEST_F(SellingTest, AnEmptyShipSaysSoAndDrawsTheHeaderSilently) {
     h.keys.press(key::enter);
     EXPECT_EQ(runSelling(h.con), ScreenId::DockedLoop);
-    h.con.present();
+    h.con.out.present();
 
     EXPECT_EQ(h.speech.utterances, std::vector<std::string>{soldAll});
     EXPECT_EQ(h.trimmedRow(1).substr(0, 46), " Captain We Be Docked orbetting planet Marf  A");
@@ -169,7 +169,7 @@ TEST_F(SellingTest, ExitLeavesWithTheSpokenHeader) {
     addCargo(14, 20, 50);
     h.keys.type("e");
     EXPECT_EQ(runSelling(h.con), ScreenId::DockedLoop);
-    h.con.present();
+    h.con.out.present();
     EXPECT_TRUE(h.spoke(" Captain We Be Docked orbetting planet Marf A Day 1"));
     EXPECT_EQ(h.trimmedRow(3), "");
     EXPECT_EQ(g.reviewInfo, ReviewInfo::None);
@@ -196,7 +196,7 @@ TEST_F(SellingTest, ReachingTheTrillionMarkHandsOverToTheRecord) {
     g.soundMode = SoundMode::On;
     h.keys.type("y");
     EXPECT_EQ(runSelling(h.con), ScreenId::TrillionRecord);
-    h.con.present();
+    h.con.out.present();
 
     EXPECT_GE(g.cash, g.trillionMark);
     EXPECT_EQ(g.cargoCount, 0);
@@ -229,7 +229,7 @@ TEST_F(SellingTest, ReviewKeysAtTheQuestionRepeatTheEntryAndSpeakTheHint) {
     addCargo(14, 20, 50);
     h.keys.press(key::f(4)).press(key::f(5));
     EXPECT_THROW(runSelling(h.con), InputClosed);
-    h.con.present();
+    h.con.out.present();
 
     const long repeat = spokenAt(" CARGO manifest # 1 is", spokenAt(" CARGO manifest # 1 is") + 1);
     ASSERT_GT(repeat, 0);

@@ -27,7 +27,7 @@ protected:
     OnDisk()
         : folder(fs::temp_directory_path() / ("quarnvol-records-" + std::to_string(::getpid()))),
           disk(folder),
-          con(h.g, Devices{h.screen, h.display, h.keys, h.speech, h.speaker, h.clock, h.random, disk}) {
+          con(h.g, Devices{h.screen, h.display, h.keys, h.speech, h.speaker, h.clock, disk}, h.dice) {
         fs::create_directories(folder);
         setVoyageUnderWay(h.g);
     }

@@ -140,7 +140,7 @@ TEST_F(SavedGames, ANameTakenMeanwhileIsAskedAboutBeforeItIsReplaced) {
         };
         game.keys.type("race\ry" + c.answer);
         EXPECT_EQ(saveGame(game.con), c.result) << c.answer;
-        game.con.present();
+        game.con.out.present();
         EXPECT_TRUE(game.spokeSomethingContaining(" Captain a file named race.zpk already exists over write"))
             << c.answer;
         std::vector<std::string> names;

@@ -34,8 +34,8 @@ protected:
 };
 
 TEST_F(VoyageReport, TheFirstDayShowsTheStartingCashTwiceAndNoProfit) {
-    h.con.moveCursor(23, 1);
-    h.con.writeDirect("left over");
+    h.con.out.moveCursor(23, 1);
+    h.con.out.writeDirect("left over");
     EXPECT_EQ(report("n"), ScreenId::EndProgram);
     EXPECT_EQ(h.trimmedRow(1), " O K Captain After Dealing For     1.0 Days");
     const std::pair<int, std::string> rows[] = {
@@ -102,8 +102,8 @@ TEST_F(VoyageReport, F2SpeaksTheReportAgainOverItselfAndTheWaitGoesOn) {
     h.keys.press(key::f(2)).type("n");
     h.keys.beforeKey = [this](const platform::KeyPress& k) {
         if (k == key::f(2)) {
-            h.con.moveCursor(23, 1);
-            h.con.writeDirect("still here");
+            h.con.out.moveCursor(23, 1);
+            h.con.out.writeDirect("still here");
         }
     };
     EXPECT_EQ(showVoyageReport(h.con), ScreenId::EndProgram);

@@ -8,10 +8,10 @@ namespace quarnvol::testing {
 
 Headless::Headless(std::uint64_t seed)
     : random(seed),
-      con(g, Devices{screen, display, keys, speech, speaker, clock, random, files}) {
+      con(g, Devices{screen, display, keys, speech, speaker, clock, files}, dice) {
     loadTables(g);
-    con.fixSeed(seed);
-    con.setReview(review);
+    dice.fixSeed(seed);
+    con.keys.setReview(review);
 }
 
 std::string Headless::trimmedRow(int r) const {

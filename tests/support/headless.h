@@ -51,6 +51,7 @@ public:
     platform::Random random;
     MemoryDirectory files;
     GameState g;
+    Dice dice{random, clock};
     Console con;
     GameReview review{con};
 

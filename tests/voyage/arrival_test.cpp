@@ -45,7 +45,7 @@ TEST(TripCosts, TheBillIsSpokenOnRows3To7WhateverTheSpeechToggleSays) {
     ASSERT_EQ(ship.jump(), ScreenId::SettleArrival);
     h.takeSpeech();
     EXPECT_EQ(settleArrival(h.con), ScreenId::DockedLoop);
-    h.con.present();
+    h.con.out.present();
 
     EXPECT_EQ(h.text(1, 1, 50), " Captain We Be Docked orbetting planet Weibbotz  I");
     EXPECT_EQ(h.text(1, 68, 10), " Day    13");
@@ -109,7 +109,7 @@ TEST(Arrival, ChargesNothingAfterACancelledJumpOrAtTheStartUpArrival) {
         g.soundMode = c.soundMode;
 
         EXPECT_EQ(settleArrival(h.con), ScreenId::DockedLoop) << c.name;
-        h.con.present();
+        h.con.out.present();
         EXPECT_EQ(g.cash, 50) << c.name;
         EXPECT_EQ(g.day, 400) << c.name;
         EXPECT_EQ(g.years, 0) << c.name;
@@ -132,8 +132,8 @@ TEST(Arrival, TheArrivalMusicIsAJingleAndOneMorePhrase) {
     Headless again;
     startVoyage(again.g);
     again.g.soundMode = SoundMode::On;
-    again.con.playJingle();
-    again.con.playNextPhrase();
+    again.con.sound.playJingle();
+    again.con.sound.playNextPhrase();
     EXPECT_EQ(again.g.musicIndex, first);
     EXPECT_EQ(again.toneCount(), h.toneCount());
 }

@@ -28,8 +28,8 @@ protected:
     void markRowWhenTaken(const platform::KeyPress& marked, int row) {
         h.keys.beforeKey = [this, marked, row](const platform::KeyPress& taken) {
             if (taken != marked) return;
-            h.con.moveCursor(row, 1);
-            h.con.writeDirect("MARK");
+            h.con.out.moveCursor(row, 1);
+            h.con.out.writeDirect("MARK");
         };
     }
     void expectLines(const Line* first, const Line* last, long timesSpoken) {
@@ -47,8 +47,8 @@ protected:
 };
 
 TEST_F(EndingTest, TheMutinyShowsItsTextsOnACleanScreenAndTheNextKeyEndsTheProgram) {
-    h.con.moveCursor(3, 1);
-    h.con.writeDirect("left over");
+    h.con.out.moveCursor(3, 1);
+    h.con.out.writeDirect("left over");
     g.reviewInfo = ReviewInfo::TripCosts;
     h.keys.type("x");
     EXPECT_EQ(mutinyEnding(h.con), ScreenId::EndProgram);
@@ -103,8 +103,8 @@ TEST_F(EndingTest, TheTenthYearRetiresWithTheCashBeforeTheClosingSaleAndGoesToTh
     g.licenceDueDay = 3650;
     g.cash = 35600;
     addCargo(g, 1, 18);  // base price 5: 90 thousand at the closing sale
-    h.con.moveCursor(20, 1);
-    h.con.writeDirect("left over");
+    h.con.out.moveCursor(20, 1);
+    h.con.out.writeDirect("left over");
     ASSERT_EQ(settleArrival(h.con), ScreenId::RetirementEnding);
     const float afterTheTrip = g.cash;  // 35600 - 35528.67 payoff of year 9
     h.keys.type("x");

@@ -203,7 +203,7 @@ TEST(MakeJump, LeavingInDebtStaysMarkedWhenTheJumpIsDeclinedInFlight) {
 TEST(MakeJump, TheGeneratorIsSeededAfreshOnArrival) {
     const auto offersAfterJump = [](int drawsBefore) {
         JumpShip ship(7);
-        for (int i = 0; i < drawsBefore; ++i) ship.h.con.rnd();
+        for (int i = 0; i < drawsBefore; ++i) ship.h.con.dice.rnd();
         ship.h.keys.type("yy");
         EXPECT_EQ(ship.jump(), ScreenId::SettleArrival);
         std::vector<float> drawn;
@@ -252,8 +252,8 @@ TEST(PoliceEncounter, WithTheSoundOnTheSirenSpeaksTheWarningOnceInItsFirstCycle)
     JumpShip ship(seed);
     Headless& h = ship.h;
     WitnessSpeaker witness(h.speaker, h.speech);
-    Console con(h.g, Devices{h.screen, h.display, h.keys, h.speech, witness, h.clock, h.random, h.files});
-    con.fixSeed(seed);
+    Console con(h.g, Devices{h.screen, h.display, h.keys, h.speech, witness, h.clock, h.files}, h.dice);
+    con.dice.fixSeed(seed);
     ship.loadCargo();
     ship.g.soundMode = SoundMode::On;
     h.keys.type("yy");

@@ -36,8 +36,8 @@ void offerNewVoyage(Console& con) {
     g.instructionsWaiting = 0;
     // the tune stays quiet until the next title starts it
     g.musicOn = 0;
-    con.speakMessage("The voyage is over. Press any key for a new voyage.");
-    con.readKey();
+    con.out.speakMessage("The voyage is over. Press any key for a new voyage.");
+    con.keys.readKey();
 }
 
 }  // namespace
@@ -80,8 +80,9 @@ int main(int argc, char** argv) {
     for (;;) {
         GameState g;
         g.commandLine = options.commandLine;
-        Console con(g, Devices{screen, display, keyboard, speech, speaker, clock, random, files});
-        if (options.seed) con.fixSeed(*options.seed);
+        Dice dice(random, clock);
+        if (options.seed) dice.fixSeed(*options.seed);
+        Console con(g, Devices{screen, display, keyboard, speech, speaker, clock, files}, dice);
         runProgram(con);
         // the tune that plays on from the queue ends with the voyage, as it
         // does when the terminal program ends

@@ -121,9 +121,10 @@ int play(const Options& options, CaptainsTerminal& terminal, SpeechOutputs& spee
     files.removeStaleTemporaries(isGameFileName);
     GameState g;
     g.commandLine = options.commandLine;
-    Console con(g, Devices{screen, terminal.display(), terminal.keyboard(), speech.sink(), speaker, clock, random,
-                           files});
-    if (options.seed) con.fixSeed(*options.seed);
+    Dice dice(random, clock);
+    if (options.seed) dice.fixSeed(*options.seed);
+    Console con(g, Devices{screen, terminal.display(), terminal.keyboard(), speech.sink(), speaker, clock, files},
+                dice);
     int status = 0;
     try {
         status = runProgram(con);

@@ -63,7 +63,7 @@ class VoicedGame {
 
 public:
     explicit VoicedGame(platform::SpeechSink& voice)
-        : con(h.g, Devices{h.screen, h.display, h.keys, fanOut_, h.speaker, h.clock, h.random, h.files}) {
+        : con(h.g, Devices{h.screen, h.display, h.keys, fanOut_, h.speaker, h.clock, h.files}, h.dice) {
         fanOut_.add(voice);
         fanOut_.add(h.speech);
         h.g.currentPlanet = 3;

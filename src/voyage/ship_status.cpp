@@ -1,13 +1,15 @@
-#include "console/ship_status.h"
+#include "voyage/ship_status.h"
 
 #include <algorithm>
 #include <cmath>
 
 #include "console/status_lines.h"
+#include "market/lots.h"
 #include "state/table_reads.h"
 #include "state/voyage_constants.h"
 #include "text/letters.h"
 #include "text/number_text.h"
+#include "voyage/arrival.h"
 
 namespace quarnvol {
 
@@ -56,7 +58,7 @@ std::string lotLine(const GameState& g, const CargoEntry& entry) {
 std::string licenceLine(const GameState& g) {
     // a fee refused as a voyage ended is asked for again at the next docking
     if (g.licenceOwed == 1) {
-        return " License due at the next docking, " + plainNumber(g.years * g.years * g.years) + " Million Dollars";
+        return " License due at the next docking, " + plainNumber(licenceFee(g.years)) + " Million Dollars";
     }
     if (g.years >= retirementYear) return " The ten years are up";
     const float daysLeft = std::ceil(g.licenceDueDay - g.day);
@@ -65,18 +67,10 @@ std::string licenceLine(const GameState& g) {
                                             : "at the next docking";
     const float year = g.years + 1;
     if (year >= retirementYear) return " We retire " + when;
-    return " License due " + when + ", " + plainNumber(year * year * year) + " Million Dollars";
+    return " License due " + when + ", " + plainNumber(licenceFee(year)) + " Million Dollars";
 }
 
 }  // namespace
-
-bool hasShipStatus(const GameState& g) { return isPlanetNumber(g, g.currentPlanet); }
-
-std::string lotUnit(const GameState& g, const GoodsRecord& lot) {
-    std::string unit(g.unitNames[static_cast<std::size_t>(lot.unit)]);
-    if (lot.quantity > 1) unit += 's';
-    return unit;
-}
 
 std::vector<std::string> shipStatusLines(const GameState& g) {
     std::vector<std::string> lines{planetLine(g), dayLine(g), cashLine(g)};

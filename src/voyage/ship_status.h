@@ -13,10 +13,4 @@ namespace quarnvol {
 // licence will cost and when (or when the captain retires).
 std::vector<std::string> shipStatusLines(const GameState& g);
 
-// Whether there is a ship to tell of yet: the voyage has its planet.
-bool hasShipStatus(const GameState& g);
-
-// The unit word that follows a lot's quantity: "ton", or "tons" above one.
-std::string lotUnit(const GameState& g, const GoodsRecord& lot);
-
 }  // namespace quarnvol

@@ -1,5 +1,5 @@
 // The ship's status as the status key says it, line by line.
-#include "console/ship_status.h"
+#include "voyage/ship_status.h"
 
 #include <gtest/gtest.h>
 
@@ -78,15 +78,6 @@ TEST_F(ShipStatus, TheLicenceLineCountsWholeDaysAndKnowsTheTenthYear) {
         g.licenceOwed = c.owed;
         EXPECT_EQ(shipStatusLines(g).back(), c.line) << c.day;
     }
-}
-
-TEST_F(ShipStatus, ThereIsNoneBeforeTheVoyageHasItsPlanet) {
-    EXPECT_TRUE(hasShipStatus(g));
-    g.currentPlanet = 0;
-    EXPECT_FALSE(hasShipStatus(g));
-    GameState unloaded;
-    unloaded.currentPlanet = 4;
-    EXPECT_FALSE(hasShipStatus(unloaded));
 }
 
 }  // namespace

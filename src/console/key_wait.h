@@ -1,0 +1,52 @@
+#pragma once
+
+#include "console/background_sound.h"
+#include "console/channels.h"
+#include "console/key_guide.h"
+#include "console/listening_keys.h"
+#include "console/review.h"
+#include "platform/core/keyboard.h"
+#include "platform/core/speaker.h"
+#include "platform/core/speech.h"
+#include "state/game_state.h"
+
+namespace quarnvol {
+
+// The key routine: waits for a key that is not one of the keys that work
+// everywhere (the review keys, the listening keys, the M, T and P toggles),
+// while the background sound plays on.
+class KeyWait {
+public:
+    KeyWait(GameState& state, Channels& out, BackgroundSound& background, platform::Keyboard& keyboard,
+            platform::SpeechSink& speech, platform::Speaker& speaker);
+
+    // F9 tells the keys as the guide of the question at hand has them (a
+    // pause without one).
+    void readKey();
+    void readKey(const KeyGuide& keys);
+    // One key for a typed line: no global keys, no background sound.
+    platform::KeyPress readTypedKey();
+    void setReview(ReviewScreens& review) { review_ = &review; }
+
+private:
+    void showDeviceNotice();
+    bool handleGlobalKey(const KeyGuide& keys);
+    bool showAgain(int code);
+    bool reviewScreenAgain();
+    bool reviewInfoAgain();
+    ReviewScreens& review() { return reviewScreensSet(review_); }
+    void toggleSound();
+    void toggleSpeech();
+    void toggleMusic();
+
+    GameState& g_;
+    Channels& out_;
+    BackgroundSound& background_;
+    platform::Keyboard& keyboard_;
+    platform::SpeechSink& speech_;
+    platform::Speaker& speaker_;
+    ListeningKeys listening_;
+    ReviewScreens* review_ = nullptr;
+};
+
+}  // namespace quarnvol

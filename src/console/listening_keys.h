@@ -1,0 +1,26 @@
+#pragma once
+
+#include "console/channels.h"
+#include "console/key_guide.h"
+#include "console/review.h"
+#include "state/game_state.h"
+
+namespace quarnvol {
+
+// The keys for playing by ear: F6 and F7 step back and forth through what
+// was said, F8 says the ship's status, F9 what the keys do here. Each is
+// only heard; the screen stays as it is and the key wait goes on.
+class ListeningKeys {
+public:
+    ListeningKeys(const GameState& state, Channels& out) : g_(state), out_(out) {}
+
+    // Whether the key read last was one of them; if so, it was answered.
+    // `review` tells the ship's status.
+    bool answer(const KeyGuide& keys, ReviewScreens* review);
+
+private:
+    const GameState& g_;
+    Channels& out_;
+};
+
+}  // namespace quarnvol
