@@ -1,0 +1,61 @@
+#pragma once
+
+#include <string>
+
+#include "console/console.h"
+#include "state/game_state.h"
+
+namespace quarnvol::testing {
+
+// Set-up that puts the game where a test starts: the marks the game keeps of
+// its own history and of what the review keys show. Tests set them only
+// through these, and assert what the captain sees and hears instead.
+
+// Out in space, back on the destination list after a trip not docked.
+inline void putInFlight(GameState& g) { g.inTransit = 1; }
+
+// The arrival that follows start-up: at the planet the voyage starts from,
+// or, with `loadedGame`, at the planet of a saved game just loaded.
+inline void arriveAfterStartUp(GameState& g, bool loadedGame) {
+    g.firstArrival = 1;
+    g.resumedGame = loadedGame ? 1 : 0;
+}
+
+// A game loaded from a file, not yet arrived.
+inline void markLoadedGame(GameState& g) { g.resumedGame = 1; }
+
+// The jump the captain just declined while docked, leaving in debt or not.
+inline void declineJumpWhileDocked(GameState& g, bool broke) {
+    g.tripCancelled = 1;
+    g.departedBroke = broke ? 1 : 0;
+}
+
+// The fee of the year refused as a voyage ended, still owed.
+inline void oweLicence(GameState& g, bool owed = true) { g.licenceOwed = owed ? 1 : 0; }
+
+// What F2 and F4 show again, as the screen on show would have them.
+inline void showForReview(GameState& g, ReviewScreen screen, ReviewInfo info = ReviewInfo::None) {
+    g.reviewScreen = screen;
+    g.reviewInfo = info;
+}
+
+// The instructions page is on show: F2 draws it again.
+inline void showInstructionsPage(GameState& g) { g.instructionsWaiting = 1; }
+
+// The message line on row 25, as on the title, the lists and the report.
+inline void putMessageLineAtBottom(GameState& g) { g.messageAtBottom = 1; }
+
+// What one key wait hands the routine that waited: the key lower-cased, the
+// code of its last byte and of its first (0 for an extended key).
+struct KeyTaken {
+    std::string text;
+    int code = 0;
+    int firstCode = 0;
+};
+
+inline KeyTaken takeKey(Console& con) {
+    con.readKey();
+    return {con.g.keyText, con.g.keyCode, con.g.firstKeyCode};
+}
+
+}  // namespace quarnvol::testing
