@@ -71,6 +71,14 @@ std::vector<std::string> Headless::takeSpeech() {
     return taken;
 }
 
+std::vector<std::string> Headless::functionKeySays(int n) {
+    con.present();
+    takeSpeech();
+    keys.press(key::f(n)).type("x");
+    con.readKey();
+    return takeSpeech();
+}
+
 std::size_t Headless::toneCount() const {
     return static_cast<std::size_t>(std::count_if(speaker.sounds.begin(), speaker.sounds.end(),
                                                   [](const auto& s) { return s.hertz > 0; }));

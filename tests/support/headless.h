@@ -76,6 +76,9 @@ public:
     std::vector<std::string> takeSpeech();
     // Number of tones (not rests) sounded so far.
     [[nodiscard]] std::size_t toneCount() const;
+    // What function key `n` says at a key wait (answered then with x): what
+    // the screen on show lets F2 or F4 show again, nothing where it has none.
+    std::vector<std::string> functionKeySays(int n);
 };
 
 }  // namespace quarnvol::testing
