@@ -1,6 +1,7 @@
 #include <string>
 
 #include "voyage_fixture.h"
+#include "support/game_marks.h"
 
 namespace quarnvol::testing {
 namespace {
@@ -49,14 +50,15 @@ protected:
 TEST_F(EndingTest, TheMutinyShowsItsTextsOnACleanScreenAndTheNextKeyEndsTheProgram) {
     h.con.moveCursor(3, 1);
     h.con.writeDirect("left over");
-    g.reviewInfo = ReviewInfo::TripCosts;
+    showForReview(g, ReviewScreen::Docked, ReviewInfo::TripCosts);
     h.keys.type("x");
     EXPECT_EQ(mutinyEnding(h.con), ScreenId::EndProgram);
     EXPECT_EQ(h.trimmedRow(3), "");
     expectLines(std::begin(mutinyLines), std::end(mutinyLines), 1);
     EXPECT_EQ(h.trimmedRow(16), "      press any key to continue");
-    EXPECT_EQ(g.reviewScreen, ReviewScreen::Mutiny);
-    EXPECT_EQ(g.reviewInfo, ReviewInfo::None);
+    EXPECT_TRUE(h.functionKeySays(4).empty()) << "the bill is not on show";
+    const auto again = h.functionKeySays(2);
+    EXPECT_NE(std::find(again.begin(), again.end(), mutinyLines[0].text), again.end()) << "F2 says the mutiny";
 }
 
 TEST_F(EndingTest, TheMutinyPlaysTheTuneUnlessTheGameWasStartedSilentAndStillIs) {
@@ -117,8 +119,11 @@ TEST_F(EndingTest, TheTenthYearRetiresWithTheCashBeforeTheClosingSaleAndGoesToTh
     EXPECT_EQ(h.trimmedRow(12), " There Be 21 Empty Cargo Holds");
     EXPECT_EQ(h.trimmedRow(14), " We Got  71.3 Thousand Dollars");
     EXPECT_EQ(h.trimmedRow(16), " press any key to continue");
-    EXPECT_EQ(g.reviewScreen, ReviewScreen::Docked);
-    EXPECT_EQ(g.reviewInfo, ReviewInfo::Retirement);
+    const auto header = h.functionKeySays(2);
+    ASSERT_FALSE(header.empty());
+    EXPECT_EQ(header[0], " Captain We Be Docked orbetting planet Marf A Day 3,650");
+    const auto retirement = h.functionKeySays(4);
+    EXPECT_NE(std::find(retirement.begin(), retirement.end(), retirementLines[1].text), retirement.end());
 
     EXPECT_EQ(closingSale(h.con), ScreenId::VoyageReport);
     EXPECT_EQ(g.cash, afterTheTrip + 90);
