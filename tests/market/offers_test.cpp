@@ -109,8 +109,10 @@ TEST_F(OffersTest, ShowOfferWritesTheOfferTheHintAndTheStatusLines) {
     EXPECT_TRUE(h.spoke(" 5 grams of T H C for 125.0 Thousand Dollars"));
     EXPECT_TRUE(h.spoke(" price index = 25 percent"));
     EXPECT_FALSE(h.spokeSomethingContaining("best profit"));
-    EXPECT_EQ(g.reviewInfo, ReviewInfo::Offer);
-    EXPECT_EQ(g.hintGoods, 25);
+    const auto again = h.functionKeySays(4);
+    ASSERT_FALSE(again.empty());
+    EXPECT_EQ(again[0], " merchant # 2 is offering");
+    EXPECT_EQ(h.functionKeySays(5).at(0), " To make the best profit with T H C");
 }
 
 TEST_F(OffersTest, ASingleUnitHasNoPluralS) {
