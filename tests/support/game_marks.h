@@ -4,6 +4,9 @@
 
 #include "console/console.h"
 #include "state/game_state.h"
+#include "support/headless.h"
+#include "voyage/destination.h"
+#include "voyage/jump.h"
 
 namespace quarnvol::testing {
 
@@ -44,6 +47,27 @@ inline void showInstructionsPage(GameState& g) { g.instructionsWaiting = 1; }
 
 // The message line on row 25, as on the title, the lists and the report.
 inline void putMessageLineAtBottom(GameState& g) { g.messageAtBottom = 1; }
+
+// Whether the arrival that follows start-up now takes the voyage for a game
+// loaded from a file: only then do the buyers price the cargo aboard afresh
+// (a new voyage has nothing aboard to price). A lot is put aboard for it
+// when the hold is empty; the ship stays where it is.
+inline bool arrivesAsLoadedGame(Headless& h) {
+    GameState& g = h.g;
+    if (g.cargoCount == 0) {
+        g.cargoCount = 1;
+        g.cargo[1] = {1, 10, 0};
+        g.emptyHolds -= g.goods[1].quantity;
+    }
+    g.cargo[1].offeredIndex = 0;
+    g.firstArrival = 1;
+    const SoundMode sound = g.soundMode;
+    g.soundMode = SoundMode::Off;
+    computeTravelDays(h.con);
+    makeJump(h.con);
+    g.soundMode = sound;
+    return g.cargo[1].offeredIndex != 0;
+}
 
 // What one key wait hands the routine that waited: the key lower-cased, the
 // code of its last byte and of its first (0 for an extended key).
