@@ -53,10 +53,10 @@ TEST_F(DockedLoop, TheScreenRowsAndWhatIsSpoken) {
     EXPECT_EQ(h.trimmedRow(21), " Quit");
     EXPECT_TRUE(h.consoleCells(18, 1, 4));
     EXPECT_TRUE(h.directCells(19, 1, 5));
-    EXPECT_EQ(h.g.reviewScreen, ReviewScreen::Docked);
     EXPECT_EQ(h.speech.utterances,
               (std::vector<std::string>{" There Be 22 Empty Cargo Holds ", " We Got 50.0 Thousand Dollars",
                                         " " + question, " Buy"}));
+    EXPECT_EQ(h.functionKeySays(2).at(0), " Captain We Be Docked orbetting planet Weibbotz I Day 1");
 }
 
 TEST_F(DockedLoop, WithRepeatInformationQuietOnlyTheHighlightIsSpokenUntilAnUnrelatedKey) {

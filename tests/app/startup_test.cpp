@@ -5,7 +5,10 @@
 #include <cmath>
 
 #include "app/startup.h"
+#include "records/saved_game_file.h"
+#include "support/game_marks.h"
 #include "support/headless.h"
+#include "voyage/arrival.h"
 
 namespace quarnvol::testing {
 namespace {
@@ -49,12 +52,12 @@ TEST_F(Startup, ANewVoyageStartsFromItsOwnValuesWhateverCameBefore) {
     g.day = 700;
     g.years = 2;
     g.licenceDueDay = 730;
-    g.licenceOwed = 1;
+    oweLicence(g);
     g.pigOdds = 7;
     g.offerSpan = 40;
     g.offerStart = 9;
-    g.tripCancelled = 1;
-    g.resumedGame = 1;
+    declineJumpWhileDocked(g, true);
+    markLoadedGame(g);
     runUntilKeysRunOut();
     EXPECT_EQ(g.cash, 50);
     EXPECT_EQ(g.emptyHolds, 22);
@@ -62,7 +65,6 @@ TEST_F(Startup, ANewVoyageStartsFromItsOwnValuesWhateverCameBefore) {
     EXPECT_EQ(g.day, 1);
     EXPECT_EQ(g.years, 0);
     EXPECT_EQ(g.licenceDueDay, 365);
-    EXPECT_EQ(g.licenceOwed, 0);
     EXPECT_EQ(g.pigOdds, 20);
     EXPECT_EQ(g.offerSpan, 12);
     EXPECT_EQ(g.offerStart, 1);
@@ -70,8 +72,15 @@ TEST_F(Startup, ANewVoyageStartsFromItsOwnValuesWhateverCameBefore) {
     EXPECT_GE(g.currentPlanet, 1);
     EXPECT_LE(g.currentPlanet, 15);
     EXPECT_EQ(g.currentPlanet, std::floor(g.currentPlanet));
-    EXPECT_EQ(g.tripCancelled, 0);
-    EXPECT_EQ(g.resumedGame, 0);
+    // nothing owed: a game saved now is written without the year of a fee owed
+    GameState owingNothing = g;
+    oweLicence(owingNothing, false);
+    EXPECT_EQ(formatSavedGame(savedGameOf(g)), formatSavedGame(savedGameOf(owingNothing)));
+    // a new voyage, not a loaded game, and no jump declined: its start-up
+    // arrival settles, and the jump after it asks first
+    EXPECT_FALSE(arrivesAsLoadedGame(h));
+    EXPECT_EQ(settleArrival(h.con), ScreenId::DockedLoop);
+    EXPECT_TRUE(nextJumpAsksFirst(h));
 }
 
 TEST_F(Startup, AnyCommandLineTextSwitchesTheSoundOff) {
@@ -118,20 +127,22 @@ TEST_F(Startup, TheInstructionsPage) {
     EXPECT_EQ(h.trimmedRow(25), "           press any key to continue");
     EXPECT_EQ(h.trimmedRow(24), "");
     EXPECT_EQ(h.g.musicOn, 0);  // read in silence
-    EXPECT_EQ(h.g.instructionsWaiting, 1);
+    const std::string firstLine = "         " + std::string(h.g.instructionLines[1]);
+    const auto again = h.functionKeySays(2);
+    EXPECT_NE(std::find(again.begin(), again.end(), firstLine), again.end()) << "F2 draws the page again";
 }
 
 TEST_F(Startup, F2RedrawsTheInstructionsAndTheWaitGoesOnToTheNewVoyageQuestion) {
     h.keys.type("y").press(key::f(2)).type("x");
     runUntilKeysRunOut();
     EXPECT_EQ(h.trimmedRow(16), " Captain is this to be the start of a new voyage");
-    EXPECT_EQ(h.g.instructionsWaiting, 0);
-    EXPECT_EQ(h.g.messageAtBottom, 0);
     EXPECT_EQ(h.g.musicOn, 1);
     const auto& said = h.speech.utterances;
     EXPECT_EQ(std::count(said.begin(), said.end(), "           press any key to continue"), 2);
     const std::string firstLine = "         " + std::string(h.g.instructionLines[1]);
     EXPECT_EQ(std::count(said.begin(), said.end(), firstLine), 2);
+    const auto after = h.functionKeySays(2);
+    EXPECT_EQ(std::find(after.begin(), after.end(), firstLine), after.end()) << "the page is gone";
 }
 
 TEST(PlacePlanets, WholeCoordinatesAtLeast20Apart) {

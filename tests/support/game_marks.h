@@ -69,6 +69,17 @@ inline bool arrivesAsLoadedGame(Headless& h) {
     return g.cargo[1].offeredIndex != 0;
 }
 
+// Whether the next jump asks first, as every jump but the one of start-up
+// does: the captain is asked to engage the warp drives, and declines.
+inline bool nextJumpAsksFirst(Headless& h) {
+    GameState& g = h.g;
+    g.destination = g.currentPlanet == 1 ? 2 : 1;
+    h.takeSpeech();
+    h.keys.type("n");
+    makeJump(h.con);
+    return h.spokeSomethingContaining("Engage the Warp Drives");
+}
+
 // What one key wait hands the routine that waited: the key lower-cased, the
 // code of its last byte and of its first (0 for an extended key).
 struct KeyTaken {
