@@ -5,6 +5,7 @@
 #include "app/program.h"
 #include "records/records_fixture.h"
 #include "records/saved_game_file.h"
+#include "support/game_marks.h"
 #include "support/headless.h"
 
 namespace quarnvol::testing {
@@ -60,7 +61,9 @@ TEST_F(OwedLicence, ASaveAfterARefusedLicenceChargesItAtTheNextDocking) {
     EXPECT_EQ(g.years, 1);
     EXPECT_EQ(g.licenceDueDay, 730);
     EXPECT_EQ(g.licenceTotal, 1);
-    EXPECT_EQ(g.licenceOwed, 0);
+    GameState owingNothing = g;
+    oweLicence(owingNothing, false);
+    EXPECT_EQ(formatSavedGame(savedGameOf(g)), formatSavedGame(savedGameOf(owingNothing))) << "paid, a save owes nothing";
     EXPECT_LT(g.cash, saved->cash - 1000);
     EXPECT_EQ(after.trimmedRow(21), " Quit");
 }
