@@ -7,6 +7,7 @@
 #include <numeric>
 #include <vector>
 
+#include "support/game_marks.h"
 #include "support/headless.h"
 
 namespace quarnvol::testing {
@@ -59,8 +60,7 @@ TEST(BackgroundSound, AKeyIsTakenTheMomentItComesAndTheSoundRunsOnWithoutABreak)
             h.g.soundMode = c.soundMode;
             const double start = h.clock.now();
             h.keys.pressAfter(after, key::ch('x'));
-            h.con.readKey();
-            EXPECT_EQ(h.g.keyText, "x");
+            EXPECT_EQ(takeKey(h.con).text, "x");
             EXPECT_NEAR(h.clock.now() - start, after, 1e-9) << c.name << ", " << after << " s";
             // what has been heard since the wait began is as long as the wait
             EXPECT_NEAR(soundGiven(h) - h.speaker.secondsQueued(), after, 1e-9) << c.name << ", " << after << " s";
@@ -93,8 +93,7 @@ TEST(BackgroundSound, AHurryOfKeysDoesNotRunTheTuneAhead) {
     h.g.musicOn = 1;
     h.keys.type("abcdefgh");
     for (char c : std::string("abcdefgh")) {
-        h.con.readKey();
-        EXPECT_EQ(h.g.keyText, std::string(1, c));
+        EXPECT_EQ(takeKey(h.con).text, std::string(1, c));
     }
     // the phrase that sounds and the one after it
     EXPECT_EQ(h.g.musicIndex, 2);
@@ -123,8 +122,7 @@ TEST(DealJingle, AKeyCutsItShortAndIsTakenAtOnce) {
     ASSERT_GT(jingle, 0.5);
     const double start = h.clock.now();
     h.keys.pressAfter(0.2, key::ch('x'));
-    h.con.readKey();
-    EXPECT_EQ(h.g.keyText, "x");
+    EXPECT_EQ(takeKey(h.con).text, "x");
     EXPECT_NEAR(h.clock.now() - start, 0.2, 1e-9);
     EXPECT_EQ(h.speaker.secondsQueued(), 0);
 }

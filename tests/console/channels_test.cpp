@@ -2,6 +2,7 @@
 // utterances the speech receives and the message line.
 #include <gtest/gtest.h>
 
+#include "support/game_marks.h"
 #include "support/headless.h"
 
 namespace quarnvol::testing {
@@ -211,7 +212,7 @@ TEST_F(Channels, ALongMessageBreaksAtAWord) {
 }
 
 TEST_F(Channels, TheMessageLineIsRow25WhileMessageAtBottom) {
-    h.g.messageAtBottom = 1;
+    putMessageLineAtBottom(h.g);
     h.con.speakMessage("press any key to continue");
     EXPECT_EQ(h.text(25, 1, 26), " press any key to continue");
     EXPECT_EQ(h.row(16), std::string(80, ' '));

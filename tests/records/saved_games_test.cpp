@@ -523,7 +523,8 @@ TEST_F(Resuming, AnOwedLicenceIsOneNumberMoreThatNamesTheYear) {
     for (const auto& [file, owed] : cases) {
         const std::optional<SavedGame> read = parseSavedGame(file, h.g.goods);
         ASSERT_TRUE(read) << file;
-        EXPECT_EQ(read->licenceOwed, owed) << file;
+        // saved again, it writes the year owed only when it owes the fee
+        EXPECT_EQ(formatSavedGame(*read).ends_with(" 38  29  2 "), owed) << file;
     }
 }
 
