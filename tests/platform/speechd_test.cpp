@@ -18,7 +18,7 @@
 #include <vector>
 
 #include "app/docked_loop.h"
-#include "platform/speech_server.h"
+#include "support/speech_server.h"
 #include "support/headless.h"
 
 namespace quarnvol::testing {
