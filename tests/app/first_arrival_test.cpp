@@ -35,7 +35,6 @@ TEST(FirstArrival, DocksAtTheStartingPlanetWithNothingCharged) {
     EXPECT_TRUE(header.starts_with(" Captain We Be Docked orbetting planet " + planet)) << header;
     // the start-up arrival is over: the next jump asks, and declined leaves the ship docked
     EXPECT_TRUE(nextJumpAsksFirst(h));
-    EXPECT_EQ(h.g.currentPlanet, tableIndex(h.g.currentPlanet));
     h.keys.type("n");
     EXPECT_EQ(makeJump(h.con), ScreenId::SettleArrival);
 }

@@ -17,10 +17,13 @@ namespace quarnvol::testing {
 // Out in space, back on the destination list after a trip not docked.
 inline void putInFlight(GameState& g) { g.inTransit = 1; }
 
+// The next jump is the arrival that follows start-up, with no trip.
+inline void markStartUpArrival(GameState& g) { g.firstArrival = 1; }
+
 // The arrival that follows start-up: at the planet the voyage starts from,
 // or, with `loadedGame`, at the planet of a saved game just loaded.
 inline void arriveAfterStartUp(GameState& g, bool loadedGame) {
-    g.firstArrival = 1;
+    markStartUpArrival(g);
     g.resumedGame = loadedGame ? 1 : 0;
 }
 
@@ -60,7 +63,7 @@ inline bool arrivesAsLoadedGame(Headless& h) {
         g.emptyHolds -= g.goods[1].quantity;
     }
     g.cargo[1].offeredIndex = 0;
-    g.firstArrival = 1;
+    markStartUpArrival(g);
     const SoundMode sound = g.soundMode;
     g.soundMode = SoundMode::Off;
     computeTravelDays(h.con);
