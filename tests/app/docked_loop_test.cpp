@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "app/docked_loop.h"
+#include "support/game_marks.h"
 #include "support/headless.h"
 #include "support/new_voyage.h"
 
@@ -60,7 +61,7 @@ TEST_F(DockedLoop, TheScreenRowsAndWhatIsSpoken) {
 }
 
 TEST_F(DockedLoop, WithRepeatInformationQuietOnlyTheHighlightIsSpokenUntilAnUnrelatedKey) {
-    h.g.quietStatus = 1;
+    keepRepeatInformationQuiet(h.g);
     h.keys.type("7");
     EXPECT_THROW(run(), InputClosed);
     const std::string question = h.g.message;

@@ -40,7 +40,7 @@ TEST_F(Startup, TheTitleScreen) {
     for (int r : {2, 3, 15, 17, 21, 23, 25}) EXPECT_EQ(h.trimmedRow(r), "") << r;
     EXPECT_TRUE(h.spoke(" Quarnvol"));
     EXPECT_TRUE(h.spoke(" By"));
-    EXPECT_EQ(h.g.musicOn, 1);  // the title music plays in the question's wait
+    EXPECT_TRUE(musicPlaysInWait(h)) << "the title music plays in the question's wait";
 }
 
 // Nothing of a voyage played before carries over into a new one.
@@ -91,7 +91,7 @@ TEST_F(Startup, AnyCommandLineTextSwitchesTheSoundOff) {
         fresh.g.commandLine = text;
         EXPECT_THROW(startProgram(fresh.con), InputClosed);
         EXPECT_EQ(fresh.g.soundMode, soundMode) << '"' << text << '"';
-        EXPECT_EQ(fresh.g.musicOn, soundMode == SoundMode::On ? 1 : 0);
+        EXPECT_EQ(musicPlaysInWait(fresh), soundMode == SoundMode::On) << '"' << text << '"';
     }
     Headless upper;
     upper.g.commandLine = "  /m";
@@ -112,7 +112,7 @@ TEST_F(Startup, NoAtTheInstructionsKeepsTheMusicForTheNewVoyageQuestion) {
     h.keys.type("n");
     runUntilKeysRunOut();
     EXPECT_EQ(h.trimmedRow(16), " Captain is this to be the start of a new voyage");
-    EXPECT_EQ(h.g.musicOn, 1);
+    EXPECT_TRUE(musicPlaysInWait(h));
 }
 
 TEST_F(Startup, TheInstructionsPage) {
@@ -126,23 +126,23 @@ TEST_F(Startup, TheInstructionsPage) {
     EXPECT_EQ(h.screen.at(3, 10).rendition, Rendition::BrightBlue);
     EXPECT_EQ(h.trimmedRow(25), "           press any key to continue");
     EXPECT_EQ(h.trimmedRow(24), "");
-    EXPECT_EQ(h.g.musicOn, 0);  // read in silence
     const std::string firstLine = "         " + std::string(h.g.instructionLines[1]);
     const auto again = h.functionKeySays(2);
     EXPECT_NE(std::find(again.begin(), again.end(), firstLine), again.end()) << "F2 draws the page again";
+    EXPECT_FALSE(musicPlaysInWait(h)) << "read in silence";
 }
 
 TEST_F(Startup, F2RedrawsTheInstructionsAndTheWaitGoesOnToTheNewVoyageQuestion) {
     h.keys.type("y").press(key::f(2)).type("x");
     runUntilKeysRunOut();
     EXPECT_EQ(h.trimmedRow(16), " Captain is this to be the start of a new voyage");
-    EXPECT_EQ(h.g.musicOn, 1);
     const auto& said = h.speech.utterances;
     EXPECT_EQ(std::count(said.begin(), said.end(), "           press any key to continue"), 2);
     const std::string firstLine = "         " + std::string(h.g.instructionLines[1]);
     EXPECT_EQ(std::count(said.begin(), said.end(), firstLine), 2);
     const auto after = h.functionKeySays(2);
     EXPECT_EQ(std::find(after.begin(), after.end(), firstLine), after.end()) << "the page is gone";
+    EXPECT_TRUE(musicPlaysInWait(h));
 }
 
 TEST(PlacePlanets, WholeCoordinatesAtLeast20Apart) {

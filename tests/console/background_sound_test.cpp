@@ -47,7 +47,7 @@ int phraseSoundingAt(double seconds) {
 TEST(BackgroundSound, AKeyIsTakenTheMomentItComesAndTheSoundRunsOnWithoutABreak) {
     struct Case {
         const char* name;
-        int musicOn;
+        int music;
         SoundMode soundMode;
     };
     const Case cases[] = {{"the title music", 1, SoundMode::On},
@@ -56,7 +56,7 @@ TEST(BackgroundSound, AKeyIsTakenTheMomentItComesAndTheSoundRunsOnWithoutABreak)
     for (const Case& c : cases) {
         for (double after : {0.01, 0.52, 3.33, 10.0}) {
             Headless h;
-            h.g.musicOn = c.musicOn;
+            playMusic(h.g, c.music == 1);
             h.g.soundMode = c.soundMode;
             const double start = h.clock.now();
             h.keys.pressAfter(after, key::ch('x'));
@@ -72,7 +72,7 @@ TEST(BackgroundSound, AKeyIsTakenTheMomentItComesAndTheSoundRunsOnWithoutABreak)
 TEST(BackgroundSound, TheTunePlaysInOrderOnePhraseAheadOfWhatIsHeard) {
     for (double after : {0.2, 0.5, 4.0, 31.0, 40.0}) {
         Headless h;
-        h.g.musicOn = 1;
+        playMusic(h.g);
         h.keys.pressAfter(after, key::ch('x'));
         h.con.readKey();
         // as when each phrase was played in turn and the key was taken by
@@ -90,7 +90,7 @@ TEST(BackgroundSound, TheTunePlaysInOrderOnePhraseAheadOfWhatIsHeard) {
 
 TEST(BackgroundSound, AHurryOfKeysDoesNotRunTheTuneAhead) {
     Headless h;
-    h.g.musicOn = 1;
+    playMusic(h.g);
     h.keys.type("abcdefgh");
     for (char c : std::string("abcdefgh")) {
         EXPECT_EQ(takeKey(h.con).text, std::string(1, c));
@@ -129,7 +129,7 @@ TEST(DealJingle, AKeyCutsItShortAndIsTakenAtOnce) {
 
 TEST(DealJingle, AKeyAfterItHasPlayedLeavesTheMusicThatFollowsIt) {
     Headless h;
-    h.g.musicOn = 1;
+    playMusic(h.g);
     h.con.startJingle();
     const int jingleEnd = h.g.musicIndex;
     const double jingle = h.speaker.secondsQueued();

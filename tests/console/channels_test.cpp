@@ -156,7 +156,7 @@ TEST_F(Channels, OnlyTheGamesOwnColourSequencesActAsColours) {
 
 TEST_F(Channels, RepeatInformationFollowsTheSpeechToggleUnlessSpokenAllTheSame) {
     struct Case {
-        int quietStatus;
+        int quiet;
         Channel channel;
         bool spoken;
     };
@@ -164,7 +164,7 @@ TEST_F(Channels, RepeatInformationFollowsTheSpeechToggleUnlessSpokenAllTheSame) 
                          Case{1, Channel::Spoken, true}, Case{0, Channel::Spoken, true},
                          Case{0, Channel::Direct, false}}) {
         Headless fresh;
-        fresh.g.quietStatus = c.quietStatus;
+        keepRepeatInformationQuiet(fresh.g, c.quiet == 1);
         fresh.con.moveCursor(14, 1);
         fresh.con.write(" We Got ", c.channel, true);
         fresh.con.present();
@@ -219,7 +219,7 @@ TEST_F(Channels, TheMessageLineIsRow25WhileMessageAtBottom) {
 }
 
 TEST_F(Channels, ShowMessageIsSilentWhileRepeatInformationIsQuiet) {
-    h.g.quietStatus = 1;
+    keepRepeatInformationQuiet(h.g);
     h.con.showMessage("Buy it");
     h.con.present();
     EXPECT_EQ(h.text(16, 1, 7), " Buy it");

@@ -70,8 +70,8 @@ TEST(KeyHelp, TheLinesSayWhatEachKeyDoesNow) {
         {"the hum, quiet status, music",
          [](GameState& g) {
              g.soundMode = SoundMode::EngineHum;
-             g.quietStatus = 1;
-             g.musicOn = 1;
+             keepRepeatInformationQuiet(g);
+             playMusic(g);
          },
          pauseKeys,
          {" M: sound is on, with the engine hum; M turns it off", " T: the repeat information is quiet; T has it spoken",

@@ -169,7 +169,7 @@ TEST_F(Keys, FunctionKeysWithNothingToShowAreIgnoredAndTheWaitGoesOn) {
 }
 
 TEST_F(Keys, F1SaysTheMessageAgainAlsoWhenItWasShownSilently) {
-    h.g.quietStatus = 1;
+    keepRepeatInformationQuiet(h.g);
     h.con.showMessage("Command me oh great Captain");
     pressThenX(key::f(1));
     EXPECT_TRUE(h.spoke(" Command me oh great Captain"));
@@ -183,7 +183,7 @@ TEST_F(Keys, F2AndF3InTheDockedMenuSpeakTheHeaderAndTheStatusLines) {
     h.g.day = 1;
     h.g.cash = 50;
     h.g.emptyHolds = 22;
-    h.g.quietStatus = 1;
+    keepRepeatInformationQuiet(h.g);
     pressThenX(key::f(2));
     EXPECT_TRUE(h.spoke(" Captain We Be Docked orbetting planet Marf A Day 1"));
     pressThenX(key::f(3));
@@ -291,28 +291,27 @@ TEST_F(Keys, PrintableKeysWithTheCodesOfF1ToF5ActAsThemWhereTheyHaveAnEffect) {
 TEST_F(Keys, TheSoundToggleSaysItsWordAndShowsTheMessageAgain) {
     h.g.message = "Make a decision Captain";
     h.g.soundMode = SoundMode::EngineHum;
-    h.g.musicOn = 1;
+    playMusic(h.g);
     pressThenX(key::ch('M'));
     EXPECT_EQ(h.g.soundMode, SoundMode::Off);
-    EXPECT_EQ(h.g.musicOn, 0);
     EXPECT_EQ(h.g.message, "Make a decision Captain");
     pressThenX(key::ch('m'));
     EXPECT_EQ(h.g.soundMode, SoundMode::On);
-    EXPECT_EQ(h.g.musicOn, 0);  // the music does not come back
     const std::vector<std::string> expected{" No Sound", " Make a decision Captain", " Sound On",
                                             " Make a decision Captain"};
     EXPECT_EQ(h.speech.utterances, expected);
+    EXPECT_FALSE(musicPlaysInWait(h)) << "the music does not come back";
 }
 
 TEST_F(Keys, TheSpeechToggleRepeatsTheMessageOnlyWhenRepeatInformationIsNowSpoken) {
     h.g.message = "Buy it";
     pressThenX(key::ch('t'));
-    EXPECT_EQ(h.g.quietStatus, 1);
     EXPECT_EQ(h.takeSpeech(), std::vector<std::string>{" speech toggled"});
     EXPECT_EQ(h.text(16, 1, 7), " Buy it");
+    EXPECT_FALSE(repeatInformationSpoken(h));
     pressThenX(key::ch('T'));
-    EXPECT_EQ(h.g.quietStatus, 0);
     EXPECT_EQ(h.takeSpeech(), (std::vector<std::string>{" speech toggled", " Buy it"}));
+    EXPECT_TRUE(repeatInformationSpoken(h));
 }
 
 TEST_F(Keys, TheMusicToggleWorksWhateverTheSoundAndRestartsTheTune) {
@@ -322,13 +321,13 @@ TEST_F(Keys, TheMusicToggleWorksWhateverTheSoundAndRestartsTheTune) {
     h.keys.type("x");
     h.con.readKey();
     // the poll that found x played the first phrase of the tune
-    EXPECT_EQ(h.g.musicOn, 1);
     EXPECT_EQ(h.g.musicIndex, 1);
     EXPECT_GT(h.toneCount(), 0u);
     EXPECT_TRUE(h.speech.utterances.empty());  // nothing is said
+    EXPECT_TRUE(musicPlaysInWait(h));
     pressThenX(key::ch('P'));
-    EXPECT_EQ(h.g.musicOn, 0);
     EXPECT_EQ(h.g.musicIndex, 0);
+    EXPECT_FALSE(musicPlaysInWait(h));
 }
 
 TEST_F(Keys, TheEngineHumSoundsAroundEveryPoll) {

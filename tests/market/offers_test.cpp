@@ -125,7 +125,7 @@ TEST_F(OffersTest, ASingleUnitHasNoPluralS) {
 // With the status information quiet the price is still spoken, the status
 // lines are not.
 TEST_F(OffersTest, QuietStatusStillSpeaksThePrice) {
-    g.quietStatus = 1;
+    keepRepeatInformationQuiet(g);
     setOffer(1, 14, 25);
     g.dealIndex = 1;
     showOffer(h.con);

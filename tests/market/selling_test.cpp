@@ -69,7 +69,7 @@ TEST_F(SellingTest, ShowManifestEntryWritesTheLotTheOfferAndTheHint) {
 }
 
 TEST_F(SellingTest, QuietStatusStillSpeaksTheOfferedPrice) {
-    g.quietStatus = 1;
+    keepRepeatInformationQuiet(g);
     addCargo(14, 20, 50);
     g.dealIndex = 1;
     showManifestEntry(h.con);

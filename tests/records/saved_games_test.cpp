@@ -252,7 +252,7 @@ protected:
 
 TEST_F(Resuming, EverySavedFieldComesBackAndNoOther) {
     saveVoyageUnderWay("voyage.zpk");
-    h.g.quietStatus = 1;
+    keepRepeatInformationQuiet(h.g);
     h.g.soundMode = SoundMode::Off;
     h.g.destination = 4;
     h.g.travelDays[3] = 9;
@@ -266,7 +266,6 @@ TEST_F(Resuming, EverySavedFieldComesBackAndNoOther) {
     setVoyageUnderWay(expected);
     EXPECT_EQ(savedGameOf(h.g), savedGameOf(expected));
     EXPECT_EQ(h.g.emptyHolds, 9);
-    EXPECT_EQ(h.g.quietStatus, 1);
     EXPECT_EQ(h.g.soundMode, SoundMode::Off);
     EXPECT_EQ(h.g.destination, 4);
     EXPECT_EQ(h.g.travelDays[3], 9);
@@ -274,6 +273,7 @@ TEST_F(Resuming, EverySavedFieldComesBackAndNoOther) {
     EXPECT_EQ(h.g.cargo[1].offeredIndex, 0);
     EXPECT_EQ(h.g.offers[1].goodsNumber, 14);
     EXPECT_EQ(h.g.crewCost, 3);
+    EXPECT_FALSE(repeatInformationSpoken(h)) << "the captain's T setting stays";
     EXPECT_TRUE(arrivesAsLoadedGame(h));
 }
 

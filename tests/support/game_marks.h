@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <string>
 
 #include "console/console.h"
@@ -81,6 +82,31 @@ inline bool nextJumpAsksFirst(Headless& h) {
     h.keys.type("n");
     makeJump(h.con);
     return h.spokeSomethingContaining("Engage the Warp Drives");
+}
+
+// The captain's settings: the P toggle's music in every key wait, the T
+// toggle's quiet repeat information.
+inline void playMusic(GameState& g, bool on = true) { g.musicOn = on ? 1 : 0; }
+inline void keepRepeatInformationQuiet(GameState& g, bool quiet = true) { g.quietStatus = quiet ? 1 : 0; }
+
+// Whether the tune plays while the game waits for a key (half a second,
+// then x): a tone that is not the engine hum's.
+inline bool musicPlaysInWait(Headless& h) {
+    const auto before = static_cast<std::ptrdiff_t>(h.speaker.sounds.size());
+    h.keys.pressAfter(0.5, key::ch('x'));
+    h.con.readKey();
+    return std::any_of(h.speaker.sounds.begin() + before, h.speaker.sounds.end(),
+                       [](const auto& s) { return s.hertz > 0 && s.hertz != 38 && s.hertz != 58; });
+}
+
+// Whether repeat information is spoken now: a line of it is written where
+// the cursor stands, and heard or not.
+inline bool repeatInformationSpoken(Headless& h) {
+    h.con.present();
+    h.takeSpeech();
+    h.con.write(" repeat information", Channel::Status, true);
+    h.con.present();
+    return h.spokeSomethingContaining("repeat information");
 }
 
 // What one key wait hands the routine that waited: the key lower-cased, the

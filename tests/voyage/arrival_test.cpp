@@ -41,7 +41,7 @@ TEST(TripCosts, AreAccruedBeforeTheDayMovesAndChargedWithTheDockingPayoff) {
 TEST(TripCosts, TheBillIsSpokenOnRows3To7WhateverTheSpeechToggleSays) {
     JumpShip ship;
     Headless& h = ship.h;
-    ship.g.quietStatus = 1;
+    keepRepeatInformationQuiet(ship.g);
     h.keys.type("yy");
     ASSERT_EQ(ship.jump(), ScreenId::SettleArrival);
     h.takeSpeech();

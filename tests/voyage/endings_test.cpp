@@ -65,13 +65,13 @@ TEST_F(EndingTest, TheMutinyPlaysTheTuneUnlessTheGameWasStartedSilentAndStillIs)
     struct Case {
         const char* commandLine;
         SoundMode soundMode;
-        int musicOn;
+        bool tunePlays;
     };
     const Case cases[] = {
-        {"", SoundMode::On, 1},
-        {"", SoundMode::Off, 1},  // the captain switched the sound off with M
-        {"/M", SoundMode::Off, 0},
-        {"/M", SoundMode::On, 1},  // started silent, switched on with M
+        {"", SoundMode::On, true},
+        {"", SoundMode::Off, true},  // the captain switched the sound off with M
+        {"/M", SoundMode::Off, false},
+        {"/M", SoundMode::On, true},  // started silent, switched on with M
     };
     for (const Case& c : cases) {
         Headless fresh;
@@ -80,8 +80,7 @@ TEST_F(EndingTest, TheMutinyPlaysTheTuneUnlessTheGameWasStartedSilentAndStillIs)
         fresh.g.soundMode = c.soundMode;
         fresh.keys.type("x");
         mutinyEnding(fresh.con);
-        EXPECT_EQ(fresh.g.musicOn, c.musicOn) << '"' << c.commandLine << "\", sound " << static_cast<int>(c.soundMode);
-        EXPECT_EQ(fresh.toneCount() > 0, c.musicOn == 1) << '"' << c.commandLine << "\", sound " << static_cast<int>(c.soundMode);
+        EXPECT_EQ(fresh.toneCount() > 0, c.tunePlays) << '"' << c.commandLine << "\", sound " << static_cast<int>(c.soundMode);
     }
 }
 
