@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "app/docked_loop.h"
+#include "support/game_marks.h"
 #include "support/headless.h"
 #include "support/new_voyage.h"
 
@@ -53,14 +54,14 @@ TEST_F(DockedLoop, TheScreenRowsAndWhatIsSpoken) {
     EXPECT_EQ(h.trimmedRow(21), " Quit");
     EXPECT_TRUE(h.consoleCells(18, 1, 4));
     EXPECT_TRUE(h.directCells(19, 1, 5));
-    EXPECT_EQ(h.g.reviewScreen, ReviewScreen::Docked);
     EXPECT_EQ(h.speech.utterances,
               (std::vector<std::string>{" There Be 22 Empty Cargo Holds ", " We Got 50.0 Thousand Dollars",
                                         " " + question, " Buy"}));
+    EXPECT_EQ(h.functionKeySays(2).at(0), " Captain We Be Docked orbetting planet Weibbotz I Day 1");
 }
 
 TEST_F(DockedLoop, WithRepeatInformationQuietOnlyTheHighlightIsSpokenUntilAnUnrelatedKey) {
-    h.g.quietStatus = 1;
+    keepRepeatInformationQuiet(h.g);
     h.keys.type("7");
     EXPECT_THROW(run(), InputClosed);
     const std::string question = h.g.message;

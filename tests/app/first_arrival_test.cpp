@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "app/program.h"
+#include "support/game_marks.h"
 #include "support/headless.h"
 
 namespace quarnvol::testing {
@@ -15,9 +16,6 @@ TEST(FirstArrival, DocksAtTheStartingPlanetWithNothingCharged) {
     const GameState& g = h.g;
     EXPECT_EQ(g.cash, 50);
     EXPECT_EQ(g.day, 1);
-    EXPECT_EQ(g.firstArrival, 0);
-    EXPECT_EQ(g.inTransit, 0);
-    EXPECT_EQ(g.reviewScreen, ReviewScreen::Docked);
     const std::string planet(g.planets[tableIndex(g.currentPlanet)].name);
     EXPECT_TRUE(h.spoke(" Captain We Be Docked orbetting planet " + planet + " " +
                         std::string(g.planets[tableIndex(g.currentPlanet)].typeCode) + " Day 1"));
@@ -32,6 +30,13 @@ TEST(FirstArrival, DocksAtTheStartingPlanetWithNothingCharged) {
     // the arrival music: three phrases of the tune in a row
     EXPECT_GE(g.musicIndex, 1);
     EXPECT_GT(h.toneCount(), 179u + 90u);
+    h.con.keys.setReview(h.review);  // the program's own went with it
+    const std::string header = h.functionKeySays(2).at(0);
+    EXPECT_TRUE(header.starts_with(" Captain We Be Docked orbetting planet " + planet)) << header;
+    // the start-up arrival is over: the next jump asks, and declined leaves the ship docked
+    EXPECT_TRUE(nextJumpAsksFirst(h));
+    h.keys.type("n");
+    EXPECT_EQ(makeJump(h.con), ScreenId::SettleArrival);
 }
 
 }  // namespace

@@ -5,7 +5,10 @@
 #include <cmath>
 
 #include "app/startup.h"
+#include "records/saved_game_file.h"
+#include "support/game_marks.h"
 #include "support/headless.h"
+#include "voyage/arrival.h"
 
 namespace quarnvol::testing {
 namespace {
@@ -37,7 +40,7 @@ TEST_F(Startup, TheTitleScreen) {
     for (int r : {2, 3, 15, 17, 21, 23, 25}) EXPECT_EQ(h.trimmedRow(r), "") << r;
     EXPECT_TRUE(h.spoke(" Quarnvol"));
     EXPECT_TRUE(h.spoke(" By"));
-    EXPECT_EQ(h.g.musicOn, 1);  // the title music plays in the question's wait
+    EXPECT_TRUE(musicPlaysInWait(h)) << "the title music plays in the question's wait";
 }
 
 // Nothing of a voyage played before carries over into a new one.
@@ -49,12 +52,12 @@ TEST_F(Startup, ANewVoyageStartsFromItsOwnValuesWhateverCameBefore) {
     g.day = 700;
     g.years = 2;
     g.licenceDueDay = 730;
-    g.licenceOwed = 1;
+    oweLicence(g);
     g.pigOdds = 7;
     g.offerSpan = 40;
     g.offerStart = 9;
-    g.tripCancelled = 1;
-    g.resumedGame = 1;
+    declineJumpWhileDocked(g, true);
+    markLoadedGame(g);
     runUntilKeysRunOut();
     EXPECT_EQ(g.cash, 50);
     EXPECT_EQ(g.emptyHolds, 22);
@@ -62,7 +65,6 @@ TEST_F(Startup, ANewVoyageStartsFromItsOwnValuesWhateverCameBefore) {
     EXPECT_EQ(g.day, 1);
     EXPECT_EQ(g.years, 0);
     EXPECT_EQ(g.licenceDueDay, 365);
-    EXPECT_EQ(g.licenceOwed, 0);
     EXPECT_EQ(g.pigOdds, 20);
     EXPECT_EQ(g.offerSpan, 12);
     EXPECT_EQ(g.offerStart, 1);
@@ -70,8 +72,15 @@ TEST_F(Startup, ANewVoyageStartsFromItsOwnValuesWhateverCameBefore) {
     EXPECT_GE(g.currentPlanet, 1);
     EXPECT_LE(g.currentPlanet, 15);
     EXPECT_EQ(g.currentPlanet, std::floor(g.currentPlanet));
-    EXPECT_EQ(g.tripCancelled, 0);
-    EXPECT_EQ(g.resumedGame, 0);
+    // nothing owed: a game saved now is written without the year of a fee owed
+    GameState owingNothing = g;
+    oweLicence(owingNothing, false);
+    EXPECT_EQ(formatSavedGame(savedGameOf(g)), formatSavedGame(savedGameOf(owingNothing)));
+    // a new voyage, not a loaded game, and no jump declined: its start-up
+    // arrival settles, and the jump after it asks first
+    EXPECT_FALSE(arrivesAsLoadedGame(h));
+    EXPECT_EQ(settleArrival(h.con), ScreenId::DockedLoop);
+    EXPECT_TRUE(nextJumpAsksFirst(h));
 }
 
 TEST_F(Startup, AnyCommandLineTextSwitchesTheSoundOff) {
@@ -82,7 +91,7 @@ TEST_F(Startup, AnyCommandLineTextSwitchesTheSoundOff) {
         fresh.g.commandLine = text;
         EXPECT_THROW(startProgram(fresh.con), InputClosed);
         EXPECT_EQ(fresh.g.soundMode, soundMode) << '"' << text << '"';
-        EXPECT_EQ(fresh.g.musicOn, soundMode == SoundMode::On ? 1 : 0);
+        EXPECT_EQ(musicPlaysInWait(fresh), soundMode == SoundMode::On) << '"' << text << '"';
     }
     Headless upper;
     upper.g.commandLine = "  /m";
@@ -103,7 +112,7 @@ TEST_F(Startup, NoAtTheInstructionsKeepsTheMusicForTheNewVoyageQuestion) {
     h.keys.type("n");
     runUntilKeysRunOut();
     EXPECT_EQ(h.trimmedRow(16), " Captain is this to be the start of a new voyage");
-    EXPECT_EQ(h.g.musicOn, 1);
+    EXPECT_TRUE(musicPlaysInWait(h));
 }
 
 TEST_F(Startup, TheInstructionsPage) {
@@ -117,21 +126,23 @@ TEST_F(Startup, TheInstructionsPage) {
     EXPECT_EQ(h.screen.at(3, 10).rendition, Rendition::BrightBlue);
     EXPECT_EQ(h.trimmedRow(25), "           press any key to continue");
     EXPECT_EQ(h.trimmedRow(24), "");
-    EXPECT_EQ(h.g.musicOn, 0);  // read in silence
-    EXPECT_EQ(h.g.instructionsWaiting, 1);
+    const std::string firstLine = "         " + std::string(h.g.instructionLines[1]);
+    const auto again = h.functionKeySays(2);
+    EXPECT_NE(std::find(again.begin(), again.end(), firstLine), again.end()) << "F2 draws the page again";
+    EXPECT_FALSE(musicPlaysInWait(h)) << "read in silence";
 }
 
 TEST_F(Startup, F2RedrawsTheInstructionsAndTheWaitGoesOnToTheNewVoyageQuestion) {
     h.keys.type("y").press(key::f(2)).type("x");
     runUntilKeysRunOut();
     EXPECT_EQ(h.trimmedRow(16), " Captain is this to be the start of a new voyage");
-    EXPECT_EQ(h.g.instructionsWaiting, 0);
-    EXPECT_EQ(h.g.messageAtBottom, 0);
-    EXPECT_EQ(h.g.musicOn, 1);
     const auto& said = h.speech.utterances;
     EXPECT_EQ(std::count(said.begin(), said.end(), "           press any key to continue"), 2);
     const std::string firstLine = "         " + std::string(h.g.instructionLines[1]);
     EXPECT_EQ(std::count(said.begin(), said.end(), firstLine), 2);
+    const auto after = h.functionKeySays(2);
+    EXPECT_EQ(std::find(after.begin(), after.end(), firstLine), after.end()) << "the page is gone";
+    EXPECT_TRUE(musicPlaysInWait(h));
 }
 
 TEST(PlacePlanets, WholeCoordinatesAtLeast20Apart) {

@@ -7,6 +7,7 @@
 #include <numeric>
 #include <vector>
 
+#include "support/game_marks.h"
 #include "support/headless.h"
 #include "voyage/jump_sounds.h"
 
@@ -47,7 +48,7 @@ int phraseSoundingAt(double seconds) {
 TEST(BackgroundSound, AKeyIsTakenTheMomentItComesAndTheSoundRunsOnWithoutABreak) {
     struct Case {
         const char* name;
-        int musicOn;
+        int music;
         SoundMode soundMode;
     };
     const Case cases[] = {{"the title music", 1, SoundMode::On},
@@ -56,12 +57,11 @@ TEST(BackgroundSound, AKeyIsTakenTheMomentItComesAndTheSoundRunsOnWithoutABreak)
     for (const Case& c : cases) {
         for (double after : {0.01, 0.52, 3.33, 10.0}) {
             Headless h;
-            h.g.musicOn = c.musicOn;
+            playMusic(h.g, c.music == 1);
             h.g.soundMode = c.soundMode;
             const double start = h.clock.now();
             h.keys.pressAfter(after, key::ch('x'));
-            h.con.keys.readKey();
-            EXPECT_EQ(h.g.keyText, "x");
+            EXPECT_EQ(takeKey(h.con).text, "x");
             EXPECT_NEAR(h.clock.now() - start, after, 1e-9) << c.name << ", " << after << " s";
             // what has been heard since the wait began is as long as the wait
             EXPECT_NEAR(soundGiven(h) - h.speaker.secondsQueued(), after, 1e-9) << c.name << ", " << after << " s";
@@ -73,7 +73,7 @@ TEST(BackgroundSound, AKeyIsTakenTheMomentItComesAndTheSoundRunsOnWithoutABreak)
 TEST(BackgroundSound, TheTunePlaysInOrderOnePhraseAheadOfWhatIsHeard) {
     for (double after : {0.2, 0.5, 4.0, 31.0, 40.0}) {
         Headless h;
-        h.g.musicOn = 1;
+        playMusic(h.g);
         h.keys.pressAfter(after, key::ch('x'));
         h.con.keys.readKey();
         // as when each phrase was played in turn and the key was taken by
@@ -91,11 +91,10 @@ TEST(BackgroundSound, TheTunePlaysInOrderOnePhraseAheadOfWhatIsHeard) {
 
 TEST(BackgroundSound, AHurryOfKeysDoesNotRunTheTuneAhead) {
     Headless h;
-    h.g.musicOn = 1;
+    playMusic(h.g);
     h.keys.type("abcdefgh");
     for (char c : std::string("abcdefgh")) {
-        h.con.keys.readKey();
-        EXPECT_EQ(h.g.keyText, std::string(1, c));
+        EXPECT_EQ(takeKey(h.con).text, std::string(1, c));
     }
     // the phrase that sounds and the one after it
     EXPECT_EQ(h.g.musicIndex, 2);
@@ -124,15 +123,14 @@ TEST(DealJingle, AKeyCutsItShortAndIsTakenAtOnce) {
     ASSERT_GT(jingle, 0.5);
     const double start = h.clock.now();
     h.keys.pressAfter(0.2, key::ch('x'));
-    h.con.keys.readKey();
-    EXPECT_EQ(h.g.keyText, "x");
+    EXPECT_EQ(takeKey(h.con).text, "x");
     EXPECT_NEAR(h.clock.now() - start, 0.2, 1e-9);
     EXPECT_EQ(h.speaker.secondsQueued(), 0);
 }
 
 TEST(DealJingle, AKeyAfterItHasPlayedLeavesTheMusicThatFollowsIt) {
     Headless h;
-    h.g.musicOn = 1;
+    playMusic(h.g);
     h.con.sound.startJingle();
     const int jingleEnd = h.g.musicIndex;
     const double jingle = h.speaker.secondsQueued();

@@ -2,6 +2,7 @@
 // utterances the speech receives and the message line.
 #include <gtest/gtest.h>
 
+#include "support/game_marks.h"
 #include "support/headless.h"
 
 namespace quarnvol::testing {
@@ -155,7 +156,7 @@ TEST_F(Channels, OnlyTheGamesOwnColourSequencesActAsColours) {
 
 TEST_F(Channels, RepeatInformationFollowsTheSpeechToggleUnlessSpokenAllTheSame) {
     struct Case {
-        int quietStatus;
+        int quiet;
         Channel channel;
         bool spoken;
     };
@@ -163,7 +164,7 @@ TEST_F(Channels, RepeatInformationFollowsTheSpeechToggleUnlessSpokenAllTheSame) 
                          Case{1, Channel::Spoken, true}, Case{0, Channel::Spoken, true},
                          Case{0, Channel::Direct, false}}) {
         Headless fresh;
-        fresh.g.quietStatus = c.quietStatus;
+        keepRepeatInformationQuiet(fresh.g, c.quiet == 1);
         fresh.con.out.moveCursor(14, 1);
         fresh.con.out.write(" We Got ", c.channel, true);
         fresh.con.out.present();
@@ -211,14 +212,14 @@ TEST_F(Channels, ALongMessageBreaksAtAWord) {
 }
 
 TEST_F(Channels, TheMessageLineIsRow25WhileMessageAtBottom) {
-    h.g.messageAtBottom = 1;
+    putMessageLineAtBottom(h.g);
     h.con.out.speakMessage("press any key to continue");
     EXPECT_EQ(h.text(25, 1, 26), " press any key to continue");
     EXPECT_EQ(h.row(16), std::string(80, ' '));
 }
 
 TEST_F(Channels, ShowMessageIsSilentWhileRepeatInformationIsQuiet) {
-    h.g.quietStatus = 1;
+    keepRepeatInformationQuiet(h.g);
     h.con.out.showMessage("Buy it");
     h.con.out.present();
     EXPECT_EQ(h.text(16, 1, 7), " Buy it");

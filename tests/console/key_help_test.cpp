@@ -8,6 +8,7 @@
 #include <functional>
 
 #include "console/key_help.h"
+#include "support/game_marks.h"
 #include "support/headless.h"
 
 namespace quarnvol::testing {
@@ -35,7 +36,7 @@ const std::vector<std::string> dockedLines{
 
 void dockAtMarf(GameState& g) {
     g.currentPlanet = 1;
-    g.reviewScreen = ReviewScreen::Docked;
+    showForReview(g, ReviewScreen::Docked);
 }
 
 TEST(KeyHelp, F9AndSlashAtTheDockedMenuAreHeardOnlyAndTheWaitGoesOn) {
@@ -49,7 +50,7 @@ TEST(KeyHelp, F9AndSlashAtTheDockedMenuAreHeardOnlyAndTheWaitGoesOn) {
         for (int r = 1; r <= 25; ++r) screenBefore.push_back(h.row(r));
         h.keys.press(help).type("x");
         h.con.keys.readKey(dockedKeys);
-        EXPECT_EQ(h.g.keyText, "x");
+        EXPECT_EQ(h.keys.pending(), 0u) << "the x ended the wait";
         EXPECT_EQ(h.speech.utterances, dockedLines) << help.text;
         for (int r = 1; r <= 25; ++r) EXPECT_EQ(h.row(r), screenBefore[r - 1]) << "row " << r;
         EXPECT_EQ(h.screen.cursorColumn(), 29);
@@ -69,8 +70,8 @@ TEST(KeyHelp, TheLinesSayWhatEachKeyDoesNow) {
         {"the hum, quiet status, music",
          [](GameState& g) {
              g.soundMode = SoundMode::EngineHum;
-             g.quietStatus = 1;
-             g.musicOn = 1;
+             keepRepeatInformationQuiet(g);
+             playMusic(g);
          },
          pauseKeys,
          {" M: sound is on, with the engine hum; M turns it off", " T: the repeat information is quiet; T has it spoken",
@@ -78,17 +79,16 @@ TEST(KeyHelp, TheLinesSayWhatEachKeyDoesNow) {
         {"no sound", [](GameState& g) { g.soundMode = SoundMode::Off; }, pauseKeys,
          {" M: sound is off; M turns it on"}},
         {"an offer",
-         [](GameState& g) { g.reviewInfo = ReviewInfo::Offer; },
+         [](GameState& g) { showForReview(g, ReviewScreen::None, ReviewInfo::Offer); },
          pauseKeys,
          {" F4 or greater than: says the merchant's offer again", " F5 or question mark: says the profit hint",
           " F2, F3 and F8 do nothing here"}},
-        {"the instructions page", [](GameState& g) { g.instructionsWaiting = 1; }, pauseKeys,
+        {"the instructions page", [](GameState& g) { showInstructionsPage(g); }, pauseKeys,
          {" F2 or less than: shows the instructions again"}},
         {"the destination list",
          [](GameState& g) {
              g.currentPlanet = 1;
-             g.reviewScreen = ReviewScreen::DestinationList;
-             g.reviewInfo = ReviewInfo::TripCosts;
+             showForReview(g, ReviewScreen::DestinationList, ReviewInfo::TripCosts);
          },
          KeyGuide{true, {}, "", "Any other key shows the list again"},
          {" Tab, Down or Right: the next item; back quote, Up or Left: the one before; Enter chooses it",

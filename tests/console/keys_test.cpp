@@ -5,47 +5,44 @@
 #include <functional>
 
 #include "console/status_lines.h"
+#include "support/game_marks.h"
 #include "support/headless.h"
 
 namespace quarnvol::testing {
 namespace {
 
-// Remembers each redraw the key routine asks for, with the mark it set on
-// the instructions page.
+// Remembers each redraw the key routine asks for.
 class RecordingReview final : public ReviewScreens {
 public:
-    explicit RecordingReview(GameState& g) : g_(g) {}
-    void redrawInstructions() override { note("instructions", g_.instructionsWaiting); }
-    void repeatDockedHeader() override { note("header", 0); }
-    void repeatMutiny() override { note("mutiny", 0); }
-    void repeatDestinationList() override { note("list", 0); }
-    void redrawVoyageReport() override { note("report", 0); }
-    void repeatBust() override { note("bust", 0); }
-    void repeatStatusLines() override { note("status", 0); }
-    void showTripCosts() override { note("costs", 0); }
-    void showLicenceNotice() override { note("licence", 0); }
-    void repeatOffer() override { note("offer", 0); }
-    void repeatManifestEntry() override { note("manifest", 0); }
-    void repeatRetirement() override { note("retirement", 0); }
-    void speakProfitHint() override { note("hint", 0); }
+    void redrawInstructions() override { note("instructions"); }
+    void repeatDockedHeader() override { note("header"); }
+    void repeatMutiny() override { note("mutiny"); }
+    void repeatDestinationList() override { note("list"); }
+    void redrawVoyageReport() override { note("report"); }
+    void repeatBust() override { note("bust"); }
+    void repeatStatusLines() override { note("status"); }
+    void showTripCosts() override { note("costs"); }
+    void showLicenceNotice() override { note("licence"); }
+    void repeatOffer() override { note("offer"); }
+    void repeatManifestEntry() override { note("manifest"); }
+    void repeatRetirement() override { note("retirement"); }
+    void speakProfitHint() override { note("hint"); }
     [[nodiscard]] std::vector<std::string> shipStatusLines() const override { return {" the ship"}; }
 
-    std::vector<std::pair<std::string, int>> calls;
+    std::vector<std::string> calls;
 
 private:
-    void note(std::string what, int mark) { calls.emplace_back(std::move(what), mark); }
-    GameState& g_;
+    void note(std::string what) { calls.push_back(std::move(what)); }
 };
 
 class Keys : public ::testing::Test {
 protected:
-    Keys() : review(h.g) { h.con.keys.setReview(review); }
+    Keys() { h.con.keys.setReview(review); }
 
     // Presses `first`, then x; returns the key that reached the caller.
     std::string pressThenX(const platform::KeyPress& first) {
         h.keys.press(first).type("x");
-        h.con.keys.readKey();
-        return h.g.keyText;
+        return takeKey(h.con).text;
     }
 
     Headless h;
@@ -68,10 +65,10 @@ TEST_F(Keys, AKeyReachesTheCallerWithItsCodes) {
     };
     for (const Case& c : cases) {
         h.keys.press(c.key);
-        h.con.keys.readKey();
-        EXPECT_EQ(h.g.keyText, c.text);
-        EXPECT_EQ(h.g.keyCode, c.code);
-        EXPECT_EQ(h.g.firstKeyCode, c.first);
+        const KeyTaken taken = takeKey(h.con);
+        EXPECT_EQ(taken.text, c.text);
+        EXPECT_EQ(taken.code, c.code);
+        EXPECT_EQ(taken.firstCode, c.first);
     }
 }
 
@@ -97,11 +94,9 @@ TEST(KeysTypedEarly, AreThrownAwayOnlyAfterASoundOrPause) {
         Headless h;
         h.keys.typeAhead(key::ch('y')).typeAhead(key::ch('n')).type("e");
         c.play(h.con);
-        h.con.keys.readKey();
-        EXPECT_EQ(h.g.keyText, c.taken) << c.before;
+        EXPECT_EQ(takeKey(h.con).text, c.taken) << c.before;
         if (c.taken == "y") {
-            h.con.keys.readKey();
-            EXPECT_EQ(h.g.keyText, "n") << c.before << ": the next key of the burst";
+            EXPECT_EQ(takeKey(h.con).text, "n") << c.before << ": the next key of the burst";
         }
     }
 }
@@ -110,65 +105,64 @@ TEST(KeysTypedEarly, AreThrownAwayOnceAfterTheSound) {
     Headless h;
     h.con.sound.beep();
     h.keys.typeAhead(key::ch('y')).type("e").typeAhead(key::ch('n'));
-    h.con.keys.readKey();
-    EXPECT_EQ(h.g.keyText, "e");
-    h.con.keys.readKey();
-    EXPECT_EQ(h.g.keyText, "n");
+    EXPECT_EQ(takeKey(h.con).text, "e");
+    EXPECT_EQ(takeKey(h.con).text, "n");
 }
 
-TEST_F(Keys, EachReviewKeyReachesItsOwnerWithItsMarkSet) {
+TEST_F(Keys, EachReviewKeyReachesTheOwnerOfWhatIsOnShow) {
     struct Case {
         int keyNumber;
-        ReviewScreen reviewScreen;
-        ReviewInfo reviewInfo;
-        int instructionsWaiting;
+        ReviewScreen screen;
+        ReviewInfo info;
         std::string owner;
-        int mark;
     };
     using S = ReviewScreen;
     using I = ReviewInfo;
     const Case cases[] = {
-        {2, S::None, I::None, 1, "instructions", 2},
-        {2, S::Docked, I::None, 0, "header", 0},
-        {2, S::Mutiny, I::None, 0, "mutiny", 0},
-        {2, S::DestinationList, I::None, 0, "list", 0},
-        {2, S::VoyageReport, I::None, 0, "report", 0},
-        {2, S::Bust, I::None, 0, "bust", 0},
-        {3, S::Docked, I::None, 0, "status", 0},
-        {4, S::None, I::TripCosts, 0, "costs", 0},
-        {4, S::None, I::LicenceNotice, 0, "licence", 0},
-        {4, S::None, I::Offer, 0, "offer", 0},
-        {4, S::None, I::ManifestEntry, 0, "manifest", 0},
-        {4, S::None, I::Retirement, 0, "retirement", 0},
-        {5, S::None, I::Offer, 0, "hint", 0},
-        {5, S::None, I::ManifestEntry, 0, "hint", 0},
-        {5, S::None, I::Retirement, 0, "hint", 0},
+        {2, S::Docked, I::None, "header"},
+        {2, S::Mutiny, I::None, "mutiny"},
+        {2, S::DestinationList, I::None, "list"},
+        {2, S::VoyageReport, I::None, "report"},
+        {2, S::Bust, I::None, "bust"},
+        {3, S::Docked, I::None, "status"},
+        {4, S::None, I::TripCosts, "costs"},
+        {4, S::None, I::LicenceNotice, "licence"},
+        {4, S::None, I::Offer, "offer"},
+        {4, S::None, I::ManifestEntry, "manifest"},
+        {4, S::None, I::Retirement, "retirement"},
+        {5, S::None, I::Offer, "hint"},
+        {5, S::None, I::ManifestEntry, "hint"},
+        {5, S::None, I::Retirement, "hint"},
     };
     for (const Case& c : cases) {
         review.calls.clear();
-        h.g.reviewScreen = c.reviewScreen;
-        h.g.reviewInfo = c.reviewInfo;
-        h.g.instructionsWaiting = c.instructionsWaiting;
+        showForReview(h.g, c.screen, c.info);
         EXPECT_EQ(pressThenX(key::f(c.keyNumber)), "x") << c.owner;
-        ASSERT_EQ(review.calls.size(), 1u) << c.owner;
-        EXPECT_EQ(review.calls[0], std::make_pair(c.owner, c.mark));
+        EXPECT_EQ(review.calls, std::vector<std::string>{c.owner});
     }
 }
 
+// The instructions page, on show, is what F2 draws again, even over a
+// screen F2 would say again otherwise.
 TEST_F(Keys, TheInstructionsPageWinsOverTheScreenReview) {
-    h.g.instructionsWaiting = 1;
-    h.g.reviewScreen = ReviewScreen::DestinationList;
-    pressThenX(key::f(2));
-    ASSERT_EQ(review.calls.size(), 1u);
-    EXPECT_EQ(review.calls[0].first, "instructions");
+    for (const ReviewScreen screen : {ReviewScreen::None, ReviewScreen::DestinationList}) {
+        review.calls.clear();
+        showInstructionsPage(h.g);
+        showForReview(h.g, screen);
+        EXPECT_EQ(pressThenX(key::f(2)), "x");
+        EXPECT_EQ(review.calls, std::vector<std::string>{"instructions"});
+    }
 }
 
 TEST_F(Keys, FunctionKeysWithNothingToShowAreIgnoredAndTheWaitGoesOn) {
-    h.g.reviewInfo = ReviewInfo::LicenceNotice;  // F5 hints only beside an offer, an entry or the retirement
+    showForReview(h.g, ReviewScreen::None, ReviewInfo::LicenceNotice);  // F5 hints only beside an offer, an entry or the retirement
     // F8 too, while the voyage has no planet yet
     for (int n : {2, 3, 4, 8, 10}) {
-        h.g.reviewScreen = n == 4 ? ReviewScreen::Docked : ReviewScreen::None;
-        h.g.reviewInfo = n == 4 ? ReviewInfo::None : ReviewInfo::LicenceNotice;
+        if (n == 4) {
+            showForReview(h.g, ReviewScreen::Docked);
+        } else {
+            showForReview(h.g, ReviewScreen::None, ReviewInfo::LicenceNotice);
+        }
         EXPECT_EQ(pressThenX(key::f(n)), "x") << "F" << n;
     }
     EXPECT_EQ(pressThenX(key::f(5)), "x");
@@ -176,7 +170,7 @@ TEST_F(Keys, FunctionKeysWithNothingToShowAreIgnoredAndTheWaitGoesOn) {
 }
 
 TEST_F(Keys, F1SaysTheMessageAgainAlsoWhenItWasShownSilently) {
-    h.g.quietStatus = 1;
+    keepRepeatInformationQuiet(h.g);
     h.con.out.showMessage("Command me oh great Captain");
     pressThenX(key::f(1));
     EXPECT_TRUE(h.spoke(" Command me oh great Captain"));
@@ -185,12 +179,12 @@ TEST_F(Keys, F1SaysTheMessageAgainAlsoWhenItWasShownSilently) {
 
 TEST_F(Keys, F2AndF3InTheDockedMenuSpeakTheHeaderAndTheStatusLines) {
     h.con.keys.setReview(h.review);
-    h.g.reviewScreen = ReviewScreen::Docked;
+    showForReview(h.g, ReviewScreen::Docked);
     h.g.currentPlanet = 1;
     h.g.day = 1;
     h.g.cash = 50;
     h.g.emptyHolds = 22;
-    h.g.quietStatus = 1;
+    keepRepeatInformationQuiet(h.g);
     pressThenX(key::f(2));
     EXPECT_TRUE(h.spoke(" Captain We Be Docked orbetting planet Marf A Day 1"));
     pressThenX(key::f(3));
@@ -230,8 +224,7 @@ TEST_F(Keys, TheListeningKeysAreHeardOnlyAndTheWaitGoesOn) {
         std::vector<std::string> screenBefore;
         for (int r = 1; r <= 25; ++r) screenBefore.push_back(fresh.row(r));
         fresh.keys.press(c.key).type("x");
-        fresh.con.keys.readKey();
-        EXPECT_EQ(g.keyText, "x") << c.key.text;
+        EXPECT_EQ(takeKey(fresh.con).text, "x") << c.key.text;
         EXPECT_EQ(fresh.speech.utterances, c.heard) << c.key.text;
         for (int r = 1; r <= 25; ++r) EXPECT_EQ(fresh.row(r), screenBefore[r - 1]) << c.key.text << " row " << r;
         EXPECT_EQ(fresh.screen.cursorRow(), 16);
@@ -286,43 +279,41 @@ TEST_F(Keys, PrintableKeysWithTheCodesOfF1ToF5ActAsThemWhereTheyHaveAnEffect) {
     h.g.message = "Buy it";
     EXPECT_EQ(pressThenX(key::ch(';')), "x");
     EXPECT_TRUE(h.spoke(" Buy it"));
-    h.g.reviewInfo = ReviewInfo::Offer;
+    showForReview(h.g, ReviewScreen::None, ReviewInfo::Offer);
     EXPECT_EQ(pressThenX(key::ch('>')), "x");
     EXPECT_EQ(pressThenX(key::ch('?')), "x");
     ASSERT_EQ(review.calls.size(), 2u);
-    EXPECT_EQ(review.calls[0].first, "offer");
-    EXPECT_EQ(review.calls[1].first, "hint");
+    EXPECT_EQ(review.calls[0], "offer");
+    EXPECT_EQ(review.calls[1], "hint");
     // without a review context a printable "<" is an ordinary key
     h.keys.press(key::ch('<'));
-    h.con.keys.readKey();
-    EXPECT_EQ(h.g.keyText, "<");
+    EXPECT_EQ(takeKey(h.con).text, "<");
 }
 
 TEST_F(Keys, TheSoundToggleSaysItsWordAndShowsTheMessageAgain) {
     h.g.message = "Make a decision Captain";
     h.g.soundMode = SoundMode::EngineHum;
-    h.g.musicOn = 1;
+    playMusic(h.g);
     pressThenX(key::ch('M'));
     EXPECT_EQ(h.g.soundMode, SoundMode::Off);
-    EXPECT_EQ(h.g.musicOn, 0);
     EXPECT_EQ(h.g.message, "Make a decision Captain");
     pressThenX(key::ch('m'));
     EXPECT_EQ(h.g.soundMode, SoundMode::On);
-    EXPECT_EQ(h.g.musicOn, 0);  // the music does not come back
     const std::vector<std::string> expected{" No Sound", " Make a decision Captain", " Sound On",
                                             " Make a decision Captain"};
     EXPECT_EQ(h.speech.utterances, expected);
+    EXPECT_FALSE(musicPlaysInWait(h)) << "the music does not come back";
 }
 
 TEST_F(Keys, TheSpeechToggleRepeatsTheMessageOnlyWhenRepeatInformationIsNowSpoken) {
     h.g.message = "Buy it";
     pressThenX(key::ch('t'));
-    EXPECT_EQ(h.g.quietStatus, 1);
     EXPECT_EQ(h.takeSpeech(), std::vector<std::string>{" speech toggled"});
     EXPECT_EQ(h.text(16, 1, 7), " Buy it");
+    EXPECT_FALSE(repeatInformationSpoken(h));
     pressThenX(key::ch('T'));
-    EXPECT_EQ(h.g.quietStatus, 0);
     EXPECT_EQ(h.takeSpeech(), (std::vector<std::string>{" speech toggled", " Buy it"}));
+    EXPECT_TRUE(repeatInformationSpoken(h));
 }
 
 TEST_F(Keys, TheMusicToggleWorksWhateverTheSoundAndRestartsTheTune) {
@@ -332,13 +323,13 @@ TEST_F(Keys, TheMusicToggleWorksWhateverTheSoundAndRestartsTheTune) {
     h.keys.type("x");
     h.con.keys.readKey();
     // the poll that found x played the first phrase of the tune
-    EXPECT_EQ(h.g.musicOn, 1);
     EXPECT_EQ(h.g.musicIndex, 1);
     EXPECT_GT(h.toneCount(), 0u);
     EXPECT_TRUE(h.speech.utterances.empty());  // nothing is said
+    EXPECT_TRUE(musicPlaysInWait(h));
     pressThenX(key::ch('P'));
-    EXPECT_EQ(h.g.musicOn, 0);
     EXPECT_EQ(h.g.musicIndex, 0);
+    EXPECT_FALSE(musicPlaysInWait(h));
 }
 
 TEST_F(Keys, TheEngineHumSoundsAroundEveryPoll) {

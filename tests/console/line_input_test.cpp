@@ -4,6 +4,7 @@
 
 #include "console/key_help.h"
 #include "console/line_input.h"
+#include "support/game_marks.h"
 #include "support/headless.h"
 
 namespace quarnvol::testing {
@@ -23,8 +24,8 @@ TEST_F(LineInput, EchoesSilentlyAndEndsAtEnter) {
     h.con.out.present();
     EXPECT_TRUE(h.speech.utterances.empty());
     EXPECT_EQ(h.g.soundMode, SoundMode::On);
-    EXPECT_EQ(h.g.quietStatus, 0);
-    EXPECT_EQ(h.g.musicOn, 0);
+    EXPECT_FALSE(musicPlaysInWait(h));
+    EXPECT_TRUE(repeatInformationSpoken(h));
 }
 
 TEST_F(LineInput, BackspaceEscapeAndExtendedKeys) {

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "console/status_lines.h"
+#include "support/game_marks.h"
 #include "support/headless.h"
 
 namespace quarnvol::testing {
@@ -51,7 +52,7 @@ TEST_F(StatusLines, ADebtLineLosesABlankWhenItIsQuiet) {
     h.con.out.moveCursor(14, 1);
     printCashLine(h.con);
     EXPECT_EQ(h.trimmedRow(14), " We Owe   0.5 Thousand Dollars");
-    h.g.quietStatus = 1;
+    keepRepeatInformationQuiet(h.g);
     h.con.out.moveCursor(15, 1);
     printCashLine(h.con);
     EXPECT_EQ(h.trimmedRow(15), " We Owe  0.5 Thousand Dollars");
@@ -63,7 +64,7 @@ TEST_F(StatusLines, QuietLinesStandWhereSpokenOnesDo) {
     const std::string spoken12 = h.row(12), spoken14 = h.row(14);
     Headless quiet;
     quiet.g = h.g;
-    quiet.g.quietStatus = 1;
+    keepRepeatInformationQuiet(quiet.g);
     printStatusLines(quiet.con);
     quiet.con.out.present();
     EXPECT_EQ(quiet.row(12), spoken12);

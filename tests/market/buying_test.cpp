@@ -35,7 +35,6 @@ TEST_F(BuyingTest, APurchaseStowsTheLotAndMovesOnToTheNextMerchant) {
     EXPECT_GE(g.day, 3);
     EXPECT_LE(g.day, 5);
     EXPECT_EQ(g.day, 1 + g.dealDays);
-    EXPECT_EQ(g.dealDone, 1);
     EXPECT_GT(h.toneCount(), 0u);  // the jingle
 
     ASSERT_EQ(moments.size(), 2u);
@@ -43,14 +42,12 @@ TEST_F(BuyingTest, APurchaseStowsTheLotAndMovesOnToTheNextMerchant) {
     EXPECT_EQ(result.rows[16], stashed);
     EXPECT_EQ(result.rows[12], " There Be 17 Empty Cargo Holds");
     EXPECT_EQ(result.rows[14], " We Got  75.0 Thousand Dollars");
-    EXPECT_EQ(result.reviewInfo, ReviewInfo::None);
     EXPECT_TRUE(h.spokeSomethingContaining(stashed));
 
     // the purchase itself moved on: the served merchant was not skipped
     EXPECT_EQ(g.dealIndex, 2);
-    EXPECT_EQ(g.servedSkips, 1);
     EXPECT_EQ(h.trimmedRow(3), " merchant # 2  is offering");
-    EXPECT_EQ(g.reviewInfo, ReviewInfo::Offer);
+    EXPECT_TRUE(f4Repeats(" merchant # 2 is offering"));
 }
 
 // After a purchase the captain steps back through all that was said about
@@ -152,7 +149,6 @@ TEST_F(BuyingTest, RefusalsComeInTheirOrderAndChangeNothing) {
         EXPECT_THROW(runBuying(ship.h.con), InputClosed);
 
         EXPECT_TRUE(ship.h.spoke(c.message));
-        EXPECT_EQ(s.dealDone, 0);
         EXPECT_EQ(s.cargoCount, 0);
         EXPECT_EQ(s.cash, c.cash);
         EXPECT_EQ(s.emptyHolds, c.holds);
@@ -207,21 +203,19 @@ TEST_F(BuyingTest, ServedMerchantsAreSkippedUntilTheThirtyThirdSkip) {
         EXPECT_EQ(std::count(ship.h.speech.utterances.begin(), ship.h.speech.utterances.end(), offered),
                   c.showings);
         EXPECT_EQ(ship.h.keys.pending(), 20u - static_cast<std::size_t>(c.showings));
-        EXPECT_EQ(ship.g.servedSkips, 34);
     }
 }
 
 TEST_F(BuyingTest, AllMerchantsServedReturnsToTheDockedLoopWithTheSpokenHeader) {
     serveAllBut(0);
-    g.reviewInfo = ReviewInfo::Offer;
+    showForReview(g, ReviewScreen::Docked, ReviewInfo::Offer);
     EXPECT_EQ(runBuying(h.con), ScreenId::DockedLoop);
     h.con.out.present();
     EXPECT_EQ(countSpoken("merchant"), 0);
     EXPECT_TRUE(h.spoke(" Captain We Be Docked orbetting planet Marf A Day 1"));
     EXPECT_TRUE(h.consoleCells(1, 1, 45));
     EXPECT_EQ(h.trimmedRow(3), "");
-    EXPECT_EQ(g.reviewInfo, ReviewInfo::None);
-    EXPECT_EQ(g.servedSkips, 34);
+    EXPECT_TRUE(h.functionKeySays(4).empty());
 }
 
 TEST_F(BuyingTest, ExitLeavesWithTheSpokenHeaderOnAClearedScreen) {
@@ -232,11 +226,11 @@ TEST_F(BuyingTest, ExitLeavesWithTheSpokenHeaderOnAClearedScreen) {
     EXPECT_EQ(h.trimmedRow(3), "");
     EXPECT_EQ(h.trimmedRow(12), "");
     EXPECT_TRUE(h.consoleCells(1, 1, 45));
-    EXPECT_EQ(g.reviewInfo, ReviewInfo::None);
     // on the way in the header was drawn silently
     ASSERT_EQ(moments.size(), 1u);
     EXPECT_EQ(moments[0].rows[1].substr(0, 46), " Captain We Be Docked orbetting planet Marf  A");
     EXPECT_EQ(countSpoken("Captain We Be Docked"), 1);
+    EXPECT_TRUE(h.functionKeySays(4).empty());
 }
 
 // F4 during a refusal repeats rows 3, 5 and 7 aloud, without the hint or
@@ -257,7 +251,7 @@ TEST_F(BuyingTest, ReviewKeysDuringARefusalRepeatTheOfferAndSpeakTheHint) {
     EXPECT_EQ(said[refusal + 3], " price index = 25 percent");
     EXPECT_EQ(said[refusal + 4], " To make the best profit with T H C");
     EXPECT_EQ(said[refusal + 5], " Buy it at A Mining Planet Sell it at An Agricultural Planet");
-    EXPECT_EQ(g.reviewInfo, ReviewInfo::Offer);
+    EXPECT_TRUE(f4Repeats(" merchant # 1 is offering"));
 }
 
 TEST_F(BuyingTest, FourAfterAPurchaseRepeatsNothing) {
@@ -269,7 +263,9 @@ TEST_F(BuyingTest, FourAfterAPurchaseRepeatsNothing) {
     const long bought = spokenAt(stashed);
     ASSERT_GE(bought, 0);
     EXPECT_EQ(spokenAt("merchant # 1", bought), -1);
-    EXPECT_GT(spokenAt("merchant # 2", bought), bought);
+    const long next = spokenAt("merchant # 2", bought);
+    EXPECT_GT(next, bought);
+    EXPECT_EQ(spokenAt("merchant #", next + 1), -1) << "the next offer, once: F4 repeated nothing";
     ASSERT_EQ(moments.size(), 3u);
     EXPECT_EQ(moments[2].rows[16], stashed);  // still waiting after F4
 }

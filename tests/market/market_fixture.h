@@ -10,6 +10,7 @@
 #include "market/offers.h"
 #include "market/profit_hint.h"
 #include "market/selling.h"
+#include "support/game_marks.h"
 #include "support/headless.h"
 #include "support/new_voyage.h"
 
@@ -21,7 +22,6 @@ struct KeyMoment {
     float cash = 0;
     float emptyHolds = 0;
     float day = 0;
-    ReviewInfo reviewInfo = ReviewInfo::None;
 };
 
 // A ship docked at Marf (type A) with 50 thousand dollars, 22 empty holds,
@@ -51,13 +51,19 @@ public:
     }
 
     [[nodiscard]] KeyMoment moment() const {
-        KeyMoment m{{""}, g.cash, g.emptyHolds, g.day, g.reviewInfo};
+        KeyMoment m{{""}, g.cash, g.emptyHolds, g.day};
         for (int r = 1; r <= 25; ++r) m.rows.push_back(h.trimmedRow(r));
         return m;
     }
     [[nodiscard]] long countSpoken(std::string_view part) const {
         const auto& u = h.speech.utterances;
         return std::count_if(u.begin(), u.end(), [&](const std::string& s) { return s.find(part) != std::string::npos; });
+    }
+    // Whether what F4 says now is the lot on show again: the offer or the
+    // manifest entry whose first row is `firstRow`.
+    [[nodiscard]] bool f4Repeats(std::string_view firstRow) {
+        const auto said = h.functionKeySays(4);
+        return !said.empty() && said[0] == firstRow;
     }
     // Index of the first utterance from `from` on that contains `part`, or -1.
     [[nodiscard]] long spokenAt(std::string_view part, long from = 0) const {

@@ -101,7 +101,6 @@ TEST_F(MarketScenario, BuyTwoLotsThenSellOneAtTheNextPlanet) {
     EXPECT_FLOAT_EQ(g.cash, cashAfterBuying + 25.0f * (cocaineIndex / 100.0f + 1.0f));
     EXPECT_GE(g.day - dayAfterBuying, 1);
     EXPECT_LE(g.day - dayAfterBuying, 4);
-    EXPECT_EQ(g.reviewInfo, ReviewInfo::None);
 
     expectSpokenInOrder({" merchant # 1 is offering", "I got the stuff stashed Captain", " merchant # 2 is offering",
                          "I got the stuff stashed Captain", " merchant # 3 is offering",
@@ -110,6 +109,7 @@ TEST_F(MarketScenario, BuyTwoLotsThenSellOneAtTheNextPlanet) {
                          " Captain We Be Docked orbetting planet Fluyl C-M Day"});
     EXPECT_FALSE(h.spokeSomethingContaining("To make the best profit"));
     EXPECT_GT(h.toneCount(), 0u);
+    EXPECT_TRUE(h.functionKeySays(4).empty()) << "back in the docked menu, no lot on show";
 }
 
 // After a deal the crew's words are out before the jingle: a key pressed

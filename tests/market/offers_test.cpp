@@ -109,8 +109,10 @@ TEST_F(OffersTest, ShowOfferWritesTheOfferTheHintAndTheStatusLines) {
     EXPECT_TRUE(h.spoke(" 5 grams of T H C for 125.0 Thousand Dollars"));
     EXPECT_TRUE(h.spoke(" price index = 25 percent"));
     EXPECT_FALSE(h.spokeSomethingContaining("best profit"));
-    EXPECT_EQ(g.reviewInfo, ReviewInfo::Offer);
-    EXPECT_EQ(g.hintGoods, 25);
+    const auto again = h.functionKeySays(4);
+    ASSERT_FALSE(again.empty());
+    EXPECT_EQ(again[0], " merchant # 2 is offering");
+    EXPECT_EQ(h.functionKeySays(5).at(0), " To make the best profit with T H C");
 }
 
 TEST_F(OffersTest, ASingleUnitHasNoPluralS) {
@@ -123,7 +125,7 @@ TEST_F(OffersTest, ASingleUnitHasNoPluralS) {
 // With the status information quiet the price is still spoken, the status
 // lines are not.
 TEST_F(OffersTest, QuietStatusStillSpeaksThePrice) {
-    g.quietStatus = 1;
+    keepRepeatInformationQuiet(g);
     setOffer(1, 14, 25);
     g.dealIndex = 1;
     showOffer(h.con);

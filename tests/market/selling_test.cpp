@@ -69,7 +69,7 @@ TEST_F(SellingTest, ShowManifestEntryWritesTheLotTheOfferAndTheHint) {
 }
 
 TEST_F(SellingTest, QuietStatusStillSpeaksTheOfferedPrice) {
-    g.quietStatus = 1;
+    keepRepeatInformationQuiet(g);
     addCargo(14, 20, 50);
     g.dealIndex = 1;
     showManifestEntry(h.con);
@@ -88,7 +88,7 @@ TEST_F(SellingTest, SellingTheMiddleEntryClosesTheGapAndShowsTheNextLot) {
     addCargo(14, 20, 50);  // 1 carton, sells for 30
     addCargo(25, 25, 50);  // 5 grams, sells for 150
     addCargo(7, 25, 50);   // 1 case, sells for 24
-    h.keys.type("ny").press(key::enter);
+    h.keys.type("ny").press(key::f(4)).press(key::enter);
     EXPECT_THROW(runSelling(h.con), InputClosed);
 
     ASSERT_EQ(g.cargoCount, 2);
@@ -102,18 +102,20 @@ TEST_F(SellingTest, SellingTheMiddleEntryClosesTheGapAndShowsTheNextLot) {
     EXPECT_GE(g.day, 2);
     EXPECT_LE(g.day, 5);
 
-    ASSERT_EQ(moments.size(), 3u);
-    const KeyMoment& result = moments[2];
+    ASSERT_EQ(moments.size(), 4u);
+    const KeyMoment& result = moments[3];
     EXPECT_EQ(result.rows[12], " There Be 20 Empty Cargo Holds");
     EXPECT_EQ(result.rows[14], " We Got 200.0 Thousand Dollars");
     EXPECT_EQ(result.rows[16], doneDeal);
-    EXPECT_EQ(result.reviewInfo, ReviewInfo::None);
     EXPECT_TRUE(h.spokeSomethingContaining(doneDeal));
+    const long next = spokenAt("CARGO manifest", spokenAt(doneDeal));
+    EXPECT_EQ(h.speech.utterances.at(static_cast<std::size_t>(next)), " CARGO manifest # 2 is");
+    EXPECT_EQ(spokenAt("CARGO manifest", next + 1), -1) << "F4 at the deal's result repeats nothing";
 
     EXPECT_EQ(g.dealIndex, 2);
     EXPECT_EQ(h.trimmedRow(3), " CARGO manifest # 2  is");
     EXPECT_EQ(h.trimmedRow(5), " 1 case of Bootleg Whiskey We are being offerd  24.0 Thousand Dollars");
-    EXPECT_EQ(g.reviewInfo, ReviewInfo::ManifestEntry);
+    EXPECT_TRUE(f4Repeats(" CARGO manifest # 2 is"));
 }
 
 TEST_F(SellingTest, AfterTheLastEntryTheWalkGoesBackToTheFirst) {
@@ -139,13 +141,13 @@ TEST_F(SellingTest, AfterTheLastEntryTheWalkGoesBackToTheFirst) {
 TEST_F(SellingTest, SellingTheOnlyLotEndsWithTheSoldAllMessage) {
     addCargo(14, 20, 50);
     g.soundMode = SoundMode::On;
-    h.keys.type("y").press(key::enter).press(key::enter);
+    h.keys.type("y").press(key::enter).press(key::f(4)).press(key::enter);
     EXPECT_EQ(runSelling(h.con), ScreenId::DockedLoop);
 
-    ASSERT_EQ(moments.size(), 3u);
+    ASSERT_EQ(moments.size(), 4u);
     EXPECT_EQ(moments[1].rows[16], doneDeal);
     EXPECT_EQ(moments[2].rows[16], soldAll);
-    EXPECT_EQ(moments[2].reviewInfo, ReviewInfo::None);
+    EXPECT_EQ(spokenAt("CARGO manifest", spokenAt(soldAll)), -1) << "F4 with all sold repeats nothing";
     EXPECT_GT(h.toneCount(), 0u);  // the jingle
     EXPECT_LT(spokenAt(doneDeal), spokenAt(soldAll));
     EXPECT_EQ(g.cargoCount, 0);
@@ -162,7 +164,7 @@ TEST_F(SellingTest, AnEmptyShipSaysSoAndDrawsTheHeaderSilently) {
     EXPECT_EQ(h.trimmedRow(1).substr(0, 46), " Captain We Be Docked orbetting planet Marf  A");
     EXPECT_TRUE(h.directCells(1, 1, 46));
     EXPECT_EQ(h.trimmedRow(16), "");
-    EXPECT_EQ(g.reviewInfo, ReviewInfo::None);
+    EXPECT_TRUE(h.functionKeySays(4).empty());
 }
 
 TEST_F(SellingTest, ExitLeavesWithTheSpokenHeader) {
@@ -172,7 +174,7 @@ TEST_F(SellingTest, ExitLeavesWithTheSpokenHeader) {
     h.con.out.present();
     EXPECT_TRUE(h.spoke(" Captain We Be Docked orbetting planet Marf A Day 1"));
     EXPECT_EQ(h.trimmedRow(3), "");
-    EXPECT_EQ(g.reviewInfo, ReviewInfo::None);
+    EXPECT_TRUE(h.functionKeySays(4).empty());
     EXPECT_EQ(g.cargoCount, 1);
 }
 
@@ -203,7 +205,7 @@ TEST_F(SellingTest, ReachingTheTrillionMarkHandsOverToTheRecord) {
     EXPECT_GE(g.day, 2);
     EXPECT_FALSE(h.spokeSomethingContaining("done deal"));
     EXPECT_EQ(h.toneCount(), 0u);
-    EXPECT_EQ(g.reviewInfo, ReviewInfo::None);
+    EXPECT_TRUE(h.functionKeySays(4).empty());
 }
 
 // The mark is reached at or above it, never below.

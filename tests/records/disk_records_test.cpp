@@ -13,6 +13,7 @@
 #include "records/saved_game_file.h"
 #include "records/saved_games.h"
 #include "records/trillion_record.h"
+#include "support/game_marks.h"
 #include "support/headless.h"
 #include "support/file_contents.h"
 
@@ -50,8 +51,8 @@ TEST_F(OnDisk, ASavedGameIsWrittenAndResumed) {
     setNewVoyage(h.g);
     h.keys.type("y");
     resumeGame(con);
-    EXPECT_EQ(h.g.resumedGame, 1);
     EXPECT_EQ(savedGameOf(h.g), savedGameOf(saved));
+    EXPECT_TRUE(arrivesAsLoadedGame(h));
 }
 
 TEST_F(OnDisk, TheRecordIsWrittenAndReadBack) {

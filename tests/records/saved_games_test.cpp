@@ -9,6 +9,7 @@
 #include "records/saved_game_file.h"
 #include "records/saved_games.h"
 #include "records/records_fixture.h"
+#include "support/game_marks.h"
 #include "support/headless.h"
 
 namespace quarnvol::testing {
@@ -251,7 +252,7 @@ protected:
 
 TEST_F(Resuming, EverySavedFieldComesBackAndNoOther) {
     saveVoyageUnderWay("voyage.zpk");
-    h.g.quietStatus = 1;
+    keepRepeatInformationQuiet(h.g);
     h.g.soundMode = SoundMode::Off;
     h.g.destination = 4;
     h.g.travelDays[3] = 9;
@@ -265,8 +266,6 @@ TEST_F(Resuming, EverySavedFieldComesBackAndNoOther) {
     setVoyageUnderWay(expected);
     EXPECT_EQ(savedGameOf(h.g), savedGameOf(expected));
     EXPECT_EQ(h.g.emptyHolds, 9);
-    EXPECT_EQ(h.g.resumedGame, 1);
-    EXPECT_EQ(h.g.quietStatus, 1);
     EXPECT_EQ(h.g.soundMode, SoundMode::Off);
     EXPECT_EQ(h.g.destination, 4);
     EXPECT_EQ(h.g.travelDays[3], 9);
@@ -274,6 +273,8 @@ TEST_F(Resuming, EverySavedFieldComesBackAndNoOther) {
     EXPECT_EQ(h.g.cargo[1].offeredIndex, 0);
     EXPECT_EQ(h.g.offers[1].goodsNumber, 14);
     EXPECT_EQ(h.g.crewCost, 3);
+    EXPECT_FALSE(repeatInformationSpoken(h)) << "the captain's T setting stays";
+    EXPECT_TRUE(arrivesAsLoadedGame(h));
 }
 
 TEST_F(Resuming, AnEmptyHoldLeavesTheEmptyHoldsOfTheNewVoyage) {
@@ -298,10 +299,10 @@ TEST_F(Resuming, EachGameIsOfferedInTurnAndExitActsAsNo) {
     h.keys.type("ney");
     resumeGame(h.con);
     EXPECT_EQ(offered, (std::vector<std::string>{" BIGGAME1     ", " ab           ", " voyage       "}));
-    EXPECT_EQ(h.g.resumedGame, 1);
     EXPECT_EQ(h.g.cargoCount, 3);
     EXPECT_EQ(h.spokenCount(" Captain is this the game that you wish to resume"), 3);
     EXPECT_TRUE(h.spoke(" ab        "));
+    EXPECT_TRUE(arrivesAsLoadedGame(h));
 }
 
 // A saved game the game cannot read, or one gone since it was listed, is
@@ -327,12 +328,12 @@ TEST_F(Resuming, ASavedGameThatCannotBeReadOrIsGoneSaysSo) {
         }
         game.keys.type("yx");
         resumeGame(game.con);
-        EXPECT_EQ(game.g.resumedGame, 0) << c.said;
         EXPECT_EQ(game.trimmedRow(16), c.said);
         EXPECT_TRUE(game.spoke(c.said)) << c.said;
         EXPECT_FALSE(game.spokeSomethingContaining("damaged")) << c.said;
         EXPECT_EQ(game.trimmedRow(25), " press any key to continue");
         EXPECT_EQ(game.keys.pending(), 0u);
+        EXPECT_FALSE(arrivesAsLoadedGame(game)) << c.said;
     }
 }
 
@@ -342,8 +343,8 @@ TEST_F(Resuming, ASavedGameAfterAByteOrderMarkReads) {
     h.files.files["voyage.zpk"] = "\xEF\xBB\xBF" + formatSavedGame(savedGameOf(under));
     h.keys.type("y");
     resumeGame(h.con);
-    EXPECT_EQ(h.g.resumedGame, 1);
     EXPECT_EQ(savedGameOf(h.g), savedGameOf(under));
+    EXPECT_TRUE(arrivesAsLoadedGame(h));
 }
 
 // Two saved games whose names differ only in letter case are two games:
@@ -367,8 +368,8 @@ TEST_F(Resuming, DecliningEveryGameOrHavingNoneKeepsTheNewVoyage) {
     h.keys.type("n");
     resumeGame(h.con);
     EXPECT_EQ(savedGameOf(h.g), savedGameOf(start));
-    EXPECT_EQ(h.g.resumedGame, 0);
     EXPECT_EQ(h.spokenCount("wish to resume"), 1);
+    EXPECT_FALSE(arrivesAsLoadedGame(h));
 }
 
 TEST_F(Resuming, ExtraNumbersAndNumbersOnLinesOfTheirOwnStillRead) {
@@ -384,8 +385,8 @@ TEST_F(Resuming, ExtraNumbersAndNumbersOnLinesOfTheirOwnStillRead) {
         fresh.files.files["v.zpk"] = variant;
         fresh.keys.type("y");
         resumeGame(fresh.con);
-        EXPECT_EQ(fresh.g.resumedGame, 1);
         EXPECT_EQ(savedGameOf(fresh.g), savedGameOf(under));
+        EXPECT_TRUE(arrivesAsLoadedGame(fresh));
     }
 }
 
@@ -460,13 +461,13 @@ TEST_F(Resuming, ADamagedFileIsSaidSoAndANewVoyageBeginsUntouched) {
         resumeGame(game.con);
         EXPECT_EQ(savedGameOf(game.g), savedGameOf(fresh)) << what;
         EXPECT_EQ(game.g.emptyHolds, 22) << what;
-        EXPECT_EQ(game.g.resumedGame, 0) << what;
         EXPECT_EQ(game.trimmedRow(16), " Captain that saved game is damaged a new voyage begins") << what;
         EXPECT_TRUE(game.spokeSomethingContaining("saved game is damaged")) << what;
         EXPECT_EQ(game.trimmedRow(25), " press any key to continue") << what;
         // the question, its menu and the name offered are gone
         for (int row : {14, 18, 19, 20}) EXPECT_EQ(game.trimmedRow(row), "") << what << ", row " << row;
         EXPECT_EQ(game.keys.pending(), 0u) << what;
+        EXPECT_FALSE(arrivesAsLoadedGame(game)) << what;
     }
 }
 
@@ -488,7 +489,7 @@ TEST_F(Resuming, EveryStatePlayReachesIsAccepted) {
         {"a trillion and more", [](GameState& g) { g.cash = 1.5e9f; }},
         {"deep in debt", [](GameState& g) { g.cash = -7.3e5f; }},
         {"a full hold", [](GameState& g) { g.emptyHolds = 0, g.cargo[4] = {87, 16, 0}, g.cargoCount = 4; }},
-        {"the licence owed", [](GameState& g) { g.licenceOwed = 1; }},
+        {"the licence owed", [](GameState& g) { oweLicence(g); }},
     };
     for (const Case& c : cases) {
         GameState state;
@@ -504,7 +505,7 @@ TEST_F(Resuming, EveryStatePlayReachesIsAccepted) {
 TEST_F(Resuming, AnOwedLicenceIsOneNumberMoreThatNamesTheYear) {
     GameState owing;
     setVoyageUnderWay(owing);
-    owing.licenceOwed = 1;
+    oweLicence(owing);
     const std::string text = formatSavedGame(savedGameOf(owing));
     EXPECT_TRUE(text.ends_with(" 38  29  2 ")) << text;
     const std::vector<std::string> numbers = numbersIn(text);
@@ -522,7 +523,8 @@ TEST_F(Resuming, AnOwedLicenceIsOneNumberMoreThatNamesTheYear) {
     for (const auto& [file, owed] : cases) {
         const std::optional<SavedGame> read = parseSavedGame(file, h.g.goods);
         ASSERT_TRUE(read) << file;
-        EXPECT_EQ(read->licenceOwed, owed) << file;
+        // saved again, it writes the year owed only when it owes the fee
+        EXPECT_EQ(formatSavedGame(*read).ends_with(" 38  29  2 "), owed) << file;
     }
 }
 
@@ -546,8 +548,8 @@ TEST_F(Resuming, ANameFromDiskIsShownAsItsCharactersAndStillLoads) {
         resumeGame(game.con);
         EXPECT_EQ(game.text(14, 1, static_cast<int>(shown.size()) + 8), shown + "        ") << shown;
         EXPECT_TRUE(game.spoke(shown + "        ")) << shown;
-        EXPECT_EQ(game.g.resumedGame, 1) << shown;
         EXPECT_EQ(savedGameOf(game.g), savedGameOf(under)) << shown;
+        EXPECT_TRUE(arrivesAsLoadedGame(game)) << shown;
     }
 }
 

@@ -5,10 +5,18 @@
 #include "app/program.h"
 #include "records/records_fixture.h"
 #include "records/saved_game_file.h"
+#include "support/game_marks.h"
 #include "support/headless.h"
 
 namespace quarnvol::testing {
 namespace {
+
+// The file a save of `g` writes when it owes no fee.
+std::string savedOwingNothing(const GameState& g) {
+    GameState owingNothing = g;
+    oweLicence(owingNothing, false);
+    return formatSavedGame(savedGameOf(owingNothing));
+}
 
 class OwedLicence : public ::testing::Test {
 protected:
@@ -43,7 +51,7 @@ TEST_F(OwedLicence, ASaveAfterARefusedLicenceChargesItAtTheNextDocking) {
     ASSERT_TRUE(before.spokeSomethingContaining("Saving file owe.zpk done"));
     const std::optional<SavedGame> saved = parseSavedGame(before.files.files.at("owe.zpk"), before.g.goods);
     ASSERT_TRUE(saved);
-    EXPECT_TRUE(saved->licenceOwed);
+    EXPECT_EQ(before.files.files.at("owe.zpk"), savedOwingNothing(before.g) + " 1 ") << "one number more: the year owed";
     EXPECT_EQ(saved->years, 1);
     EXPECT_EQ(saved->licenceDueDay, 730);
     EXPECT_EQ(saved->licenceTotal, 0);
@@ -60,7 +68,7 @@ TEST_F(OwedLicence, ASaveAfterARefusedLicenceChargesItAtTheNextDocking) {
     EXPECT_EQ(g.years, 1);
     EXPECT_EQ(g.licenceDueDay, 730);
     EXPECT_EQ(g.licenceTotal, 1);
-    EXPECT_EQ(g.licenceOwed, 0);
+    EXPECT_EQ(formatSavedGame(savedGameOf(g)), savedOwingNothing(g)) << "paid, a save owes nothing";
     EXPECT_LT(g.cash, saved->cash - 1000);
     EXPECT_EQ(after.trimmedRow(21), " Quit");
 }
@@ -70,7 +78,7 @@ TEST_F(OwedLicence, AFeePaidOrNeverRefusedIsNotAskedForAgain) {
     resumeAndDock(before, "nnqyyowe\ry");
     const std::optional<SavedGame> saved = parseSavedGame(before.files.files.at("owe.zpk"), before.g.goods);
     ASSERT_TRUE(saved);
-    EXPECT_FALSE(saved->licenceOwed);
+    EXPECT_EQ(before.files.files.at("owe.zpk"), savedOwingNothing(before.g));
     EXPECT_EQ(saved->licenceTotal, 1);
 
     Headless after(5);

@@ -43,7 +43,7 @@ TEST(Voyage, ManySeededVoyagesKeepTheInvariantsToTheirEnd) {
         voyage.play();
         if (::testing::Test::HasFatalFailure()) FAIL() << "seed " << seed;
         const GameState& g = voyage.h.g;
-        const bool ended = g.years == 10 || g.departedBroke == 1 || g.cash >= g.trillionMark;
+        const bool ended = g.years == 10 || voyage.h.spokeSomethingContaining("Your crew has mutinied") || g.cash >= g.trillionMark;
         EXPECT_TRUE(ended) << "seed " << seed << " stopped at day " << g.day;
         EXPECT_EQ(voyage.h.keys.pending(), 0u);
     }

@@ -14,6 +14,8 @@ float licenceReserve(const GameState& g) {
     const float next = g.years + 1;
     return g.day > g.licenceDueDay - 60 ? next * next * next * 1000 : 0;
 }
+// The docked menu is on the screen: its last item on row 21.
+bool showsDockedMenu(const Headless& h) { return h.trimmedRow(21) == " Quit"; }
 }  // namespace
 
 CaptainBot::CaptainBot(Headless& h, std::uint64_t seed, float enough)
@@ -40,12 +42,12 @@ std::optional<platform::KeyPress> CaptainBot::answerQuestion(const std::string& 
     if (contains(message, "Where We Cruisin")) return cruiseKeys();
     if (contains(message, "Hey Captain")) lastDealRefused_ = true;
     if (contains(message, "press any key") || contains(message, "Hey Captain")) return key::ch('x');
-    if (g.reviewScreen == ReviewScreen::Docked && std::find(g.dockedPrompts.begin(), g.dockedPrompts.end(), message) !=
-                                   g.dockedPrompts.end()) {
+    if (h_.text(3, 1, 11) == " merchant #") return buyAnswer();
+    if (h_.text(3, 1, 17) == " CARGO manifest #") return sellAnswer();
+    if (showsDockedMenu(h_) &&
+        std::find(g.dockedPrompts.begin(), g.dockedPrompts.end(), message) != g.dockedPrompts.end()) {
         return dockedCommand();
     }
-    if (g.reviewInfo == ReviewInfo::Offer) return buyAnswer();
-    if (g.reviewInfo == ReviewInfo::ManifestEntry) return sellAnswer();
     return std::nullopt;
 }
 
@@ -133,7 +135,7 @@ BotVoyage::BotVoyage(std::uint64_t seed, std::string commandLine, float stake, f
     h.g.commandLine = std::move(commandLine);
     letBotPlay(h, bot);
     h.keys.beforeKey = [this](const platform::KeyPress&) {
-        if (stake_ > 0 && h.g.reviewScreen == ReviewScreen::Docked && h.g.day == 1) h.g.cash = stake_;
+        if (stake_ > 0 && showsDockedMenu(h) && h.g.day == 1) h.g.cash = stake_;
         if (atEveryKey) atEveryKey();
     };
 }

@@ -4,8 +4,11 @@
 #include <optional>
 #include <string>
 
+#include "market/offers.h"
+#include "market/tables.h"
 #include "records/saved_game_file.h"
 #include "state/game_state.h"
+#include "state/voyage_constants.h"
 
 namespace quarnvol::testing {
 
@@ -19,18 +22,18 @@ public:
     std::optional<std::string> broken() {
         ++checks;
         const int count = tableIndex(g_.cargoCount);
-        if (count < 0 || count > 22) return "cargoCount " + std::to_string(g_.cargoCount);
+        if (count < 0 || count > totalHolds) return "cargoCount " + std::to_string(g_.cargoCount);
         float inHolds = 0;
         for (int j = 1; j <= count; ++j) {
             const float goods = g_.cargo[j].goodsNumber;
-            if (goods < 1 || goods > 102) return "goods " + std::to_string(goods) + " in entry " + std::to_string(j);
+            if (goods < 1 || goods > goodsCount) return "goods " + std::to_string(goods) + " in entry " + std::to_string(j);
             inHolds += g_.goods[tableIndex(goods)].quantity;
         }
-        if (g_.emptyHolds + inHolds != 22) return "holds that do not add up to 22";
+        if (g_.emptyHolds + inHolds != totalHolds) return "holds that do not add up to " + std::to_string(totalHolds);
         if (g_.day < lastDay_) return "the day went back";
         lastDay_ = g_.day;
-        for (int m = 1; m <= 5 && g_.offers[m].goodsNumber != 0; ++m) {
-            if (g_.offers[m].goodsNumber < 1 || g_.offers[m].goodsNumber > 102) return "an offer beyond the goods";
+        for (int m = 1; m <= merchantCount && g_.offers[m].goodsNumber != 0; ++m) {
+            if (g_.offers[m].goodsNumber < 1 || g_.offers[m].goodsNumber > goodsCount) return "an offer beyond the goods";
         }
         // once the voyage is under way, it could be saved and resumed now
         if (g_.offers[1].goodsNumber != 0 && !parseSavedGame(formatSavedGame(savedGameOf(g_)), g_.goods)) {

@@ -1,6 +1,7 @@
 #include <string>
 
 #include "voyage_fixture.h"
+#include "support/game_marks.h"
 
 namespace quarnvol::testing {
 namespace {
@@ -40,7 +41,7 @@ TEST(TripCosts, AreAccruedBeforeTheDayMovesAndChargedWithTheDockingPayoff) {
 TEST(TripCosts, TheBillIsSpokenOnRows3To7WhateverTheSpeechToggleSays) {
     JumpShip ship;
     Headless& h = ship.h;
-    ship.g.quietStatus = 1;
+    keepRepeatInformationQuiet(ship.g);
     h.keys.type("yy");
     ASSERT_EQ(ship.jump(), ScreenId::SettleArrival);
     h.takeSpeech();
@@ -59,7 +60,9 @@ TEST(TripCosts, TheBillIsSpokenOnRows3To7WhateverTheSpeechToggleSays) {
     EXPECT_TRUE(h.spoke(" Docking Payoffs 2.2 Thousand Dollars "));
     EXPECT_TRUE(h.spoke(" Fuel Costes 12.4 Thousand Dollars"));
     EXPECT_TRUE(h.spoke(" Captain We Be Docked orbetting planet Weibbotz I Day 13"));
-    EXPECT_EQ(ship.g.reviewInfo, ReviewInfo::TripCosts);
+    const auto again = h.functionKeySays(4);
+    EXPECT_NE(std::find(again.begin(), again.end(), " Crew Dibbs 12.5 Thousand Dollars "), again.end())
+        << "F4 says the bill again";
 }
 
 TEST(TripCosts, TwoFlightsWithoutDockingArePaidAtTheNextDocking) {
@@ -87,13 +90,14 @@ TEST(TripCosts, TwoFlightsWithoutDockingArePaidAtTheNextDocking) {
 TEST(Arrival, ChargesNothingAfterACancelledJumpOrAtTheStartUpArrival) {
     struct Case {
         const char* name;
-        int tripCancelled, firstArrival, resumedGame;
+        void (*before)(GameState&);
         SoundMode soundMode;
     };
     const Case cases[] = {
-        {"cancelled jump", 1, 0, 0, SoundMode::On},
-        {"start-up arrival", 0, 1, 0, SoundMode::Off},
-        {"start-up arrival of a game loaded past its licence day", 0, 1, 1, SoundMode::On},
+        {"cancelled jump", [](GameState& g) { declineJumpWhileDocked(g, true); }, SoundMode::On},
+        {"start-up arrival", [](GameState& g) { arriveAfterStartUp(g, false); }, SoundMode::Off},
+        {"start-up arrival of a game loaded past its licence day", [](GameState& g) { arriveAfterStartUp(g, true); },
+         SoundMode::On},
     };
     for (const Case& c : cases) {
         Headless h;
@@ -102,10 +106,7 @@ TEST(Arrival, ChargesNothingAfterACancelledJumpOrAtTheStartUpArrival) {
         g.day = 400;
         g.crewCost = 5;
         g.fuelCost = 6;
-        g.departedBroke = c.tripCancelled;
-        g.tripCancelled = c.tripCancelled;
-        g.firstArrival = c.firstArrival;
-        g.resumedGame = c.resumedGame;
+        c.before(g);
         g.soundMode = c.soundMode;
 
         EXPECT_EQ(settleArrival(h.con), ScreenId::DockedLoop) << c.name;
@@ -114,17 +115,29 @@ TEST(Arrival, ChargesNothingAfterACancelledJumpOrAtTheStartUpArrival) {
         EXPECT_EQ(g.day, 400) << c.name;
         EXPECT_EQ(g.years, 0) << c.name;
         EXPECT_EQ(g.crewTotal + g.fuelTotal + g.dockingTotal, 0) << c.name;
-        EXPECT_EQ(g.tripCancelled + g.departedBroke + g.firstArrival + g.resumedGame, 0) << c.name;
         EXPECT_EQ(h.trimmedRow(3), "") << c.name << ": no bill";
         EXPECT_TRUE(h.spokeSomethingContaining(" Captain We Be Docked orbetting planet Marf A Day")) << c.name;
         EXPECT_EQ(h.toneCount() > 0, c.soundMode == SoundMode::On) << c.name << ": the arrival music";
+
+        // once only: the next trip, with cargo, meets the police watch, leaves
+        // in debt or not as the cash says, and its arrival is charged
+        g.soundMode = SoundMode::Off;
+        g.licenceDueDay = 1000;
+        g.destination = 2;
+        addCargo(g, 1, 10);
+        computeTravelDays(h.con);
+        h.keys.type("yy");
+        EXPECT_EQ(makeJump(h.con), ScreenId::SettleArrival) << c.name;
+        EXPECT_EQ(g.pigOdds, 19.8f) << c.name;
+        EXPECT_EQ(settleArrival(h.con), ScreenId::DockedLoop) << c.name;
+        EXPECT_EQ(h.trimmedRow(3), " Trip costs") << c.name;
     }
 }
 
 TEST(Arrival, TheArrivalMusicIsAJingleAndOneMorePhrase) {
     Headless h;
     startVoyage(h.g);
-    h.g.tripCancelled = 1;
+    declineJumpWhileDocked(h.g, false);
     h.g.soundMode = SoundMode::On;
     settleArrival(h.con);
     const int first = h.g.musicIndex;  // the third phrase played
@@ -183,13 +196,16 @@ TEST(Licence, TheRenewalScreenShowsBillCashNoticeAndQuestion) {
     EXPECT_EQ(h.trimmedRow(16), " Captain are we going to pay him");
     EXPECT_EQ(h.trimmedRow(18), " Yes");
     EXPECT_EQ(h.trimmedRow(20), " Exit");
-    EXPECT_EQ(r.g.reviewInfo, ReviewInfo::LicenceNotice);
-    EXPECT_EQ(r.g.reviewScreen, ReviewScreen::Docked);
+    const auto notice = h.functionKeySays(4);
+    EXPECT_NE(std::find(notice.begin(), notice.end(), " Its Time To Renew Are License"), notice.end());
+    const auto header = h.functionKeySays(2);
+    ASSERT_FALSE(header.empty());
+    EXPECT_EQ(header[0], " Captain We Be Docked orbetting planet Marf A Day 365");
 
     EXPECT_EQ(payLicence(h.con), ScreenId::DockedLoop);
     EXPECT_NEAR(r.g.cash, 50 - (365 / 75.0 + 2) - 1000, 0.001);
     EXPECT_EQ(r.g.licenceTotal, 1);
-    EXPECT_EQ(r.g.reviewInfo, ReviewInfo::None);
+    EXPECT_TRUE(h.functionKeySays(4).empty()) << "paid, the notice is gone";
 }
 
 TEST(Licence, TheFeeIsTheCubeOfTheYearsInMillions) {
@@ -235,7 +251,8 @@ TEST(Licence, RefusingTheFeeLeadsToTheGoStraightQuestionUnpaid) {
         Renewal r(0);
         r.h.keys.type(answer);
         EXPECT_EQ(settleArrival(r.h.con), ScreenId::ConfirmGoStraight) << answer;
-        EXPECT_EQ(r.g.reviewInfo, ReviewInfo::LicenceNotice) << answer << ": the go-straight question charges it on No";
+        const auto notice = r.h.functionKeySays(4);
+        EXPECT_NE(std::find(notice.begin(), notice.end(), " Its Time To Renew Are License"), notice.end()) << answer;
         EXPECT_EQ(r.g.licenceTotal, 0) << answer;
         EXPECT_GT(r.g.cash, 0) << answer;
         EXPECT_EQ(r.g.years, 1) << answer;
@@ -256,7 +273,9 @@ TEST(Licence, TheTenthYearShowsTheBillAndRetiresWithoutAFee) {
     EXPECT_EQ(r.h.trimmedRow(3), " Trip costs");
     EXPECT_EQ(r.h.trimmedRow(7), " Fuel Costes     50.0 Thousand Dollars");
     EXPECT_EQ(r.h.trimmedRow(9), "");
-    EXPECT_EQ(r.g.reviewInfo, ReviewInfo::TripCosts);
+    const auto again = r.h.functionKeySays(4);
+    EXPECT_NE(std::find(again.begin(), again.end(), " Fuel Costes 50.0 Thousand Dollars"), again.end())
+        << "F4 says the bill again";
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "voyage_fixture.h"
+#include "support/game_marks.h"
 
 namespace quarnvol::testing {
 namespace {
@@ -77,7 +78,7 @@ TEST(DestinationList, ShowsEveryPlanetWithTheCurrentOneHighlightedAndAsksOnRow25
     ListShip ship(3);
     const Headless& h = ship.h;
     const GameState& g = ship.g;
-    ship.g.reviewInfo = ReviewInfo::TripCosts;
+    showForReview(ship.g, ReviewScreen::Docked, ReviewInfo::TripCosts);
     ship.runUntilKeysRunOut();
 
     EXPECT_EQ(h.text(1, 1, 30), orbiting);
@@ -101,22 +102,23 @@ TEST(DestinationList, ShowsEveryPlanetWithTheCurrentOneHighlightedAndAsksOnRow25
     EXPECT_TRUE(h.spokeSomethingContaining(" Weibbotz I 0.0"));
     EXPECT_FALSE(h.spokeSomethingContaining("Planets"));
     EXPECT_FALSE(h.spokeSomethingContaining("Marf"));
-    EXPECT_EQ(g.reviewScreen, ReviewScreen::DestinationList);
-    EXPECT_EQ(g.reviewInfo, ReviewInfo::None);
+    EXPECT_TRUE(ship.h.functionKeySays(4).empty()) << "the bill is not on show";
+    const auto again = ship.h.functionKeySays(2);
+    EXPECT_NE(std::find(again.begin(), again.end(), orbiting), again.end()) << "F2 says the list again";
 }
 
 TEST(DestinationList, ClearsTheTripCostsOnlyWhileDocked) {
-    for (int inTransit : {0, 1}) {
+    for (const bool inFlight : {false, true}) {
         ListShip ship(1);
-        ship.g.inTransit = inTransit;
+        if (inFlight) putInFlight(ship.g);
         ship.g.crewCost = 4;
         ship.g.fuelCost = 5;
         ship.g.dockingCost = 6;
         ship.runUntilKeysRunOut();
-        const float kept = inTransit == 1 ? 1.0f : 0.0f;
-        EXPECT_EQ(ship.g.crewCost, 4 * kept) << inTransit;
-        EXPECT_EQ(ship.g.fuelCost, 5 * kept) << inTransit;
-        EXPECT_EQ(ship.g.dockingCost, 6 * kept) << inTransit;
+        const float kept = inFlight ? 1.0f : 0.0f;
+        EXPECT_EQ(ship.g.crewCost, 4 * kept) << inFlight;
+        EXPECT_EQ(ship.g.fuelCost, 5 * kept) << inFlight;
+        EXPECT_EQ(ship.g.dockingCost, 6 * kept) << inFlight;
     }
 }
 
@@ -141,7 +143,6 @@ TEST(DestinationList, TheKeysWalkTheHighlightAndWrapAround) {
         ListShip ship(c.from);
         for (const auto& k : c.keys) ship.h.keys.press(k);
         ship.runUntilKeysRunOut();
-        EXPECT_EQ(ship.g.listCursor, c.to) << c.name;
         for (int k = 1; k <= 15; ++k) EXPECT_EQ(ship.highlighted(k), k == c.to) << c.name << ", planet " << k;
         EXPECT_EQ(ship.questionsSpoken(), 1) << c.name << ": a move does not ask again";
     }
@@ -162,7 +163,6 @@ TEST(DestinationList, AnUnknownKeyDrawsTheListAgainWithTheHeaderSpoken) {
     ListShip ship(5);
     ship.h.keys.press(key::down).press(key::down).press(key::ch('x'));
     ship.runUntilKeysRunOut();
-    EXPECT_EQ(ship.g.listCursor, 5);
     EXPECT_TRUE(ship.highlighted(5));
     EXPECT_FALSE(ship.highlighted(7));
     EXPECT_EQ(ship.h.utterancesEqualTo(ship.g.planetTableHeader), 1);
@@ -186,27 +186,27 @@ TEST(DestinationList, F2PresentsTheListAgainInsideTheWaitAndTheNextKeyCarriesOn)
 TEST(DestinationList, TheChosenPlanetGoesToTheJumpAndWhatFollowsItIsHandedBack) {
     struct Case {
         const char* name;
-        int inTransit;
+        bool inFlight;
         float cash;
         const char* answer;
         std::optional<ScreenId> next;  // nothing: the list came back and waits again
     };
     const Case cases[] = {
-        {"stays docked", 0, 50, "n", ScreenId::SettleArrival},
-        {"leaves in debt", 0, -1, "y", ScreenId::MutinyEnding},
-        {"declined in flight", 1, 50, "n", std::nullopt},
+        {"stays docked", false, 50, "n", ScreenId::SettleArrival},
+        {"leaves in debt", false, -1, "y", ScreenId::MutinyEnding},
+        {"declined in flight", true, 50, "n", std::nullopt},
     };
     for (const Case& c : cases) {
         ListShip ship(5);
-        ship.g.inTransit = c.inTransit;
+        if (c.inFlight) putInFlight(ship.g);
         ship.g.cash = c.cash;
         ship.h.keys.press(key::down).press(key::enter).type(c.answer);
         std::optional<ScreenId> next;
         try {
             next = chooseDestination(ship.h.con);
         } catch (const platform::InputClosed&) {
-            EXPECT_EQ(ship.g.reviewScreen, ReviewScreen::DestinationList) << c.name;
             EXPECT_EQ(ship.questionsSpoken(), 2) << c.name;
+            EXPECT_TRUE(ship.highlighted(5)) << c.name << ": the list drawn again";
         }
         EXPECT_EQ(next, c.next) << c.name;
     }

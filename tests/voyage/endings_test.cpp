@@ -1,6 +1,7 @@
 #include <string>
 
 #include "voyage_fixture.h"
+#include "support/game_marks.h"
 
 namespace quarnvol::testing {
 namespace {
@@ -49,27 +50,28 @@ protected:
 TEST_F(EndingTest, TheMutinyShowsItsTextsOnACleanScreenAndTheNextKeyEndsTheProgram) {
     h.con.out.moveCursor(3, 1);
     h.con.out.writeDirect("left over");
-    g.reviewInfo = ReviewInfo::TripCosts;
+    showForReview(g, ReviewScreen::Docked, ReviewInfo::TripCosts);
     h.keys.type("x");
     EXPECT_EQ(mutinyEnding(h.con), ScreenId::EndProgram);
     EXPECT_EQ(h.trimmedRow(3), "");
     expectLines(std::begin(mutinyLines), std::end(mutinyLines), 1);
     EXPECT_EQ(h.trimmedRow(16), "      press any key to continue");
-    EXPECT_EQ(g.reviewScreen, ReviewScreen::Mutiny);
-    EXPECT_EQ(g.reviewInfo, ReviewInfo::None);
+    EXPECT_TRUE(h.functionKeySays(4).empty()) << "the bill is not on show";
+    const auto again = h.functionKeySays(2);
+    EXPECT_NE(std::find(again.begin(), again.end(), mutinyLines[0].text), again.end()) << "F2 says the mutiny";
 }
 
 TEST_F(EndingTest, TheMutinyPlaysTheTuneUnlessTheGameWasStartedSilentAndStillIs) {
     struct Case {
         const char* commandLine;
         SoundMode soundMode;
-        int musicOn;
+        bool tunePlays;
     };
     const Case cases[] = {
-        {"", SoundMode::On, 1},
-        {"", SoundMode::Off, 1},  // the captain switched the sound off with M
-        {"/M", SoundMode::Off, 0},
-        {"/M", SoundMode::On, 1},  // started silent, switched on with M
+        {"", SoundMode::On, true},
+        {"", SoundMode::Off, true},  // the captain switched the sound off with M
+        {"/M", SoundMode::Off, false},
+        {"/M", SoundMode::On, true},  // started silent, switched on with M
     };
     for (const Case& c : cases) {
         Headless fresh;
@@ -78,8 +80,7 @@ TEST_F(EndingTest, TheMutinyPlaysTheTuneUnlessTheGameWasStartedSilentAndStillIs)
         fresh.g.soundMode = c.soundMode;
         fresh.keys.type("x");
         mutinyEnding(fresh.con);
-        EXPECT_EQ(fresh.g.musicOn, c.musicOn) << '"' << c.commandLine << "\", sound " << static_cast<int>(c.soundMode);
-        EXPECT_EQ(fresh.toneCount() > 0, c.musicOn == 1) << '"' << c.commandLine << "\", sound " << static_cast<int>(c.soundMode);
+        EXPECT_EQ(fresh.toneCount() > 0, c.tunePlays) << '"' << c.commandLine << "\", sound " << static_cast<int>(c.soundMode);
     }
 }
 
@@ -117,8 +118,11 @@ TEST_F(EndingTest, TheTenthYearRetiresWithTheCashBeforeTheClosingSaleAndGoesToTh
     EXPECT_EQ(h.trimmedRow(12), " There Be 21 Empty Cargo Holds");
     EXPECT_EQ(h.trimmedRow(14), " We Got  71.3 Thousand Dollars");
     EXPECT_EQ(h.trimmedRow(16), " press any key to continue");
-    EXPECT_EQ(g.reviewScreen, ReviewScreen::Docked);
-    EXPECT_EQ(g.reviewInfo, ReviewInfo::Retirement);
+    const auto header = h.functionKeySays(2);
+    ASSERT_FALSE(header.empty());
+    EXPECT_EQ(header[0], " Captain We Be Docked orbetting planet Marf A Day 3,650");
+    const auto retirement = h.functionKeySays(4);
+    EXPECT_NE(std::find(retirement.begin(), retirement.end(), retirementLines[1].text), retirement.end());
 
     EXPECT_EQ(closingSale(h.con), ScreenId::VoyageReport);
     EXPECT_EQ(g.cash, afterTheTrip + 90);

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "voyage_fixture.h"
+#include "support/game_marks.h"
 #include "support/witness_speaker.h"
 
 namespace quarnvol::testing {
@@ -20,7 +21,7 @@ Police policeOnTripWithCargo(std::uint64_t seed) {
     ship.h.keys.type("yn");
     ship.jump();
     if (!ship.h.spokeSomethingContaining("Oh Fuck")) return Police::Absent;
-    return ship.g.reviewScreen == ReviewScreen::Bust ? Police::Bust : Police::LetPass;
+    return ship.h.spokeSomethingContaining("YOUR BUSTED ASSHOLE") ? Police::Bust : Police::LetPass;
 }
 
 std::uint64_t seedWhere(Police wanted) {
@@ -32,22 +33,36 @@ std::uint64_t seedWhere(Police wanted) {
     return 0;
 }
 
+// Whether the ship is out in space: a jump declined there cannot leave it
+// docked, so the destination list comes back.
+bool inFlight(JumpShip& ship) {
+    ship.h.keys.type("n");
+    return ship.jump() == ScreenId::ChooseDestination;
+}
+
+// Whether the arrival that follows shows the trip costs: not after a jump
+// declined while docked, nor at the arrival that follows start-up.
+bool arrivalShowsTripCosts(JumpShip& ship) {
+    EXPECT_EQ(settleArrival(ship.h.con), ScreenId::DockedLoop);
+    return ship.h.text(3, 1, 11) == " Trip costs";
+}
+
+enum class StartUp { No, NewVoyage, LoadedGame };
+
 struct Outcome {
     const char* name;
     // the ship before the jump, and the keys the captain presses
-    int inTransit = 0;
+    bool inFlight = false;
     float cash = 50;
     bool cargo = false;
-    int firstArrival = 0;
-    int resumedGame = 0;
+    StartUp startUp = StartUp::No;
     Police police = Police::Absent;  // Absent: any seed will do
     const char* keys = "";
     // what the jump leaves
     std::optional<ScreenId> next;
     bool moved = false;  // to the destination, the costs accrued and the days gone by
     float jailDays = 0;
-    int inTransitAfter = 0;
-    int tripCancelled = 0;
+    bool inFlightAfter = false;
     bool cargoAboard = false;
     bool policeChecked = false;
     bool offersDrawn = false;
@@ -56,36 +71,37 @@ struct Outcome {
 TEST(MakeJump, EveryWayAJumpCanEnd) {
     using enum ScreenId;
     const Outcome cases[] = {
-        {.name = "declined while docked", .keys = "n", .next = SettleArrival, .tripCancelled = 1},
-        {.name = "declined in flight", .inTransit = 1, .keys = "e", .next = ChooseDestination,
-         .inTransitAfter = 1},
+        {.name = "declined while docked", .keys = "n", .next = SettleArrival},
+        {.name = "declined in flight", .inFlight = true, .keys = "e", .next = ChooseDestination,
+         .inFlightAfter = true},
         {.name = "broke at departure", .cash = -0.1f, .cargo = true, .keys = "y", .next = MutinyEnding,
          .moved = true, .cargoAboard = true},
         {.name = "cash exactly 0", .cash = 0, .keys = "yy", .next = SettleArrival, .moved = true,
          .offersDrawn = true},
         {.name = "fled from police", .cargo = true, .police = Police::Present, .keys = "yy",
-         .next = ChooseDestination, .moved = true, .inTransitAfter = 1, .cargoAboard = true,
+         .next = ChooseDestination, .moved = true, .inFlightAfter = true, .cargoAboard = true,
          .policeChecked = true},
         {.name = "let pass by police", .cargo = true, .police = Police::LetPass, .keys = "yny",
          .next = SettleArrival, .moved = true, .cargoAboard = true, .policeChecked = true, .offersDrawn = true},
         {.name = "bust", .cargo = true, .police = Police::Bust, .keys = "ynx", .next = ChooseDestination,
-         .moved = true, .jailDays = 30, .inTransitAfter = 1, .policeChecked = true},
-        {.name = "refused to dock", .keys = "yn", .next = ChooseDestination, .moved = true, .inTransitAfter = 1,
+         .moved = true, .jailDays = 30, .inFlightAfter = true, .policeChecked = true},
+        {.name = "refused to dock", .keys = "yn", .next = ChooseDestination, .moved = true, .inFlightAfter = true,
          .offersDrawn = true},
         {.name = "docked", .keys = "yy", .next = SettleArrival, .moved = true, .offersDrawn = true},
-        {.name = "start-up arrival", .firstArrival = 1, .next = SettleArrival, .offersDrawn = true},
-        {.name = "start-up arrival of a loaded game", .cargo = true, .firstArrival = 1, .resumedGame = 1,
+        {.name = "start-up arrival", .startUp = StartUp::NewVoyage, .next = SettleArrival, .offersDrawn = true},
+        {.name = "start-up arrival of a loaded game", .cargo = true, .startUp = StartUp::LoadedGame,
          .next = SettleArrival, .cargoAboard = true, .offersDrawn = true},
     };
     for (const Outcome& c : cases) {
         JumpShip ship(c.police == Police::Absent ? 1 : seedWhere(c.police));
         GameState& g = ship.g;
-        g.inTransit = c.inTransit;
+        if (c.inFlight) putInFlight(g);
         g.cash = c.cash;
-        g.firstArrival = c.firstArrival;
-        g.resumedGame = c.resumedGame;
+        if (c.startUp != StartUp::No) {
+            arriveAfterStartUp(g, c.startUp == StartUp::LoadedGame);
+            g.travelDays = {};  // a fresh program has measured nothing yet
+        }
         if (c.cargo) ship.loadCargo();
-        if (c.firstArrival == 1) g.travelDays = {};  // a fresh program has measured nothing yet
         ship.h.keys.type(c.keys);
 
         EXPECT_EQ(ship.jump(), c.next) << c.name;
@@ -93,8 +109,6 @@ TEST(MakeJump, EveryWayAJumpCanEnd) {
         EXPECT_EQ(g.day, (c.moved ? 1 + tripDays : 1) + c.jailDays) << c.name;
         EXPECT_EQ(g.crewCost > 0, c.moved) << c.name;
         EXPECT_EQ(g.fuelCost > 0, c.moved) << c.name;
-        EXPECT_EQ(g.inTransit, c.inTransitAfter) << c.name;
-        EXPECT_EQ(g.tripCancelled, c.tripCancelled) << c.name;
         EXPECT_EQ(g.cargoCount, c.cargoAboard ? 1 : 0) << c.name;
         EXPECT_EQ(g.cash, c.cash) << c.name;
         EXPECT_EQ(g.pigOdds, c.policeChecked ? 19.8f : 20.0f) << c.name;
@@ -106,7 +120,11 @@ TEST(MakeJump, EveryWayAJumpCanEnd) {
         EXPECT_EQ(g.travelDays[here], 0.0f) << c.name << ": measured from where the ship is";
         EXPECT_EQ(g.travelDays[here == 3 ? 1 : 3], tripDays) << c.name;
         EXPECT_TRUE(ship.h.speaker.sounds.empty()) << c.name << ": the sound is off";
-        EXPECT_EQ(ship.h.spokeSomethingContaining("Engage the Warp Drives"), c.firstArrival == 0) << c.name;
+        EXPECT_EQ(ship.h.spokeSomethingContaining("Engage the Warp Drives"), c.startUp == StartUp::No) << c.name;
+        if (c.next == SettleArrival) {
+            EXPECT_EQ(arrivalShowsTripCosts(ship), c.moved) << c.name;
+        }
+        EXPECT_EQ(inFlight(ship), c.inFlightAfter) << c.name;
     }
 }
 
@@ -180,21 +198,20 @@ TEST(MakeJump, DecliningWhileDockedClearsTheMarkOfLeavingInDebt) {
     g.cash = -1;
     ship.h.keys.type("n");
     EXPECT_EQ(ship.jump(), ScreenId::SettleArrival);
-    EXPECT_EQ(g.departedBroke, 1);
-    EXPECT_EQ(settleArrival(ship.h.con), ScreenId::DockedLoop);
-    EXPECT_EQ(g.departedBroke, 0);
-    EXPECT_EQ(g.tripCancelled, 0);
+    EXPECT_FALSE(arrivalShowsTripCosts(ship));
     EXPECT_EQ(g.cash, -1) << "nothing charged";
 
-    g.cash = 5;  // paid off meanwhile
+    g.cash = 5;  // paid off meanwhile: no mutiny, and the next arrival is charged
     ship.h.keys.type("yy");
     EXPECT_EQ(ship.jump(), ScreenId::SettleArrival);
+    EXPECT_TRUE(arrivalShowsTripCosts(ship));
+    EXPECT_LT(g.cash, 5);
 }
 
 TEST(MakeJump, LeavingInDebtStaysMarkedWhenTheJumpIsDeclinedInFlight) {
     JumpShip ship;
     ship.g.cash = -1;
-    ship.g.inTransit = 1;
+    putInFlight(ship.g);
     ship.h.keys.type("ny");
     EXPECT_EQ(ship.jump(), ScreenId::ChooseDestination);
     EXPECT_EQ(ship.jump(), ScreenId::MutinyEnding);
@@ -315,8 +332,6 @@ TEST(BustCaptain, TakesTheCargoAndThirtyDaysOnceHoweverOftenF2ShowsTheNotice) {
     EXPECT_EQ(g.emptyHolds, 22);
     EXPECT_EQ(g.cargo[1].goodsNumber, 0);
     EXPECT_EQ(g.cargo[2].boughtIndex, 0);
-    EXPECT_EQ(g.inTransit, 1);
-    EXPECT_EQ(g.reviewScreen, ReviewScreen::Bust);
 
     struct Line {
         int row, column;
@@ -336,6 +351,7 @@ TEST(BustCaptain, TakesTheCargoAndThirtyDaysOnceHoweverOftenF2ShowsTheNotice) {
     }
     EXPECT_EQ(occurrences(ship.h.transcript(), "press any key to continue"), 3);
     EXPECT_EQ(ship.h.trimmedRow(16), " press any key to continue");
+    EXPECT_TRUE(inFlight(ship)) << "thrown off the planet";
 }
 
 }  // namespace

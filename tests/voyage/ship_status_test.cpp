@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "support/game_marks.h"
 #include "support/headless.h"
 
 namespace quarnvol::testing {
@@ -75,7 +76,7 @@ TEST_F(ShipStatus, TheLicenceLineCountsWholeDaysAndKnowsTheTenthYear) {
         g.day = c.day;
         g.years = c.years;
         g.licenceDueDay = c.dueDay;
-        g.licenceOwed = c.owed;
+        oweLicence(g, c.owed == 1);
         EXPECT_EQ(shipStatusLines(g).back(), c.line) << c.day;
     }
 }

@@ -1,7 +1,7 @@
-// Self-voicing against a real speech-dispatcher started by the test: what
-// the game says reaches the server whole and in order, a key cuts short what
+// The speech-dispatcher voice against a real server started by the test:
+// what is said reaches the server whole and in order, a key cuts short what
 // is still being said, and a missing, lost or hung server leaves a silent
-// game that goes on.
+// voice that never holds up its caller and says why.
 #include "platform/terminal/speech_speechd.h"
 #include "platform/terminal/process_signals.h"
 
@@ -17,9 +17,7 @@
 #include <thread>
 #include <vector>
 
-#include "app/docked_loop.h"
-#include "platform/terminal/speech_server.h"
-#include "support/headless.h"
+#include "support/speech_server.h"
 
 namespace quarnvol::testing {
 namespace {
@@ -56,36 +54,11 @@ void reportDelays(const std::string& what, std::vector<double> delays) {
     ::testing::Test::RecordProperty(what, std::to_string(median));
 }
 
-// The docked menu of a new voyage, headless, spoken through `voice` as well
-// as into the transcript.
-class VoicedGame {
-    platform::SpeechFanOut fanOut_;  // before the console that speaks into it
-
-public:
-    explicit VoicedGame(platform::SpeechSink& voice)
-        : con(h.g, Devices{h.screen, h.display, h.keys, fanOut_, h.speaker, h.clock, h.files}, h.dice) {
-        fanOut_.add(voice);
-        fanOut_.add(h.speech);
-        h.g.currentPlanet = 3;
-        h.g.day = 1;
-        h.g.cash = 50;
-        h.g.emptyHolds = 22;
-    }
-
-    void dockUntilTheKeysRunOut() { EXPECT_THROW(dockedLoop(con), platform::InputClosed); }
-
-    // The transcript without the utterances that hold nothing to say.
-    [[nodiscard]] std::vector<std::string> said() const {
-        std::vector<std::string> texts;
-        for (const std::string& u : h.speech.utterances) {
-            if (u.find_first_not_of(' ') != std::string::npos) texts.push_back(u);
-        }
-        return texts;
-    }
-
-    Headless h;
-    Console con;
-};
+// What the docked menu says before its first key, then the answers to the
+// keys that walk it: the words of a game, said straight to the voice.
+const std::vector<std::string> dockedWords{" There Be 22 Empty Cargo Holds ", " We Got 50.0 Thousand Dollars",
+                                           " Command me oh great Captain", " Buy"};
+const std::vector<std::string> answers{" Sell", " Cruise", " Quit", " Buy", " Sell"};
 
 class SpeechdVoiceTest : public ::testing::Test {
 protected:
@@ -102,43 +75,21 @@ protected:
     std::optional<fs::path> binary_;
 };
 
-TEST_F(SpeechdVoiceTest, TheDockedMenuIsHeardAsTheConsoleChannelSaysIt) {
+TEST_F(SpeechdVoiceTest, WhatIsSaidIsHeardWholeAndInOrder) {
     const auto server = startServer(0);
     ASSERT_TRUE(server->running());
-    std::vector<std::string> said;
-    std::string question;
     {
         SpeechdVoice voice({.interruptOnKey = false});
         ASSERT_EQ(voice.notice(), "");
-        VoicedGame game(voice);
-        // Down, T (status information quiet from now on), Buy; back in the
-        // docked menu, Down again.
-        game.h.keys.press(key::down).type("tb");
-        EXPECT_EQ(dockedLoop(game.con), ScreenId::Buying);
-        question = game.h.g.message;
-        game.h.keys.press(key::down);
-        game.dockUntilTheKeysRunOut();
-        said = game.said();
+        for (const std::string& words : dockedWords) voice.speak(words);
+        voice.keyPressed();
+        voice.echo(" speech toggled");
+        voice.speak(" Buy");
     }
+    std::vector<std::string> said = dockedWords;
+    said.insert(said.end(), {" speech toggled", " Buy"});
     ASSERT_TRUE(server->waitForMessages(said.size()));
-    const std::vector<std::string> heard = server->heardTexts();
-    EXPECT_EQ(heard, said);
-    // The status lines while T was off, the crew's question and what is
-    // highlighted; once T has made the status information quiet, only the
-    // highlighted items.
-    const auto count = [&](std::string_view part) {
-        return std::count_if(heard.begin(), heard.end(), [&](const std::string& t) { return contains(t, part); });
-    };
-    ASSERT_FALSE(heard.empty());
-    EXPECT_TRUE(contains(heard.front(), " There Be 22 Empty Cargo Holds")) << heard.front();
-    EXPECT_EQ(count("Empty Cargo Holds"), 1);
-    EXPECT_EQ(count(question), 1) << question;
-    EXPECT_EQ(count("Cruise"), 0);
-    EXPECT_EQ(count("Quit"), 0);
-    const auto toggled = std::find(heard.begin(), heard.end(), " speech toggled");
-    ASSERT_NE(toggled, heard.end());
-    EXPECT_EQ(std::vector<std::string>(toggled - 1, heard.end()),
-              (std::vector<std::string>{" Sell", " speech toggled", " Buy", " Sell"}));
+    EXPECT_EQ(server->heardTexts(), said);
 }
 
 TEST_F(SpeechdVoiceTest, BlankUtterancesAreNotSentAndCodePage437ArrivesAsUtf8) {
@@ -159,24 +110,24 @@ TEST_F(SpeechdVoiceTest, AKeyCutsShortWhatIsStillBeingSaid) {
     const auto server = startServer(secondsEach);
     ASSERT_TRUE(server->running());
     SpeechdVoice voice({.interruptOnKey = true});
-    VoicedGame game(voice);
     std::vector<std::int64_t> keyTimes;
-    game.h.keys.beforeKey = [&](const platform::KeyPress&) {
+    for (const std::string& words : dockedWords) voice.speak(words);
+    for (const std::string& answer : answers) {
         EXPECT_TRUE(server->waitForMessages(keyTimes.size() + 1));
         keyTimes.push_back(realtimeNs());
-    };
-    for (int i = 0; i < 5; ++i) game.h.keys.press(key::down);
-    game.dockUntilTheKeysRunOut();
+        voice.keyPressed();
+        voice.speak(answer);
+    }
     ASSERT_TRUE(server->waitForMessages(6));
 
     // What was still queued at the first key (the cash line, the question
     // and the highlighted Buy) was dropped.
     const std::vector<Heard> heard = server->heard();
     ASSERT_EQ(heard.size(), 6U);
-    EXPECT_TRUE(contains(heard[0].text, " There Be 22 Empty Cargo Holds")) << heard[0].text;
-    std::vector<std::string> answers;
-    for (std::size_t i = 1; i < heard.size(); ++i) answers.push_back(heard[i].text);
-    EXPECT_EQ(answers, (std::vector<std::string>{" Sell", " Cruise", " Quit", " Buy", " Sell"}));
+    EXPECT_EQ(heard[0].text, dockedWords[0]);
+    std::vector<std::string> answered;
+    for (std::size_t i = 1; i < heard.size(); ++i) answered.push_back(heard[i].text);
+    EXPECT_EQ(answered, answers);
     std::vector<double> delays;
     for (std::size_t i = 0; i < keyTimes.size() && i + 1 < heard.size(); ++i) {
         delays.push_back(static_cast<double>(heard[i + 1].startNs - keyTimes[i]) / 1e6);
@@ -190,17 +141,17 @@ TEST_F(SpeechdVoiceTest, AKeyCutsShortWhatIsStillBeingSaid) {
 TEST_F(SpeechdVoiceTest, WithInterruptingOffEveryWordIsSaid) {
     const auto server = startServer(0.3);
     ASSERT_TRUE(server->running());
-    std::vector<std::string> said;
+    std::vector<std::string> said = dockedWords;
     {
         SpeechdVoice voice({.interruptOnKey = false});
-        VoicedGame game(voice);
-        game.h.keys.beforeKey = [&](const platform::KeyPress&) { EXPECT_TRUE(server->waitForMessages(1)); };
-        game.h.keys.press(key::down).press(key::down);
-        game.dockUntilTheKeysRunOut();
-        said = game.said();
+        for (const std::string& words : dockedWords) voice.speak(words);
+        for (const char* answer : {" Sell", " Cruise"}) {
+            EXPECT_TRUE(server->waitForMessages(1));
+            voice.keyPressed();
+            voice.speak(answer);
+            said.emplace_back(answer);
+        }
     }
-    ASSERT_GE(said.size(), 4U);
-    EXPECT_EQ(std::vector<std::string>(said.end() - 2, said.end()), (std::vector<std::string>{" Sell", " Cruise"}));
     ASSERT_TRUE(server->waitForMessages(said.size()));
     EXPECT_EQ(server->heardTexts(), said);
 }
@@ -279,7 +230,7 @@ protected:
     }
 };
 
-TEST_P(SpeechdFaults, TheGameGoesOnSilentAndSaysWhy) {
+TEST_P(SpeechdFaults, TheVoiceFallsSilentAtOnceAndSaysWhy) {
     const FaultCase& c = GetParam();
     std::optional<SpeechFolder> emptyFolder;
     std::unique_ptr<SpeechServer> server;
@@ -302,24 +253,20 @@ TEST_P(SpeechdFaults, TheGameGoesOnSilentAndSaysWhy) {
         server->signal(c.fault == Fault::KilledWhileSpeaking ? SIGKILL : SIGSTOP);
     }
 
-    VoicedGame game(*voice);
-    game.h.keys.press(key::down).type("7").press(key::up);
-    const auto playing = Clock::now();
-    game.dockUntilTheKeysRunOut();
-    EXPECT_LT(Clock::now() - playing, 500ms) << "the game waited for the server";
-    EXPECT_EQ(game.h.trimmedRow(18), " Buy");
+    // the docked menu's words and three keys, as a game would say them
+    const auto speaking = Clock::now();
+    for (const std::string& words : dockedWords) voice->speak(words);
+    for (const char* answer : {" Sell", " Sell", " Buy"}) {
+        voice->keyPressed();
+        voice->speak(answer);
+    }
+    EXPECT_LT(Clock::now() - speaking, 500ms) << "the caller waited for the server";
     EXPECT_TRUE(waitUntil([&] { return contains(voice->notice(), c.notice); }, 10s)) << voice->notice();
     EXPECT_EQ(voice->notice().find('\n'), std::string::npos);
-    // the game's key waits may have taken the line already
-    std::string late;
-    EXPECT_TRUE(waitUntil([&] {
-        if (late.empty()) late = voice->takeNotice();
-        return !late.empty() || game.h.spokeSomethingContaining(c.line);
-    }, 10s));
-    const auto inGame = std::count_if(game.h.speech.utterances.begin(), game.h.speech.utterances.end(),
-                                      [&](const std::string& u) { return contains(u, c.line); });
-    EXPECT_EQ(inGame + (contains(late, c.line) ? 1 : 0), 1) << late;
-    EXPECT_EQ(voice->takeNotice(), "");
+    std::string line;
+    EXPECT_TRUE(waitUntil([&] { return !(line = voice->takeNotice()).empty(); }, 10s));
+    EXPECT_TRUE(contains(line, c.line)) << line;
+    EXPECT_EQ(voice->takeNotice(), "") << "the line is given once";
 
     const auto closing = Clock::now();
     voice.reset();
