@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "app/page_options.h"
-#include "app/program.h"
+#include "app/voyage_session.h"
 #include "app/saved_game_import.h"
 #include "console/console.h"
 #include "records/game_files.h"
@@ -77,16 +77,10 @@ int main(int argc, char** argv) {
 
     platform::Screen screen;
     platform::Random random;
+    const Devices devices{screen, display, keyboard, speech, speaker, clock, files};
     for (;;) {
-        GameState g;
-        g.commandLine = options.commandLine;
-        Dice dice(random, clock);
-        if (options.seed) dice.fixSeed(*options.seed);
-        Console con(g, Devices{screen, display, keyboard, speech, speaker, clock, files}, dice);
-        runProgram(con);
-        // the tune that plays on from the queue ends with the voyage, as it
-        // does when the terminal program ends
-        speaker.hush();
-        offerNewVoyage(con);
+        VoyageSession voyage(devices, random, VoyageStart{options.commandLine, options.seed});
+        voyage.play();
+        offerNewVoyage(voyage.console());
     }
 }

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "app/program.h"
+#include "app/voyage_session.h"
 #include "console/console.h"
 #include "records/game_files.h"
 #include "platform/terminal/audio.h"
@@ -119,21 +119,13 @@ int play(const Options& options, CaptainsTerminal& terminal, SpeechOutputs& spee
     platform::Random random;
     platform::DiskDirectory files(options.directory);
     files.removeStaleTemporaries(isGameFileName);
-    GameState g;
-    g.commandLine = options.commandLine;
-    Dice dice(random, clock);
-    if (options.seed) dice.fixSeed(*options.seed);
-    Console con(g, Devices{screen, terminal.display(), terminal.keyboard(), speech.sink(), speaker, clock, files},
-                dice);
-    int status = 0;
+    VoyageSession voyage(Devices{screen, terminal.display(), terminal.keyboard(), speech.sink(), speaker, clock, files},
+                         random, VoyageStart{options.commandLine, options.seed});
     try {
-        status = runProgram(con);
+        return voyage.play();
     } catch (const platform::InputClosed& closed) {
-        status = closed.exitStatus();
+        return closed.exitStatus();
     }
-    // the tune that plays on from the queue ends with the game
-    speaker.hush();
-    return status;
 }
 
 // Sound that fell back to silence is told at once rather than after the
