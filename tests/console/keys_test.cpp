@@ -290,6 +290,28 @@ TEST_F(Keys, PrintableKeysWithTheCodesOfF1ToF5ActAsThemWhereTheyHaveAnEffect) {
     EXPECT_EQ(h.con.keys.readKey().keyText, "<");
 }
 
+// Only the stand-ins act as F6 to F10: a character whose code is one of
+// theirs is an ordinary key, heard as nothing; the extended keys of the
+// codes up to Home are ignored, Home itself reaches the caller.
+TEST_F(Keys, CharactersWithTheCodesOfF6ToF10AreOrdinaryKeys) {
+    h.g.currentPlanet = 1;  // F8 has the ship's status to tell
+    h.con.out.speakMessage("Buy it");
+    h.con.out.present();
+    h.takeSpeech();
+    const std::pair<char, std::string> cases[] = {{'@', "@"}, {'A', "a"}, {'B', "b"}, {'C', "c"}, {'D', "d"}};
+    for (const auto& [typed, taken] : cases) {
+        h.keys.press(key::ch(typed));
+        EXPECT_EQ(h.con.keys.readKey().keyText, taken) << typed;
+    }
+    h.con.out.present();
+    EXPECT_TRUE(h.speech.utterances.empty());
+    for (const int code : {69, 70}) {
+        EXPECT_EQ(pressThenX(platform::KeyPress::extended(static_cast<platform::ScanCode>(code))), "x") << code;
+    }
+    h.keys.press(platform::KeyPress::extended(platform::ScanCode::Home));
+    EXPECT_EQ(h.con.keys.readKey().keyCode, platform::keyCode(platform::ScanCode::Home));
+}
+
 TEST_F(Keys, TheSoundToggleSaysItsWordAndShowsTheMessageAgain) {
     h.g.message = "Make a decision Captain";
     h.g.soundMode = SoundMode::EngineHum;
