@@ -27,8 +27,7 @@ ScreenId dockedLoop(Console& con) {
     int choice = 1;
     for (;;) {
         drawMenu(con, menuItems, choice);
-        con.keys.readKey(menuKeys);
-        switch (menuAction(g, MenuKeys{4, menuLetters}, choice)) {
+        switch (menuAction(con.keys.readKey(menuKeys), MenuKeys{4, menuLetters}, choice)) {
             case MenuAction::Chosen: return commands[static_cast<std::size_t>(choice - 1)];
             case MenuAction::Moved: break;
             case MenuAction::Other: con.out.repeatMessage(); break;

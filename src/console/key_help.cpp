@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "console/key.h"
 #include "state/table_reads.h"
 #include "text/letters.h"
 

@@ -1,23 +1,12 @@
 #pragma once
 
 #include <string>
-#include <string_view>
 #include <vector>
 
 #include "console/key_guide.h"
-#include "platform/core/keyboard.h"
 #include "state/game_state.h"
 
 namespace quarnvol {
-
-// The characters that stand in for F1 to F9 where the terminal or the
-// screen reader keeps the function keys for itself: F1 to F5 by their key
-// codes, F6 to F9 by these.
-inline constexpr std::string_view functionKeyStandIns = ";<=>?[]\\/";
-constexpr char standInOf(platform::ScanCode functionKey) {
-    const int number = platform::keyCode(functionKey) - platform::keyCode(platform::ScanCode::F1);
-    return functionKeyStandIns[static_cast<std::size_t>(number)];
-}
 
 // Whether F8 has a ship's status to tell yet: the voyage has its planet.
 bool hasShipStatus(const GameState& g);

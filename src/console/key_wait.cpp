@@ -4,7 +4,6 @@
 #include <string>
 
 #include "console/key_help.h"
-#include "text/letters.h"
 
 namespace quarnvol {
 
@@ -34,21 +33,18 @@ void KeyWait::showDeviceNotice() {
     if (!notice.empty()) out_.showNotice(notice);
 }
 
-void KeyWait::readKey() { readKey(pauseKeys); }
+Key KeyWait::readKey() { return readKey(pauseKeys); }
 
-void KeyWait::readKey(const KeyGuide& keys) {
+Key KeyWait::readKey(const KeyGuide& keys) {
     for (;;) {
         // thrown away before the screen shows, so that a key answering what
         // the captain sees is never lost
         background_.discardKeysTypedDuringSound();
         showDeviceNotice();
         out_.present();
-        const platform::KeyPress key = background_.pollForKey();
+        const Key key = Key::of(background_.pollForKey());
         speech_.keyPressed();
-        g_.keyCode = static_cast<unsigned char>(key.text.back());
-        g_.firstKeyCode = static_cast<unsigned char>(key.text.front());
-        g_.keyText = lowerAtoZ(key.text);
-        if (!handleGlobalKey(keys)) return;
+        if (!handleGlobalKey(key, keys)) return key;
     }
 }
 
@@ -66,22 +62,22 @@ platform::KeyPress KeyWait::readTypedKey() {
 
 // The tests of the key routine, in their order; true when the key was used
 // here and the wait goes on.
-bool KeyWait::handleGlobalKey(const KeyGuide& keys) {
-    const int code = g_.keyCode;
-    if (code == keyCode(ScanCode::F1)) {
+bool KeyWait::handleGlobalKey(const Key& key, const KeyGuide& keys) {
+    const std::optional<ScanCode> functionKey = key.functionKey();
+    if (functionKey == ScanCode::F1) {
         out_.repeatMessage();
-    } else if (showAgain(code)) {
+    } else if (showAgain(functionKey)) {
         // a review key redrew what its mark names
-    } else if (listening_.answer(keys, review_)) {
+    } else if (listening_.answer(functionKey, keys, review_)) {
         // the history, the ship's status and the keys, heard without a change on the screen
-    } else if (g_.firstKeyCode == 0 && code >= keyCode(ScanCode::F1) && code < keyCode(ScanCode::Home)) {
+    } else if (key.extended() && key.keyCode >= keyCode(ScanCode::F1) && key.keyCode < keyCode(ScanCode::Home)) {
         // F10, F8 before the voyage has its planet, and F2 to F5 where they
-        // have nothing to show
-    } else if (g_.keyText == "m") {
+        // have nothing to show; their stand-ins go on to the caller
+    } else if (key.keyText == "m") {
         toggleSound();
-    } else if (g_.keyText == "t") {
+    } else if (key.keyText == "t") {
         toggleSpeech();
-    } else if (g_.keyText == "p") {
+    } else if (key.keyText == "p") {
         toggleMusic();
     } else {
         return false;
@@ -91,19 +87,19 @@ bool KeyWait::handleGlobalKey(const KeyGuide& keys) {
 
 // F2 to F5 show again what the review marks name; false where they name
 // nothing.
-bool KeyWait::showAgain(int code) {
-    if (code == keyCode(ScanCode::F2) && g_.instructionsWaiting == 1) {
+bool KeyWait::showAgain(std::optional<ScanCode> functionKey) {
+    if (functionKey == ScanCode::F2 && g_.instructionsWaiting == 1) {
         g_.instructionsWaiting = 2;
         review().redrawInstructions();
         return true;
     }
-    if (code == keyCode(ScanCode::F2)) return reviewScreenAgain();
-    if (code == keyCode(ScanCode::F3) && g_.reviewScreen == ReviewScreen::Docked) {
+    if (functionKey == ScanCode::F2) return reviewScreenAgain();
+    if (functionKey == ScanCode::F3 && g_.reviewScreen == ReviewScreen::Docked) {
         review().repeatStatusLines();
         return true;
     }
-    if (code == keyCode(ScanCode::F4)) return reviewInfoAgain();
-    if (code == keyCode(ScanCode::F5) && hintsProfit(g_.reviewInfo)) {
+    if (functionKey == ScanCode::F4) return reviewInfoAgain();
+    if (functionKey == ScanCode::F5 && hintsProfit(g_.reviewInfo)) {
         review().speakProfitHint();
         return true;
     }

@@ -2,6 +2,7 @@
 
 #include "console/background_sound.h"
 #include "console/channels.h"
+#include "console/key.h"
 #include "console/key_guide.h"
 #include "console/listening_keys.h"
 #include "console/review.h"
@@ -22,16 +23,16 @@ public:
 
     // F9 tells the keys as the guide of the question at hand has them (a
     // pause without one).
-    void readKey();
-    void readKey(const KeyGuide& keys);
+    Key readKey();
+    Key readKey(const KeyGuide& keys);
     // One key for a typed line: no global keys, no background sound.
     platform::KeyPress readTypedKey();
     void setReview(ReviewScreens& review) { review_ = &review; }
 
 private:
     void showDeviceNotice();
-    bool handleGlobalKey(const KeyGuide& keys);
-    bool showAgain(int code);
+    bool handleGlobalKey(const Key& key, const KeyGuide& keys);
+    bool showAgain(std::optional<platform::ScanCode> functionKey);
     bool reviewScreenAgain();
     bool reviewInfoAgain();
     ReviewScreens& review() { return reviewScreensSet(review_); }

@@ -1,8 +1,11 @@
 #pragma once
 
+#include <optional>
+
 #include "console/channels.h"
 #include "console/key_guide.h"
 #include "console/review.h"
+#include "platform/core/keyboard.h"
 #include "state/game_state.h"
 
 namespace quarnvol {
@@ -14,9 +17,9 @@ class ListeningKeys {
 public:
     ListeningKeys(const GameState& state, Channels& out) : g_(state), out_(out) {}
 
-    // Whether the key read last was one of them; if so, it was answered.
-    // `review` tells the ship's status.
-    bool answer(const KeyGuide& keys, ReviewScreens* review);
+    // Whether the function key (typed as itself or as its stand-in) was one
+    // of them; if so, it was answered. `review` tells the ship's status.
+    bool answer(std::optional<platform::ScanCode> functionKey, const KeyGuide& keys, ReviewScreens* review);
 
 private:
     const GameState& g_;

@@ -1,6 +1,7 @@
 #include "console/menu.h"
 
 #include "console/console.h"
+#include "console/key.h"
 
 namespace quarnvol {
 
@@ -11,6 +12,8 @@ using platform::keyCode;
 
 constexpr int firstMenuRow = 18;
 
+// By the key's code, so that upper-case H and K act as the up and left
+// arrows, as they always have.
 int stepOfKey(int code) {
     if (code == keyCode(KeyChar::Tab) || code == keyCode(ScanCode::Right) || code == keyCode(ScanCode::Down)) {
         return +1;
@@ -28,13 +31,13 @@ int itemOfLetter(std::string_view letters, std::string_view keyText) {
 }
 }  // namespace
 
-MenuAction menuAction(const GameState& g, const MenuKeys& menu, int& highlight) {
-    if (const int item = itemOfLetter(menu.letters, g.keyText)) {
+MenuAction menuAction(const Key& key, const MenuKeys& menu, int& highlight) {
+    if (const int item = itemOfLetter(menu.letters, key.keyText)) {
         highlight = item;
         return MenuAction::Chosen;
     }
-    if (g.keyCode == keyCode(KeyChar::Enter)) return MenuAction::Chosen;
-    const int step = stepOfKey(g.keyCode);
+    if (key.keyCode == keyCode(KeyChar::Enter)) return MenuAction::Chosen;
+    const int step = stepOfKey(key.keyCode);
     if (step == 0) return MenuAction::Other;
     highlight += step;
     if (highlight > menu.count) highlight = 1;
@@ -56,8 +59,7 @@ Answer askYesNoExit(Console& con) {
     int choice = 1;
     for (;;) {
         drawMenu(con, items, choice);
-        con.keys.readKey(keys);
-        switch (menuAction(con.g, MenuKeys{3, letters}, choice)) {
+        switch (menuAction(con.keys.readKey(keys), MenuKeys{3, letters}, choice)) {
             case MenuAction::Chosen: return static_cast<Answer>(choice - 1);
             case MenuAction::Moved: break;
             case MenuAction::Other:

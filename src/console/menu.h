@@ -6,7 +6,7 @@
 namespace quarnvol {
 
 class Console;
-struct GameState;
+struct Key;
 
 // A menu's items for the keys: how many there are, and the first letters
 // that choose an item at once (one an item, in their order; none for a list
@@ -21,12 +21,12 @@ enum class MenuAction { Chosen, Moved, Other };
 // The Yes/No/Exit question's answer.
 enum class Answer { Yes, No, Exit };
 
-// What the key just read does to a menu whose highlight is on item
+// What a key does to a menu whose highlight is on item
 // `highlight` (1..count). Enter chooses the highlighted item and a first
 // letter its own (Chosen); Tab, Right and Down move the highlight on, Up,
 // Left and the back quote move it back, wrapping from the last item to the
 // first and back (Moved); any other key is left to the caller (Other).
-MenuAction menuAction(const GameState& g, const MenuKeys& menu, int& highlight);
+MenuAction menuAction(const Key& key, const MenuKeys& menu, int& highlight);
 
 // The items one a row from row 18, straight to the screen, then the
 // highlighted one again through the console channel, so that it is spoken.

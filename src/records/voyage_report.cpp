@@ -64,10 +64,10 @@ ScreenId showVoyageReport(Console& con) {
     drawReport(con);
     for (;;) {
         sayTheSaveQuestion(con);
-        con.keys.readKey();
+        const Key key = con.keys.readKey();
         g.messageAtBottom = 0;
-        if (g.keyText == "n") return ScreenId::EndProgram;
-        if (g.keyText == "y") return ScreenId::SaveGame;
+        if (key.keyText == "n") return ScreenId::EndProgram;
+        if (key.keyText == "y") return ScreenId::SaveGame;
     }
 }
 

@@ -33,9 +33,6 @@ struct GameState {
     int quietStatus = 0;  // 1: repeat information goes straight to the screen
     std::string message;  // the crew's message, which F1 says again
     int messageAtBottom = 0;  // 1: the message line is row 25, else 16
-    std::string keyText;
-    int keyCode = 0;
-    int firstKeyCode = 0;
     ReviewScreen reviewScreen = ReviewScreen::None;
     ReviewInfo reviewInfo = ReviewInfo::None;
     int instructionsWaiting = 0;

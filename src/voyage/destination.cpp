@@ -80,9 +80,9 @@ bool waitForDestination(Console& con) {
     static constexpr KeyGuide listKeys{true, {}, "", "Any other key shows the list again"};
     GameState& g = con.g;
     for (;;) {
-        con.keys.readKey(listKeys);
+        const Key key = con.keys.readKey(listKeys);
         const int left = g.listCursor;
-        switch (menuAction(g, MenuKeys{planetCount, ""}, g.listCursor)) {
+        switch (menuAction(key, MenuKeys{planetCount, ""}, g.listCursor)) {
             case MenuAction::Chosen:
                 g.destination = static_cast<float>(g.listCursor);
                 if (g.destination != g.currentPlanet) return true;

@@ -61,7 +61,7 @@ TEST(BackgroundSound, AKeyIsTakenTheMomentItComesAndTheSoundRunsOnWithoutABreak)
             h.g.soundMode = c.soundMode;
             const double start = h.clock.now();
             h.keys.pressAfter(after, key::ch('x'));
-            EXPECT_EQ(takeKey(h.con).text, "x");
+            EXPECT_EQ(h.con.keys.readKey().keyText, "x");
             EXPECT_NEAR(h.clock.now() - start, after, 1e-9) << c.name << ", " << after << " s";
             // what has been heard since the wait began is as long as the wait
             EXPECT_NEAR(soundGiven(h) - h.speaker.secondsQueued(), after, 1e-9) << c.name << ", " << after << " s";
@@ -94,7 +94,7 @@ TEST(BackgroundSound, AHurryOfKeysDoesNotRunTheTuneAhead) {
     playMusic(h.g);
     h.keys.type("abcdefgh");
     for (char c : std::string("abcdefgh")) {
-        EXPECT_EQ(takeKey(h.con).text, std::string(1, c));
+        EXPECT_EQ(h.con.keys.readKey().keyText, std::string(1, c));
     }
     // the phrase that sounds and the one after it
     EXPECT_EQ(h.g.musicIndex, 2);
@@ -123,7 +123,7 @@ TEST(DealJingle, AKeyCutsItShortAndIsTakenAtOnce) {
     ASSERT_GT(jingle, 0.5);
     const double start = h.clock.now();
     h.keys.pressAfter(0.2, key::ch('x'));
-    EXPECT_EQ(takeKey(h.con).text, "x");
+    EXPECT_EQ(h.con.keys.readKey().keyText, "x");
     EXPECT_NEAR(h.clock.now() - start, 0.2, 1e-9);
     EXPECT_EQ(h.speaker.secondsQueued(), 0);
 }

@@ -42,7 +42,7 @@ protected:
     // Presses `first`, then x; returns the key that reached the caller.
     std::string pressThenX(const platform::KeyPress& first) {
         h.keys.press(first).type("x");
-        return takeKey(h.con).text;
+        return h.con.keys.readKey().keyText;
     }
 
     Headless h;
@@ -65,10 +65,10 @@ TEST_F(Keys, AKeyReachesTheCallerWithItsCodes) {
     };
     for (const Case& c : cases) {
         h.keys.press(c.key);
-        const KeyTaken taken = takeKey(h.con);
-        EXPECT_EQ(taken.text, c.text);
-        EXPECT_EQ(taken.code, c.code);
-        EXPECT_EQ(taken.firstCode, c.first);
+        const Key taken = h.con.keys.readKey();
+        EXPECT_EQ(taken.keyText, c.text);
+        EXPECT_EQ(taken.keyCode, c.code);
+        EXPECT_EQ(taken.firstKeyCode, c.first);
     }
 }
 
@@ -94,9 +94,9 @@ TEST(KeysTypedEarly, AreThrownAwayOnlyAfterASoundOrPause) {
         Headless h;
         h.keys.typeAhead(key::ch('y')).typeAhead(key::ch('n')).type("e");
         c.play(h.con);
-        EXPECT_EQ(takeKey(h.con).text, c.taken) << c.before;
+        EXPECT_EQ(h.con.keys.readKey().keyText, c.taken) << c.before;
         if (c.taken == "y") {
-            EXPECT_EQ(takeKey(h.con).text, "n") << c.before << ": the next key of the burst";
+            EXPECT_EQ(h.con.keys.readKey().keyText, "n") << c.before << ": the next key of the burst";
         }
     }
 }
@@ -105,8 +105,8 @@ TEST(KeysTypedEarly, AreThrownAwayOnceAfterTheSound) {
     Headless h;
     h.con.sound.beep();
     h.keys.typeAhead(key::ch('y')).type("e").typeAhead(key::ch('n'));
-    EXPECT_EQ(takeKey(h.con).text, "e");
-    EXPECT_EQ(takeKey(h.con).text, "n");
+    EXPECT_EQ(h.con.keys.readKey().keyText, "e");
+    EXPECT_EQ(h.con.keys.readKey().keyText, "n");
 }
 
 TEST_F(Keys, EachReviewKeyReachesTheOwnerOfWhatIsOnShow) {
@@ -224,7 +224,7 @@ TEST_F(Keys, TheListeningKeysAreHeardOnlyAndTheWaitGoesOn) {
         std::vector<std::string> screenBefore;
         for (int r = 1; r <= 25; ++r) screenBefore.push_back(fresh.row(r));
         fresh.keys.press(c.key).type("x");
-        EXPECT_EQ(takeKey(fresh.con).text, "x") << c.key.text;
+        EXPECT_EQ(fresh.con.keys.readKey().keyText, "x") << c.key.text;
         EXPECT_EQ(fresh.speech.utterances, c.heard) << c.key.text;
         for (int r = 1; r <= 25; ++r) EXPECT_EQ(fresh.row(r), screenBefore[r - 1]) << c.key.text << " row " << r;
         EXPECT_EQ(fresh.screen.cursorRow(), 16);
@@ -287,7 +287,29 @@ TEST_F(Keys, PrintableKeysWithTheCodesOfF1ToF5ActAsThemWhereTheyHaveAnEffect) {
     EXPECT_EQ(review.calls[1], "hint");
     // without a review context a printable "<" is an ordinary key
     h.keys.press(key::ch('<'));
-    EXPECT_EQ(takeKey(h.con).text, "<");
+    EXPECT_EQ(h.con.keys.readKey().keyText, "<");
+}
+
+// Only the stand-ins act as F6 to F10: a character whose code is one of
+// theirs is an ordinary key, heard as nothing; the extended keys of the
+// codes up to Home are ignored, Home itself reaches the caller.
+TEST_F(Keys, CharactersWithTheCodesOfF6ToF10AreOrdinaryKeys) {
+    h.g.currentPlanet = 1;  // F8 has the ship's status to tell
+    h.con.out.speakMessage("Buy it");
+    h.con.out.present();
+    h.takeSpeech();
+    const std::pair<char, std::string> cases[] = {{'@', "@"}, {'A', "a"}, {'B', "b"}, {'C', "c"}, {'D', "d"}};
+    for (const auto& [typed, taken] : cases) {
+        h.keys.press(key::ch(typed));
+        EXPECT_EQ(h.con.keys.readKey().keyText, taken) << typed;
+    }
+    h.con.out.present();
+    EXPECT_TRUE(h.speech.utterances.empty());
+    for (const int code : {69, 70}) {
+        EXPECT_EQ(pressThenX(platform::KeyPress::extended(static_cast<platform::ScanCode>(code))), "x") << code;
+    }
+    h.keys.press(platform::KeyPress::extended(platform::ScanCode::Home));
+    EXPECT_EQ(h.con.keys.readKey().keyCode, platform::keyCode(platform::ScanCode::Home));
 }
 
 TEST_F(Keys, TheSoundToggleSaysItsWordAndShowsTheMessageAgain) {

@@ -109,17 +109,4 @@ inline bool repeatInformationSpoken(Headless& h) {
     return h.spokeSomethingContaining("repeat information");
 }
 
-// What one key wait hands the routine that waited: the key lower-cased, the
-// code of its last byte and of its first (0 for an extended key).
-struct KeyTaken {
-    std::string text;
-    int code = 0;
-    int firstCode = 0;
-};
-
-inline KeyTaken takeKey(Console& con) {
-    con.keys.readKey();
-    return {con.g.keyText, con.g.keyCode, con.g.firstKeyCode};
-}
-
 }  // namespace quarnvol::testing
