@@ -161,10 +161,8 @@ void tellWhyNotLoaded(Console& con, const std::string& why) {
     GameState& g = con.g;
     con.out.clearScreen();  // the question and the name offered are over
     con.out.speakMessage("Captain that saved game " + why + " a new voyage begins");
-    g.messageAtBottom = 1;
-    con.out.speakMessage(std::string(g.pressKeyText));
+    con.out.speakMessage(std::string(g.pressKeyText), MessageRow::Bottom);
     con.keys.readKey();
-    g.messageAtBottom = 0;
 }
 
 // The text of the saved game chosen into `text`; or why there is none.

@@ -50,10 +50,9 @@ void drawReport(Console& con) {
 
 void sayTheSaveQuestion(Console& con) {
     GameState& g = con.g;
-    g.messageAtBottom = 1;
     g.reviewScreen = ReviewScreen::VoyageReport;
     g.reviewInfo = ReviewInfo::None;
-    con.out.speakMessage(" Captain do you want to save this game to finish later ( Yes or No )");
+    con.out.speakMessage(" Captain do you want to save this game to finish later ( Yes or No )", MessageRow::Bottom);
 }
 
 }  // namespace
@@ -65,7 +64,6 @@ ScreenId showVoyageReport(Console& con) {
     for (;;) {
         sayTheSaveQuestion(con);
         con.keys.readKey();
-        g.messageAtBottom = 0;
         if (g.keyText == "n") return ScreenId::EndProgram;
         if (g.keyText == "y") return ScreenId::SaveGame;
     }

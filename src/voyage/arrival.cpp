@@ -87,7 +87,7 @@ ScreenId settleArrival(Console& con) {
     g.reviewInfo = ReviewInfo::TripCosts;
     // a fee refused as the voyage ended (and saved so) comes before any
     // renewal: the next docking asks for it again
-    if (g.licenceOwed == 1) return askForLicenceFee(con);
+    if (g.licenceOwed) return askForLicenceFee(con);
     if (g.day < g.licenceDueDay) return ScreenId::DockedLoop;
     return renewLicence(con);
 }
@@ -122,7 +122,7 @@ float licenceFee(float year) { return std::pow(year, 3.0f); }
 ScreenId payLicence(Console& con) {
     GameState& g = con.g;
     g.reviewInfo = ReviewInfo::None;
-    g.licenceOwed = 0;
+    g.licenceOwed = false;
     g.cash -= licenceFee(g.years) * 1000;
     g.licenceTotal += licenceFee(g.years);
     return ScreenId::DockedLoop;

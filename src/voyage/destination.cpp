@@ -70,8 +70,7 @@ void presentList(Console& con, Header header) {
 }
 
 void askWhereTo(Console& con) {
-    con.g.messageAtBottom = 1;
-    con.out.speakMessage(" So Like Where We Cruisin To Captain ");
+    con.out.speakMessage(" So Like Where We Cruisin To Captain ", MessageRow::Bottom);
 }
 
 // Keys until a planet other than the current one is chosen (true), or until
@@ -126,7 +125,6 @@ ScreenId chooseDestination(Console& con) {
 
 void repeatDestinationList(Console& con) {
     presentList(con, Header::Spoken);
-    con.g.messageAtBottom = 1;
     con.out.repeatMessage();
 }
 

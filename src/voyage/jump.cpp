@@ -32,7 +32,6 @@ Answer askWithEngineHum(Console& con) {
 bool engageWarpDrives(Console& con) {
     GameState& g = con.g;
     if (g.cash < 0) g.departedBroke = 1;
-    g.messageAtBottom = 0;
     con.out.speakMessage("Captain can I press the button to Engage the Warp Drives");
     return askWithEngineHum(con) == Answer::Yes;
 }

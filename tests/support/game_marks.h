@@ -38,7 +38,7 @@ inline void declineJumpWhileDocked(GameState& g, bool broke) {
 }
 
 // The fee of the year refused as a voyage ended, still owed.
-inline void oweLicence(GameState& g, bool owed = true) { g.licenceOwed = owed ? 1 : 0; }
+inline void oweLicence(GameState& g, bool owed = true) { g.licenceOwed = owed; }
 
 // What F2 and F4 show again, as the screen on show would have them.
 inline void showForReview(GameState& g, ReviewScreen screen, ReviewInfo info = ReviewInfo::None) {
@@ -50,7 +50,6 @@ inline void showForReview(GameState& g, ReviewScreen screen, ReviewInfo info = R
 inline void showInstructionsPage(GameState& g) { g.instructionsWaiting = 1; }
 
 // The message line on row 25, as on the title, the lists and the report.
-inline void putMessageLineAtBottom(GameState& g) { g.messageAtBottom = 1; }
 
 // Whether the arrival that follows start-up now takes the voyage for a game
 // loaded from a file: only then do the buyers price the cargo aboard afresh
@@ -86,8 +85,8 @@ inline bool nextJumpAsksFirst(Headless& h) {
 
 // The captain's settings: the P toggle's music in every key wait, the T
 // toggle's quiet repeat information.
-inline void playMusic(GameState& g, bool on = true) { g.musicOn = on ? 1 : 0; }
-inline void keepRepeatInformationQuiet(GameState& g, bool quiet = true) { g.quietStatus = quiet ? 1 : 0; }
+inline void playMusic(GameState& g, bool on = true) { g.musicOn = on; }
+inline void keepRepeatInformationQuiet(GameState& g, bool quiet = true) { g.quietStatus = quiet; }
 
 // Whether the tune plays while the game waits for a key (half a second,
 // then x): a tone that is not the engine hum's.
