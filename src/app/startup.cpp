@@ -32,7 +32,6 @@ void setNewVoyageValues(GameState& g) {
     g.licenceDueDay = daysPerLicenceYear;
     g.licenceOwed = false;
     g.pigOdds = firstPigOdds;
-    g.departedBroke = 0;
     g.inTransit = 0;
     g.offerSpan = firstOfferSpan;
     g.offerStart = 1;

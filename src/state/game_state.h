@@ -64,7 +64,6 @@ struct GameState {
     float pigOdds = 0;
     int inTransit = 0;
     int tripCancelled = 0;
-    int departedBroke = 0;
     int resumedGame = 0;
     int firstArrival = 0;
 

@@ -74,7 +74,6 @@ ScreenId settleArrival(Console& con) {
     playArrivalMusic(con);
     if (g.tripCancelled == 1) {
         g.tripCancelled = 0;
-        g.departedBroke = 0;
         return ScreenId::DockedLoop;
     }
     if (g.firstArrival == 1) {

@@ -30,8 +30,6 @@ Answer askWithEngineHum(Console& con) {
 }
 
 bool engageWarpDrives(Console& con) {
-    GameState& g = con.g;
-    if (g.cash < 0) g.departedBroke = 1;
     con.out.speakMessage("Captain can I press the button to Engage the Warp Drives");
     return askWithEngineHum(con) == Answer::Yes;
 }
@@ -149,12 +147,15 @@ ScreenId makeJump(Console& con) {
     GameState& g = con.g;
     g.reviewScreen = ReviewScreen::None;
     con.out.clearScreen();
+    // cash does not change in flight: a ship that leaves in debt is still
+    // in debt at every warp question until it docks
+    const bool leftInDebt = g.firstArrival != 1 && g.cash < 0;
     if (g.firstArrival != 1) {
         if (!engageWarpDrives(con)) return declineJump(con);
         g.currentPlanet = g.destination;
     }
     travel(con);
-    if (g.departedBroke == 1) return ScreenId::MutinyEnding;
+    if (leftInDebt) return ScreenId::MutinyEnding;
     con.dice.reseedFromClock();
     if (!passPoliceAndReprice(con)) return backInFlight(g);
     dropOutOfWarp(con);

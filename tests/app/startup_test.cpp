@@ -56,7 +56,7 @@ TEST_F(Startup, ANewVoyageStartsFromItsOwnValuesWhateverCameBefore) {
     g.pigOdds = 7;
     g.offerSpan = 40;
     g.offerStart = 9;
-    declineJumpWhileDocked(g, true);
+    declineJumpWhileDocked(g);
     markLoadedGame(g);
     runUntilKeysRunOut();
     EXPECT_EQ(g.cash, 50);

@@ -31,11 +31,8 @@ inline void arriveAfterStartUp(GameState& g, bool loadedGame) {
 // A game loaded from a file, not yet arrived.
 inline void markLoadedGame(GameState& g) { g.resumedGame = 1; }
 
-// The jump the captain just declined while docked, leaving in debt or not.
-inline void declineJumpWhileDocked(GameState& g, bool broke) {
-    g.tripCancelled = 1;
-    g.departedBroke = broke ? 1 : 0;
-}
+// The jump the captain just declined while docked.
+inline void declineJumpWhileDocked(GameState& g) { g.tripCancelled = 1; }
 
 // The fee of the year refused as a voyage ended, still owed.
 inline void oweLicence(GameState& g, bool owed = true) { g.licenceOwed = owed; }

@@ -94,7 +94,7 @@ TEST(Arrival, ChargesNothingAfterACancelledJumpOrAtTheStartUpArrival) {
         SoundMode soundMode;
     };
     const Case cases[] = {
-        {"cancelled jump", [](GameState& g) { declineJumpWhileDocked(g, true); }, SoundMode::On},
+        {"cancelled jump", [](GameState& g) { declineJumpWhileDocked(g); }, SoundMode::On},
         {"start-up arrival", [](GameState& g) { arriveAfterStartUp(g, false); }, SoundMode::Off},
         {"start-up arrival of a game loaded past its licence day", [](GameState& g) { arriveAfterStartUp(g, true); },
          SoundMode::On},
@@ -137,7 +137,7 @@ TEST(Arrival, ChargesNothingAfterACancelledJumpOrAtTheStartUpArrival) {
 TEST(Arrival, TheArrivalMusicIsAJingleAndOneMorePhrase) {
     Headless h;
     startVoyage(h.g);
-    declineJumpWhileDocked(h.g, false);
+    declineJumpWhileDocked(h.g);
     h.g.soundMode = SoundMode::On;
     settleArrival(h.con);
     const int first = h.g.musicIndex;  // the third phrase played
