@@ -25,14 +25,11 @@ void setNewVoyageValues(GameState& g) {
     g.cash = startingCash;
     g.emptyHolds = totalHolds;
     g.cargoCount = 0;
-    g.tripCancelled = 0;
-    g.resumedGame = 0;
     g.years = 0;
     g.day = 1;
     g.licenceDueDay = daysPerLicenceYear;
     g.licenceOwed = false;
     g.pigOdds = firstPigOdds;
-    g.inTransit = 0;
     g.offerSpan = firstOfferSpan;
     g.offerStart = 1;
     g.trillionMark = 1e9f;
@@ -127,9 +124,8 @@ ScreenId startProgram(Console& con) {
     const Answer answer = askYesNoExit(con);
     g.musicOn = false;
     if (answer == Answer::Exit) return ScreenId::EndProgram;
-    if (answer == Answer::No) resumeGame(con);
-    g.firstArrival = 1;
-    return makeJump(con);
+    const bool loaded = answer == Answer::No && resumeGame(con);
+    return makeJump(con, loaded ? Departure::LoadedGame : Departure::NewVoyage);
 }
 
 }  // namespace quarnvol

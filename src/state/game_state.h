@@ -62,10 +62,6 @@ struct GameState {
     // unpaid; a game saved then charges it at its next docking
     bool licenceOwed = false;
     float pigOdds = 0;
-    int inTransit = 0;
-    int tripCancelled = 0;
-    int resumedGame = 0;
-    int firstArrival = 0;
 
     // --- market ---
     float emptyHolds = 0;

@@ -72,15 +72,6 @@ ScreenId settleArrival(Console& con) {
     GameState& g = con.g;
     writeDockedHeader(con, Channel::Spoken);
     playArrivalMusic(con);
-    if (g.tripCancelled == 1) {
-        g.tripCancelled = 0;
-        return ScreenId::DockedLoop;
-    }
-    if (g.firstArrival == 1) {
-        g.firstArrival = 0;
-        g.resumedGame = 0;
-        return ScreenId::DockedLoop;
-    }
     chargeTrip(g);
     showTripCosts(con);
     g.reviewInfo = ReviewInfo::TripCosts;
@@ -89,6 +80,12 @@ ScreenId settleArrival(Console& con) {
     if (g.licenceOwed) return askForLicenceFee(con);
     if (g.day < g.licenceDueDay) return ScreenId::DockedLoop;
     return renewLicence(con);
+}
+
+ScreenId dockWithoutTrip(Console& con) {
+    writeDockedHeader(con, Channel::Spoken);
+    playArrivalMusic(con);
+    return ScreenId::DockedLoop;
 }
 
 // The labels are 16 wide, so the amounts line up at column 17.
