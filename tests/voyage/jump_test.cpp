@@ -188,7 +188,7 @@ TEST(MakeJump, WithTheSoundOnTheQuestionsHumAndTheWarpSoundsPlay) {
     }
 }
 
-TEST(MakeJump, DecliningWhileDockedClearsTheMarkOfLeavingInDebt) {
+TEST(MakeJump, ADebtPaidOffAfterAJumpDeclinedWhileDockedBringsNoMutiny) {
     JumpShip ship;
     GameState& g = ship.g;
     g.cash = -1;
@@ -204,7 +204,7 @@ TEST(MakeJump, DecliningWhileDockedClearsTheMarkOfLeavingInDebt) {
     EXPECT_LT(g.cash, 5);
 }
 
-TEST(MakeJump, LeavingInDebtStaysMarkedWhenTheJumpIsDeclinedInFlight) {
+TEST(MakeJump, ADebtAtDepartureStillBringsTheMutinyAfterAJumpDeclinedInFlight) {
     JumpShip ship;
     ship.g.cash = -1;
     ship.from = Departure::InFlight;
