@@ -20,6 +20,7 @@ ScreenId enterScreen(Console& con, ScreenId screen) {
         case ScreenId::Selling: return runSelling(con);
         case ScreenId::ChooseDestination: return chooseDestination(con);
         case ScreenId::SettleArrival: return settleArrival(con);
+        case ScreenId::DockWithoutTrip: return dockWithoutTrip(con);
         case ScreenId::PayLicence: return payLicence(con);
         case ScreenId::ConfirmGoStraight: return confirmGoStraight(con);
         case ScreenId::MutinyEnding: return mutinyEnding(con);

@@ -21,10 +21,8 @@ void tellOfFault(Console& con, const TableFault& fault) {
     g.reviewInfo = ReviewInfo::None;
     g.instructionsWaiting = 0;
     con.out.clearScreen();
-    g.messageAtBottom = 0;
     con.out.speakMessage("Captain the ship's log is garbled " + std::string(fault.what()) + " so the voyage ends here");
-    g.messageAtBottom = 1;
-    con.out.speakMessage(std::string(g.pressKeyText));
+    con.out.speakMessage(std::string(g.pressKeyText), MessageRow::Bottom);
     con.keys.readKey();
     endProgram(con);
 }

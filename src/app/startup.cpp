@@ -25,15 +25,11 @@ void setNewVoyageValues(GameState& g) {
     g.cash = startingCash;
     g.emptyHolds = totalHolds;
     g.cargoCount = 0;
-    g.tripCancelled = 0;
-    g.resumedGame = 0;
     g.years = 0;
     g.day = 1;
     g.licenceDueDay = daysPerLicenceYear;
-    g.licenceOwed = 0;
+    g.licenceOwed = false;
     g.pigOdds = firstPigOdds;
-    g.departedBroke = 0;
-    g.inTransit = 0;
     g.offerSpan = firstOfferSpan;
     g.offerStart = 1;
     g.trillionMark = 1e9f;
@@ -59,13 +55,13 @@ bool showTitle(Console& con) {
     con.out.moveCursor(24, 50);
     con.out.writeConsole(" Brundelkay");
     con.out.moveCursor(16, 1, true);
-    if (g.soundMode == SoundMode::On) g.musicOn = 1;
+    if (g.soundMode == SoundMode::On) g.musicOn = true;
     con.out.speakMessage(" Would you like to read the instructions");
     const Answer answer = askYesNoExit(con);
     if (answer == Answer::Exit) return false;
     if (answer == Answer::Yes) {
         con.out.clearScreen();
-        g.musicOn = 0;
+        g.musicOn = false;
         showInstructions(con);
     }
     return true;
@@ -84,8 +80,7 @@ void drawInstructionsPage(Console& con) {
     for (std::size_t line = 1; line < g.instructionLines.size(); ++line) {
         con.out.writeConsole("         " + std::string(g.instructionLines[line]), true);
     }
-    g.messageAtBottom = 1;
-    con.out.speakMessage("          " + std::string(g.pressKeyText));
+    con.out.speakMessage("          " + std::string(g.pressKeyText), MessageRow::Bottom);
 }
 
 }  // namespace
@@ -113,9 +108,8 @@ void showInstructions(Console& con) {
     }
     g.instructionsWaiting = 1;
     con.keys.readKey();
-    g.messageAtBottom = 0;
     g.instructionsWaiting = 0;
-    if (g.soundMode == SoundMode::On) g.musicOn = 1;
+    if (g.soundMode == SoundMode::On) g.musicOn = true;
 }
 
 ScreenId startProgram(Console& con) {
@@ -128,11 +122,10 @@ ScreenId startProgram(Console& con) {
     con.out.clearScreen();
     con.out.speakMessage("Captain is this to be the start of a new voyage");
     const Answer answer = askYesNoExit(con);
-    g.musicOn = 0;
+    g.musicOn = false;
     if (answer == Answer::Exit) return ScreenId::EndProgram;
-    if (answer == Answer::No) resumeGame(con);
-    g.firstArrival = 1;
-    return makeJump(con);
+    const bool loaded = answer == Answer::No && resumeGame(con);
+    return makeJump(con, loaded ? Departure::LoadedGame : Departure::NewVoyage);
 }
 
 }  // namespace quarnvol

@@ -39,7 +39,7 @@ platform::KeyPress BackgroundSound::pollForKey() {
             speaker_.hush();
             keyCutsJingle_ = false;
         }
-        if (room && g_.musicOn == 1) queued += tune_.queueNextPhrase();
+        if (room && g_.musicOn) queued += tune_.queueNextPhrase();
         if (room && g_.soundMode == SoundMode::EngineHum) queued += queueTone(speaker_, 58, 1);
         if (room) pollSeconds_ = queued;
         if (key) return *key;
@@ -55,7 +55,7 @@ double BackgroundSound::secondsUntilRoom() {
 }
 
 void BackgroundSound::waitForKeyOrRoom() {
-    if (g_.soundMode != SoundMode::EngineHum && g_.musicOn != 1) {
+    if (g_.soundMode != SoundMode::EngineHum && !g_.musicOn) {
         keyboard_.waitForKey();
         return;
     }

@@ -66,7 +66,7 @@ void Channels::write(std::string_view text, Channel channel, bool lineEnd) {
 
 Channel Channels::resolved(Channel channel) const {
     if (channel != Channel::Status) return channel;
-    return g_.quietStatus == 0 ? Channel::Spoken : Channel::Direct;
+    return !g_.quietStatus ? Channel::Spoken : Channel::Direct;
 }
 
 // The console device interprets the select-graphic-rendition sequence: it

@@ -26,6 +26,10 @@ inline constexpr std::string_view blinkingWhite = "[5;37;40m";
 // repeat information (spoken unless the T toggle made it quiet).
 enum class Channel { Direct, Spoken, Status };
 
+// The row of the message line: row 16 under most screens, row 25 under the
+// screens that fill the rows above it.
+enum class MessageRow { Middle = 16, Bottom = 25 };
+
 // The two output channels on one screen and the message line: what is seen,
 // what is said, and what was said, to step back through.
 class Channels {
@@ -68,11 +72,12 @@ public:
     MessageHistory& history() { return history_; }
 
     // --- the message line (message_line.cpp) ---
-    // The message becomes the crew's message, which F1 says again.
-    void speakMessage(std::string message);  // spoken
-    void showMessage(std::string message);   // as repeat information
-    void repeatMessage();                    // the crew's message spoken again
-    // A line on the message row that is not the crew's message.
+    // The message becomes the crew's message, which F1 says again on the
+    // row it was shown on; the screen that shows it names the row.
+    void speakMessage(std::string message, MessageRow row = MessageRow::Middle);  // spoken
+    void showMessage(std::string message, MessageRow row = MessageRow::Middle);   // as repeat information
+    void repeatMessage();  // the crew's message spoken again
+    // A line on the row of the crew's message that is not the message.
     void writeMessageLine(std::string_view message, Channel channel);
     // A notice of trouble with a device, seen on the message line and shown
     // wherever else the captain reads; the cursor stays where it was.
@@ -92,6 +97,7 @@ private:
     platform::Rendition consoleRendition_ = platform::Rendition::White;
     Utterance utterance_;
     MessageHistory history_;
+    MessageRow messageRow_ = MessageRow::Middle;  // where the crew's message is
 };
 
 }  // namespace quarnvol

@@ -139,9 +139,9 @@ std::vector<std::string> keyHelpLines(const GameState& g, const KeyGuide& keys) 
     lines.push_back(" " + std::string(keys.otherKeys));
     addFunctionKeyLines(g, lines);
     lines.emplace_back(soundLine(g.soundMode));
-    lines.emplace_back(g.quietStatus == 0 ? " T: the repeat information is spoken; T keeps it quiet"
+    lines.emplace_back(!g.quietStatus ? " T: the repeat information is spoken; T keeps it quiet"
                                           : " T: the repeat information is quiet; T has it spoken");
-    lines.emplace_back(g.musicOn == 1 ? " P: the music is on; P turns it off" : " P: the music is off; P turns it on");
+    lines.emplace_back(g.musicOn ? " P: the music is on; P turns it off" : " P: the music is off; P turns it on");
     return lines;
 }
 

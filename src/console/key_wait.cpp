@@ -136,7 +136,7 @@ bool KeyWait::reviewInfoAgain() {
 void KeyWait::toggleSound() {
     if (g_.soundMode == SoundMode::On || g_.soundMode == SoundMode::EngineHum) {
         g_.soundMode = SoundMode::Off;
-        g_.musicOn = 0;
+        g_.musicOn = false;
         out_.writeMessageLine("No Sound", Channel::Spoken);
     } else if (g_.soundMode == SoundMode::Off) {
         g_.soundMode = SoundMode::On;
@@ -146,14 +146,14 @@ void KeyWait::toggleSound() {
 }
 
 void KeyWait::toggleSpeech() {
-    g_.quietStatus = g_.quietStatus == 1 ? 0 : 1;
+    g_.quietStatus = !g_.quietStatus;
     out_.writeMessageLine("speech toggled", Channel::Spoken);
     out_.writeMessageLine(g_.message, Channel::Status);
 }
 
 void KeyWait::toggleMusic() {
     g_.musicIndex = 0;
-    g_.musicOn = g_.musicOn == 1 ? 0 : 1;
+    g_.musicOn = !g_.musicOn;
 }
 
 }  // namespace quarnvol

@@ -6,17 +6,15 @@
 
 namespace quarnvol {
 
-namespace {
-int messageRow(const GameState& g) { return g.messageAtBottom == 1 ? 25 : 16; }
-}  // namespace
-
-void Channels::speakMessage(std::string message) {
+void Channels::speakMessage(std::string message, MessageRow row) {
     g_.message = std::move(message);
+    messageRow_ = row;
     writeMessageLine(g_.message, Channel::Spoken);
 }
 
-void Channels::showMessage(std::string message) {
+void Channels::showMessage(std::string message, MessageRow row) {
     g_.message = std::move(message);
+    messageRow_ = row;
     writeMessageLine(g_.message, Channel::Status);
 }
 
@@ -31,7 +29,7 @@ void Channels::writeMessageLine(std::string_view message, Channel channel) {
 
 // The message row blanked, the cursor at its start.
 void Channels::clearMessageLine() {
-    const int row = messageRow(g_);
+    const int row = static_cast<int>(messageRow_);
     moveCursor(row, 1);
     writeDirect(std::string(78, ' '));
     moveCursor(row, 1);

@@ -43,27 +43,31 @@ bool shipFull(const GameState& g) {
     return g.emptyHolds == 0 || tableIndex(g.cargoCount) >= static_cast<int>(g.cargo.size()) - 1;
 }
 
+// What the crew says about a lot, and whether it was bought.
+struct PurchaseReply {
+    std::string words;
+    bool bought = false;
+};
+
 // Buys the current merchant's lot unless a check refuses it (the first that
-// fails decides); hands back what the crew says about it.
-std::string buyCurrentLot(Console& con) {
+// fails decides).
+PurchaseReply buyCurrentLot(Console& con) {
     GameState& g = con.g;
     MerchantOffer& offer = g.offers[static_cast<std::size_t>(g.dealIndex)];
     const GoodsRecord& lot = goodsRecord(g, offer.goodsNumber);
     const float price = lotPrice(lot, offer.priceIndex);
     const std::string pressKey(g.pressKeyText);
-    g.dealDone = 0;
-    if (shipFull(g)) return "Hey Captain The Ship Is Full Mon " + pressKey;
-    if (price > g.cash) return "Hey Captain We Cant Afford That Shit " + pressKey;
-    if (lot.quantity > g.emptyHolds) return "Hey Captain We Aint Got The Room For That Shit";
+    if (shipFull(g)) return {"Hey Captain The Ship Is Full Mon " + pressKey};
+    if (price > g.cash) return {"Hey Captain We Cant Afford That Shit " + pressKey};
+    if (lot.quantity > g.emptyHolds) return {"Hey Captain We Aint Got The Room For That Shit"};
     completePurchase(con, offer, lot, price);
-    g.dealDone = 1;
-    return "I got the stuff stashed Captain " + pressKey;
+    return {"I got the stuff stashed Captain " + pressKey, true};
 }
 
 void attemptPurchase(Console& con) {
-    GameState& g = con.g;
-    con.out.speakMessage(buyCurrentLot(con));
-    if (g.soundMode == SoundMode::On && g.dealDone == 1) con.sound.startJingle();
+    const PurchaseReply reply = buyCurrentLot(con);
+    con.out.speakMessage(reply.words);
+    if (con.g.soundMode == SoundMode::On && reply.bought) con.sound.startJingle();
     con.keys.readKey();
 }
 

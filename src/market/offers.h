@@ -2,13 +2,11 @@
 
 #include "market/lots.h"
 #include "state/screen_flow.h"
+#include "state/voyage_constants.h"
 
 namespace quarnvol {
 
 class Console;
-
-// Merchants at every planet, each with one offer.
-inline constexpr int merchantCount = 5;
 
 // The five merchants' offers at the current planet, from the moving window
 // of goods records; the window widens at every arrival.

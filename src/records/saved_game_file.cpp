@@ -172,7 +172,7 @@ SavedGame savedGameOf(const GameState& g) {
     const int count = std::min(tableIndex(g.cargoCount), static_cast<int>(g.cargo.size()) - 1);
     for (int j = 1; j <= count; ++j) saved.lots.push_back({g.cargo[j].goodsNumber, g.cargo[j].boughtIndex});
     if (!saved.lots.empty()) saved.emptyHolds = g.emptyHolds;
-    saved.licenceOwed = g.licenceOwed == 1;
+    saved.licenceOwed = g.licenceOwed;
     return saved;
 }
 
@@ -189,7 +189,7 @@ void restoreSavedGame(GameState& g, const SavedGame& saved) {
         g.cargo[j].goodsNumber = saved.lots[j - 1].goodsNumber;
         g.cargo[j].boughtIndex = saved.lots[j - 1].boughtIndex;
     }
-    g.licenceOwed = saved.licenceOwed ? 1 : 0;
+    g.licenceOwed = saved.licenceOwed;
 }
 
 std::string formatSavedGame(const SavedGame& saved) {

@@ -34,9 +34,9 @@ struct SavedGame {
     float offerStart = 0;
     float currentPlanet = 0;
     // planets 1..15; entry 0 unused
-    std::array<float, 16> planetX{};
-    std::array<float, 16> planetY{};
-    std::array<float, 16> planetZ{};
+    std::array<float, planetCount + 1> planetX{};
+    std::array<float, planetCount + 1> planetY{};
+    std::array<float, planetCount + 1> planetZ{};
     // kept only when there are lots aboard; an empty hold has all 22 free
     float emptyHolds = 0;
     std::vector<SavedLot> lots;

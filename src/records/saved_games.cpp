@@ -161,10 +161,8 @@ void tellWhyNotLoaded(Console& con, const std::string& why) {
     GameState& g = con.g;
     con.out.clearScreen();  // the question and the name offered are over
     con.out.speakMessage("Captain that saved game " + why + " a new voyage begins");
-    g.messageAtBottom = 1;
-    con.out.speakMessage(std::string(g.pressKeyText));
+    con.out.speakMessage(std::string(g.pressKeyText), MessageRow::Bottom);
     con.keys.readKey();
-    g.messageAtBottom = 0;
 }
 
 // The text of the saved game chosen into `text`; or why there is none.
@@ -182,7 +180,7 @@ std::optional<std::string> readChosenGame(Console& con, std::string& text) {
 }
 
 // The saved game chosen is taken whole or not at all.
-void loadChosenGame(Console& con) {
+bool loadChosenGame(Console& con) {
     GameState& g = con.g;
     std::string text;
     std::optional<std::string> why = readChosenGame(con, text);
@@ -191,10 +189,10 @@ void loadChosenGame(Console& con) {
     if (!why && !saved) why = "is damaged";
     if (why) {
         tellWhyNotLoaded(con, *why);
-        return;
+        return false;
     }
     restoreSavedGame(g, *saved);
-    g.resumedGame = 1;
+    return true;
 }
 
 }  // namespace
@@ -211,7 +209,7 @@ std::optional<std::string> listedSavedGame(platform::GameDirectory& files, std::
 
 ScreenId saveGame(Console& con) { return SaveDialogue(con).run(); }
 
-void resumeGame(Console& con) {
+bool resumeGame(Console& con) {
     GameState& g = con.g;
     con.out.clearScreen();
     const std::string question = "Captain is this the game that you wish to resume";
@@ -221,11 +219,9 @@ void resumeGame(Console& con) {
         con.out.moveCursor(14, 1);
         con.out.writeConsole(" " + g.shownGameName + "        ", true);
         con.out.speakMessage(question);
-        if (askYesNoExit(con) == Answer::Yes) {
-            loadChosenGame(con);
-            return;
-        }
+        if (askYesNoExit(con) == Answer::Yes) return loadChosenGame(con);
     }
+    return false;
 }
 
 }  // namespace quarnvol

@@ -18,8 +18,8 @@ std::optional<std::string> listedSavedGame(platform::GameDirectory& files, std::
 // Names the file, writes the game and hands back EndProgram; Exit hands
 // back the voyage report.
 ScreenId saveGame(Console& con);
-// Offers the saved games one by one; loads the chosen one (resumedGame = 1)
-// or leaves the new voyage as it is.
-void resumeGame(Console& con);
+// Offers the saved games one by one; loads the chosen one, or leaves the
+// new voyage as it is. True when a game was loaded.
+bool resumeGame(Console& con);
 
 }  // namespace quarnvol

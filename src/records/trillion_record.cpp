@@ -135,8 +135,7 @@ ScreenId enterTrillionRecord(Console& con) {
     if (newRecord) {
         writeNewRecord(con, askForName(con));
     }
-    g.messageAtBottom = 1;
-    con.out.speakMessage(std::string(g.pressKeyText));
+    con.out.speakMessage(std::string(g.pressKeyText), MessageRow::Bottom);
     con.keys.readKey();
     return ScreenId::ClosingSale;
 }

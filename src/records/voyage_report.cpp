@@ -50,22 +50,19 @@ void drawReport(Console& con) {
 
 void sayTheSaveQuestion(Console& con) {
     GameState& g = con.g;
-    g.messageAtBottom = 1;
     g.reviewScreen = ReviewScreen::VoyageReport;
     g.reviewInfo = ReviewInfo::None;
-    con.out.speakMessage(" Captain do you want to save this game to finish later ( Yes or No )");
+    con.out.speakMessage(" Captain do you want to save this game to finish later ( Yes or No )", MessageRow::Bottom);
 }
 
 }  // namespace
 
 ScreenId showVoyageReport(Console& con) {
-    GameState& g = con.g;
     con.out.clearScreen();
     drawReport(con);
     for (;;) {
         sayTheSaveQuestion(con);
         const Key key = con.keys.readKey();
-        g.messageAtBottom = 0;
         if (key.keyText == "n") return ScreenId::EndProgram;
         if (key.keyText == "y") return ScreenId::SaveGame;
     }

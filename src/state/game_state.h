@@ -28,11 +28,10 @@ struct GameState {
     // --- settings and console interaction ---
     std::string commandLine;  // leading blanks removed, a..z upper-cased
     SoundMode soundMode = SoundMode::On;
-    int musicOn = 0;
+    bool musicOn = false;
     int musicIndex = 0;  // last tune phrase played, 1..67
-    int quietStatus = 0;  // 1: repeat information goes straight to the screen
+    bool quietStatus = false;  // repeat information goes straight to the screen
     std::string message;  // the crew's message, which F1 says again
-    int messageAtBottom = 0;  // 1: the message line is row 25, else 16
     ReviewScreen reviewScreen = ReviewScreen::None;
     ReviewInfo reviewInfo = ReviewInfo::None;
     int instructionsWaiting = 0;
@@ -45,10 +44,10 @@ struct GameState {
     float currentPlanet = 0;
     float destination = 0;
     int listCursor = 0;
-    std::array<float, 17> planetX{};
-    std::array<float, 17> planetY{};
-    std::array<float, 17> planetZ{};
-    std::array<float, 17> travelDays{};
+    std::array<float, planetCount + 1> planetX{};
+    std::array<float, planetCount + 1> planetY{};
+    std::array<float, planetCount + 1> planetZ{};
+    std::array<float, planetCount + 1> travelDays{};
     float crewCost = 0;
     float fuelCost = 0;
     float dockingCost = 0;
@@ -56,26 +55,20 @@ struct GameState {
     float dockingTotal = 0;
     float fuelTotal = 0;
     float licenceTotal = 0;  // millions of dollars
-    // 1 once the fee of the year `years` was refused and the voyage ended
+    // true once the fee of the year `years` was refused and the voyage ended
     // unpaid; a game saved then charges it at its next docking
-    int licenceOwed = 0;
+    bool licenceOwed = false;
     float pigOdds = 0;
-    int inTransit = 0;
-    int tripCancelled = 0;
-    int departedBroke = 0;
-    int resumedGame = 0;
-    int firstArrival = 0;
 
     // --- market ---
     float emptyHolds = 0;
     float cargoCount = 0;
-    std::array<CargoEntry, 24> cargo{};
-    std::array<MerchantOffer, 11> offers{};
+    std::array<CargoEntry, manifestEntries + 1> cargo{};
+    std::array<MerchantOffer, merchantCount + 1> offers{};
     float offerSpan = 0;
     float offerStart = 0;
     int dealIndex = 0;
     int servedSkips = 0;
-    int dealDone = 0;
     float dealDays = 0;
     int hintGoods = 0;
 

@@ -11,6 +11,7 @@ enum class ScreenId {
     Selling,
     ChooseDestination,
     SettleArrival,
+    DockWithoutTrip,
     PayLicence,
     ConfirmGoStraight,
     VoyageReport,

@@ -7,6 +7,8 @@ namespace quarnvol {
 // reach.
 inline constexpr int planetCount = 15;
 inline constexpr int totalHolds = 22;        // cargo holds of the ship
+inline constexpr int merchantCount = 5;      // merchants at every planet, each with one offer
+inline constexpr int manifestEntries = totalHolds + 1;  // entries of the cargo manifest, from 1
 inline constexpr float startingCash = 50;    // thousands of dollars
 inline constexpr float retirementYear = 10;  // the voyage ends as this year begins
 inline constexpr float jailDays = 30;        // the days a bust costs

@@ -72,24 +72,20 @@ ScreenId settleArrival(Console& con) {
     GameState& g = con.g;
     writeDockedHeader(con, Channel::Spoken);
     playArrivalMusic(con);
-    if (g.tripCancelled == 1) {
-        g.tripCancelled = 0;
-        g.departedBroke = 0;
-        return ScreenId::DockedLoop;
-    }
-    if (g.firstArrival == 1) {
-        g.firstArrival = 0;
-        g.resumedGame = 0;
-        return ScreenId::DockedLoop;
-    }
     chargeTrip(g);
     showTripCosts(con);
     g.reviewInfo = ReviewInfo::TripCosts;
     // a fee refused as the voyage ended (and saved so) comes before any
     // renewal: the next docking asks for it again
-    if (g.licenceOwed == 1) return askForLicenceFee(con);
+    if (g.licenceOwed) return askForLicenceFee(con);
     if (g.day < g.licenceDueDay) return ScreenId::DockedLoop;
     return renewLicence(con);
+}
+
+ScreenId dockWithoutTrip(Console& con) {
+    writeDockedHeader(con, Channel::Spoken);
+    playArrivalMusic(con);
+    return ScreenId::DockedLoop;
 }
 
 // The labels are 16 wide, so the amounts line up at column 17.
@@ -122,7 +118,7 @@ float licenceFee(float year) { return std::pow(year, 3.0f); }
 ScreenId payLicence(Console& con) {
     GameState& g = con.g;
     g.reviewInfo = ReviewInfo::None;
-    g.licenceOwed = 0;
+    g.licenceOwed = false;
     g.cash -= licenceFee(g.years) * 1000;
     g.licenceTotal += licenceFee(g.years);
     return ScreenId::DockedLoop;

@@ -48,15 +48,17 @@ void highlightCursorRow(Console& con) {
 // How the column headings above the list are written.
 enum class Header { Silent, Spoken };
 
-// The whole list with the highlight on the current planet. Docked, the costs
-// of a new trip start from nothing; in flight they keep what has accrued.
+// The costs of a new trip start from nothing; in flight they keep what has
+// accrued until the ship docks.
+void startTripCosts(GameState& g) {
+    g.crewCost = 0;
+    g.fuelCost = 0;
+    g.dockingCost = 0;
+}
+
+// The whole list with the highlight on the current planet.
 void presentList(Console& con, Header header) {
     GameState& g = con.g;
-    if (g.inTransit == 0) {
-        g.crewCost = 0;
-        g.fuelCost = 0;
-        g.dockingCost = 0;
-    }
     g.reviewScreen = ReviewScreen::DestinationList;
     g.reviewInfo = ReviewInfo::None;
     con.out.clearScreen();
@@ -70,8 +72,7 @@ void presentList(Console& con, Header header) {
 }
 
 void askWhereTo(Console& con) {
-    con.g.messageAtBottom = 1;
-    con.out.speakMessage(" So Like Where We Cruisin To Captain ");
+    con.out.speakMessage(" So Like Where We Cruisin To Captain ", MessageRow::Bottom);
 }
 
 // Keys until a planet other than the current one is chosen (true), or until
@@ -112,6 +113,8 @@ void computeTravelDays(Console& con) {
 
 // A key the list does not know shows it again, the headings spoken.
 ScreenId chooseDestination(Console& con) {
+    startTripCosts(con.g);
+    Departure from = Departure::Docked;
     Header header = Header::Silent;
     for (;;) {
         presentList(con, header);
@@ -119,14 +122,14 @@ ScreenId chooseDestination(Console& con) {
         const bool chosen = waitForDestination(con);
         header = chosen ? Header::Silent : Header::Spoken;
         if (!chosen) continue;
-        const ScreenId next = makeJump(con);
+        const ScreenId next = makeJump(con, from);
         if (next != ScreenId::ChooseDestination) return next;
+        from = Departure::InFlight;
     }
 }
 
 void repeatDestinationList(Console& con) {
     presentList(con, Header::Spoken);
-    con.g.messageAtBottom = 1;
     con.out.repeatMessage();
 }
 

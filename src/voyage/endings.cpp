@@ -50,7 +50,7 @@ ScreenId mutinyEnding(Console& con) {
     g.reviewScreen = ReviewScreen::Mutiny;
     g.reviewInfo = ReviewInfo::None;
     con.out.clearScreen();
-    if (g.commandLine.empty() || g.soundMode == SoundMode::On) g.musicOn = 1;
+    if (g.commandLine.empty() || g.soundMode == SoundMode::On) g.musicOn = true;
     showMutinyTexts(con);
     con.keys.readKey();
     return ScreenId::EndProgram;

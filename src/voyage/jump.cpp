@@ -30,22 +30,18 @@ Answer askWithEngineHum(Console& con) {
 }
 
 bool engageWarpDrives(Console& con) {
-    GameState& g = con.g;
-    if (g.cash < 0) g.departedBroke = 1;
-    g.messageAtBottom = 0;
     con.out.speakMessage("Captain can I press the button to Engage the Warp Drives");
     return askWithEngineHum(con) == Answer::Yes;
 }
 
 // In flight the jump cannot be refused; docked, the ship simply stays.
-ScreenId declineJump(Console& con) {
-    GameState& g = con.g;
-    if (g.inTransit == 1) return ScreenId::ChooseDestination;
-    g.tripCancelled = 1;
+ScreenId declineJump(Console& con, Departure from) {
+    if (from == Departure::InFlight) return ScreenId::ChooseDestination;
     con.out.clearScreen();
-    g.inTransit = 0;
-    return ScreenId::SettleArrival;
+    return ScreenId::DockWithoutTrip;
 }
+
+bool startsVoyage(Departure from) { return from == Departure::NewVoyage || from == Departure::LoadedGame; }
 
 // The trip itself, costed from the planet the ship left.
 void travel(Console& con) {
@@ -116,12 +112,10 @@ PoliceOutcome policeEncounter(Console& con) {
 
 // The police (on a real trip with cargo) and the buyers' new prices. False
 // when the ship is back in flight: fled, or thrown off the planet.
-bool passPoliceAndReprice(Console& con) {
-    const GameState& g = con.g;
-    if (g.cargoCount == 0) return true;
-    if (g.resumedGame != 1) {
-        if (g.firstArrival == 1) return true;
-        if (policeOnRadar(con) && policeEncounter(con) != PoliceOutcome::LetPass) return false;
+bool passPoliceAndReprice(Console& con, Departure from) {
+    if (con.g.cargoCount == 0 || from == Departure::NewVoyage) return true;
+    if (from != Departure::LoadedGame && policeOnRadar(con) && policeEncounter(con) != PoliceOutcome::LetPass) {
+        return false;
     }
     repriceCargo(con);
     return true;
@@ -139,31 +133,29 @@ bool pullIntoSpaceDock(Console& con) {
                      std::string(planetAt(g, g.currentPlanet).name));
     return askWithEngineHum(con) == Answer::Yes;
 }
-
-ScreenId backInFlight(GameState& g) {
-    g.inTransit = 1;
-    return ScreenId::ChooseDestination;
-}
 }  // namespace
 
-ScreenId makeJump(Console& con) {
+ScreenId makeJump(Console& con, Departure from) {
     GameState& g = con.g;
     g.reviewScreen = ReviewScreen::None;
     con.out.clearScreen();
-    if (g.firstArrival != 1) {
-        if (!engageWarpDrives(con)) return declineJump(con);
+    const bool startUp = startsVoyage(from);
+    // cash does not change in flight: a ship that leaves in debt is still
+    // in debt at every warp question until it docks
+    const bool leftInDebt = !startUp && g.cash < 0;
+    if (!startUp) {
+        if (!engageWarpDrives(con)) return declineJump(con, from);
         g.currentPlanet = g.destination;
     }
     travel(con);
-    if (g.departedBroke == 1) return ScreenId::MutinyEnding;
+    if (leftInDebt) return ScreenId::MutinyEnding;
     con.dice.reseedFromClock();
-    if (!passPoliceAndReprice(con)) return backInFlight(g);
+    if (!passPoliceAndReprice(con, from)) return ScreenId::ChooseDestination;
     dropOutOfWarp(con);
     generateOffers(con);
-    if (g.firstArrival != 1 && !pullIntoSpaceDock(con)) return backInFlight(g);
+    if (!startUp && !pullIntoSpaceDock(con)) return ScreenId::ChooseDestination;
     con.out.clearScreen();
-    g.inTransit = 0;
-    return ScreenId::SettleArrival;
+    return startUp ? ScreenId::DockWithoutTrip : ScreenId::SettleArrival;
 }
 
 void repeatBust(Console& con) { showBustNotice(con); }

@@ -57,7 +57,7 @@ std::string lotLine(const GameState& g, const CargoEntry& entry) {
 // tenth year ends the voyage instead of costing a fee.
 std::string licenceLine(const GameState& g) {
     // a fee refused as a voyage ended is asked for again at the next docking
-    if (g.licenceOwed == 1) {
+    if (g.licenceOwed) {
         return " License due at the next docking, " + plainNumber(licenceFee(g.years)) + " Million Dollars";
     }
     if (g.years >= retirementYear) return " The ten years are up";

@@ -33,10 +33,6 @@ TEST(FirstArrival, DocksAtTheStartingPlanetWithNothingCharged) {
     h.con.keys.setReview(h.review);  // the program's own went with it
     const std::string header = h.functionKeySays(2).at(0);
     EXPECT_TRUE(header.starts_with(" Captain We Be Docked orbetting planet " + planet)) << header;
-    // the start-up arrival is over: the next jump asks, and declined leaves the ship docked
-    EXPECT_TRUE(nextJumpAsksFirst(h));
-    h.keys.type("n");
-    EXPECT_EQ(makeJump(h.con), ScreenId::SettleArrival);
 }
 
 }  // namespace

@@ -56,8 +56,6 @@ TEST_F(Startup, ANewVoyageStartsFromItsOwnValuesWhateverCameBefore) {
     g.pigOdds = 7;
     g.offerSpan = 40;
     g.offerStart = 9;
-    declineJumpWhileDocked(g, true);
-    markLoadedGame(g);
     runUntilKeysRunOut();
     EXPECT_EQ(g.cash, 50);
     EXPECT_EQ(g.emptyHolds, 22);
@@ -76,11 +74,6 @@ TEST_F(Startup, ANewVoyageStartsFromItsOwnValuesWhateverCameBefore) {
     GameState owingNothing = g;
     oweLicence(owingNothing, false);
     EXPECT_EQ(formatSavedGame(savedGameOf(g)), formatSavedGame(savedGameOf(owingNothing)));
-    // a new voyage, not a loaded game, and no jump declined: its start-up
-    // arrival settles, and the jump after it asks first
-    EXPECT_FALSE(arrivesAsLoadedGame(h));
-    EXPECT_EQ(settleArrival(h.con), ScreenId::DockedLoop);
-    EXPECT_TRUE(nextJumpAsksFirst(h));
 }
 
 TEST_F(Startup, AnyCommandLineTextSwitchesTheSoundOff) {

@@ -211,9 +211,14 @@ TEST_F(Channels, ALongMessageBreaksAtAWord) {
     EXPECT_EQ(h.speech.utterances, std::vector<std::string>{" " + message});
 }
 
-TEST_F(Channels, TheMessageLineIsRow25WhileMessageAtBottom) {
-    putMessageLineAtBottom(h.g);
-    h.con.out.speakMessage("press any key to continue");
+// F1 says the message again on the row it was shown on.
+TEST_F(Channels, AMessageShownAtTheBottomIsRepeatedThere) {
+    h.con.out.speakMessage("press any key to continue", MessageRow::Bottom);
+    EXPECT_EQ(h.text(25, 1, 26), " press any key to continue");
+    EXPECT_EQ(h.row(16), std::string(80, ' '));
+    h.con.out.moveCursor(25, 1);
+    h.con.out.writeDirect(std::string(78, ' '));
+    h.con.out.repeatMessage();
     EXPECT_EQ(h.text(25, 1, 26), " press any key to continue");
     EXPECT_EQ(h.row(16), std::string(80, ' '));
 }

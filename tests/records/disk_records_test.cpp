@@ -50,9 +50,9 @@ TEST_F(OnDisk, ASavedGameIsWrittenAndResumed) {
     const GameState saved = h.g;
     setNewVoyage(h.g);
     h.keys.type("y");
-    resumeGame(con);
+    const bool loaded = resumeGame(con);
     EXPECT_EQ(savedGameOf(h.g), savedGameOf(saved));
-    EXPECT_TRUE(arrivesAsLoadedGame(h));
+    EXPECT_TRUE(loaded);
 }
 
 TEST_F(OnDisk, TheRecordIsWrittenAndReadBack) {

@@ -260,7 +260,7 @@ TEST_F(Resuming, EverySavedFieldComesBackAndNoOther) {
     h.g.offers[1] = {14, 25, true};
     h.g.crewCost = 3;
     h.keys.type("y");
-    resumeGame(h.con);
+    const bool loaded = resumeGame(h.con);
 
     GameState expected;
     setVoyageUnderWay(expected);
@@ -274,7 +274,7 @@ TEST_F(Resuming, EverySavedFieldComesBackAndNoOther) {
     EXPECT_EQ(h.g.offers[1].goodsNumber, 14);
     EXPECT_EQ(h.g.crewCost, 3);
     EXPECT_FALSE(repeatInformationSpoken(h)) << "the captain's T setting stays";
-    EXPECT_TRUE(arrivesAsLoadedGame(h));
+    EXPECT_TRUE(loaded);
 }
 
 TEST_F(Resuming, AnEmptyHoldLeavesTheEmptyHoldsOfTheNewVoyage) {
@@ -297,12 +297,12 @@ TEST_F(Resuming, EachGameIsOfferedInTurnAndExitActsAsNo) {
     std::vector<std::string> offered;
     h.keys.beforeKey = [&](const platform::KeyPress&) { offered.push_back(h.text(14, 1, 14)); };
     h.keys.type("ney");
-    resumeGame(h.con);
+    const bool loaded = resumeGame(h.con);
     EXPECT_EQ(offered, (std::vector<std::string>{" BIGGAME1     ", " ab           ", " voyage       "}));
     EXPECT_EQ(h.g.cargoCount, 3);
     EXPECT_EQ(h.spokenCount(" Captain is this the game that you wish to resume"), 3);
     EXPECT_TRUE(h.spoke(" ab        "));
-    EXPECT_TRUE(arrivesAsLoadedGame(h));
+    EXPECT_TRUE(loaded);
 }
 
 // A saved game the game cannot read, or one gone since it was listed, is
@@ -327,13 +327,13 @@ TEST_F(Resuming, ASavedGameThatCannotBeReadOrIsGoneSaysSo) {
             game.files.unreadable["voyage.zpk"] = c.unreadable;
         }
         game.keys.type("yx");
-        resumeGame(game.con);
+        const bool loaded = resumeGame(game.con);
         EXPECT_EQ(game.trimmedRow(16), c.said);
         EXPECT_TRUE(game.spoke(c.said)) << c.said;
         EXPECT_FALSE(game.spokeSomethingContaining("damaged")) << c.said;
         EXPECT_EQ(game.trimmedRow(25), " press any key to continue");
         EXPECT_EQ(game.keys.pending(), 0u);
-        EXPECT_FALSE(arrivesAsLoadedGame(game)) << c.said;
+        EXPECT_FALSE(loaded) << c.said;
     }
 }
 
@@ -342,9 +342,9 @@ TEST_F(Resuming, ASavedGameAfterAByteOrderMarkReads) {
     setVoyageUnderWay(under);
     h.files.files["voyage.zpk"] = "\xEF\xBB\xBF" + formatSavedGame(savedGameOf(under));
     h.keys.type("y");
-    resumeGame(h.con);
+    const bool loaded = resumeGame(h.con);
     EXPECT_EQ(savedGameOf(h.g), savedGameOf(under));
-    EXPECT_TRUE(arrivesAsLoadedGame(h));
+    EXPECT_TRUE(loaded);
 }
 
 // Two saved games whose names differ only in letter case are two games:
@@ -366,10 +366,10 @@ TEST_F(Resuming, DecliningEveryGameOrHavingNoneKeepsTheNewVoyage) {
     resumeGame(h.con);  // no saved game: nothing is asked
     saveVoyageUnderWay("voyage.zpk");
     h.keys.type("n");
-    resumeGame(h.con);
+    const bool loaded = resumeGame(h.con);
     EXPECT_EQ(savedGameOf(h.g), savedGameOf(start));
     EXPECT_EQ(h.spokenCount("wish to resume"), 1);
-    EXPECT_FALSE(arrivesAsLoadedGame(h));
+    EXPECT_FALSE(loaded);
 }
 
 TEST_F(Resuming, ExtraNumbersAndNumbersOnLinesOfTheirOwnStillRead) {
@@ -384,9 +384,9 @@ TEST_F(Resuming, ExtraNumbersAndNumbersOnLinesOfTheirOwnStillRead) {
         setNewVoyage(fresh.g);
         fresh.files.files["v.zpk"] = variant;
         fresh.keys.type("y");
-        resumeGame(fresh.con);
+        const bool loaded = resumeGame(fresh.con);
         EXPECT_EQ(savedGameOf(fresh.g), savedGameOf(under));
-        EXPECT_TRUE(arrivesAsLoadedGame(fresh));
+        EXPECT_TRUE(loaded);
     }
 }
 
@@ -458,7 +458,7 @@ TEST_F(Resuming, ADamagedFileIsSaidSoAndANewVoyageBeginsUntouched) {
         setNewVoyage(game.g);
         game.files.files["bad.zpk"] = text;
         game.keys.type("yx");
-        resumeGame(game.con);
+        const bool loaded = resumeGame(game.con);
         EXPECT_EQ(savedGameOf(game.g), savedGameOf(fresh)) << what;
         EXPECT_EQ(game.g.emptyHolds, 22) << what;
         EXPECT_EQ(game.trimmedRow(16), " Captain that saved game is damaged a new voyage begins") << what;
@@ -467,7 +467,7 @@ TEST_F(Resuming, ADamagedFileIsSaidSoAndANewVoyageBeginsUntouched) {
         // the question, its menu and the name offered are gone
         for (int row : {14, 18, 19, 20}) EXPECT_EQ(game.trimmedRow(row), "") << what << ", row " << row;
         EXPECT_EQ(game.keys.pending(), 0u) << what;
-        EXPECT_FALSE(arrivesAsLoadedGame(game)) << what;
+        EXPECT_FALSE(loaded) << what;
     }
 }
 
@@ -545,11 +545,11 @@ TEST_F(Resuming, ANameFromDiskIsShownAsItsCharactersAndStillLoads) {
         setVoyageUnderWay(under);
         game.files.files[name] = formatSavedGame(savedGameOf(under));
         game.keys.type("y");
-        resumeGame(game.con);
+        const bool loaded = resumeGame(game.con);
         EXPECT_EQ(game.text(14, 1, static_cast<int>(shown.size()) + 8), shown + "        ") << shown;
         EXPECT_TRUE(game.spoke(shown + "        ")) << shown;
         EXPECT_EQ(savedGameOf(game.g), savedGameOf(under)) << shown;
-        EXPECT_TRUE(arrivesAsLoadedGame(game)) << shown;
+        EXPECT_TRUE(loaded) << shown;
     }
 }
 

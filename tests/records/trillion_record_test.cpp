@@ -45,7 +45,6 @@ TEST_F(TrillionRecordScreen, TheFirstCaptainEntersTheRecordFile) {
     EXPECT_EQ(h.files.files.at(recordFile), " 400 \r\nZed\r\n06-15-1991\r\n");
     EXPECT_EQ(h.trimmedRow(25), " press any key to continue");
     EXPECT_EQ(h.keys.pending(), 0u);
-    EXPECT_EQ(h.nextMessageRow(), 25);
 }
 
 TEST_F(TrillionRecordScreen, TheFasterOrEquallyFastCaptainTakesTheRecord) {

@@ -59,7 +59,6 @@ TEST_F(VoyageReport, TheFirstDayShowsTheStartingCashTwiceAndNoProfit) {
     EXPECT_TRUE(h.spoke(" You Now Have 50,000"));
     EXPECT_FALSE(h.spokeSomethingContaining("$"));
     EXPECT_EQ(h.trimmedRow(25), "  Captain do you want to save this game to finish later ( Yes or No )");
-    EXPECT_EQ(h.nextMessageRow(), 16);
     const auto again = h.functionKeySays(2);
     EXPECT_NE(std::find(again.begin(), again.end(), " You Now Have 50,000"), again.end()) << "F2 says the report";
 }
@@ -95,7 +94,6 @@ TEST_F(VoyageReport, OnlyYAndNAnswerTheSaveQuestion) {
     h.keys.press(key::enter).type("x5").press(key::down).press(key::tab).type("Y");
     EXPECT_EQ(showVoyageReport(h.con), ScreenId::SaveGame);
     EXPECT_EQ(h.spokenCount("save this game"), 6);  // asked again after each of the five
-    EXPECT_EQ(h.nextMessageRow(), 16);
 }
 
 TEST_F(VoyageReport, F2SpeaksTheReportAgainOverItselfAndTheWaitGoesOn) {

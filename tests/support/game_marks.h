@@ -15,30 +15,8 @@ namespace quarnvol::testing {
 // its own history and of what the review keys show. Tests set them only
 // through these, and assert what the captain sees and hears instead.
 
-// Out in space, back on the destination list after a trip not docked.
-inline void putInFlight(GameState& g) { g.inTransit = 1; }
-
-// The next jump is the arrival that follows start-up, with no trip.
-inline void markStartUpArrival(GameState& g) { g.firstArrival = 1; }
-
-// The arrival that follows start-up: at the planet the voyage starts from,
-// or, with `loadedGame`, at the planet of a saved game just loaded.
-inline void arriveAfterStartUp(GameState& g, bool loadedGame) {
-    markStartUpArrival(g);
-    g.resumedGame = loadedGame ? 1 : 0;
-}
-
-// A game loaded from a file, not yet arrived.
-inline void markLoadedGame(GameState& g) { g.resumedGame = 1; }
-
-// The jump the captain just declined while docked, leaving in debt or not.
-inline void declineJumpWhileDocked(GameState& g, bool broke) {
-    g.tripCancelled = 1;
-    g.departedBroke = broke ? 1 : 0;
-}
-
 // The fee of the year refused as a voyage ended, still owed.
-inline void oweLicence(GameState& g, bool owed = true) { g.licenceOwed = owed ? 1 : 0; }
+inline void oweLicence(GameState& g, bool owed = true) { g.licenceOwed = owed; }
 
 // What F2 and F4 show again, as the screen on show would have them.
 inline void showForReview(GameState& g, ReviewScreen screen, ReviewInfo info = ReviewInfo::None) {
@@ -49,45 +27,10 @@ inline void showForReview(GameState& g, ReviewScreen screen, ReviewInfo info = R
 // The instructions page is on show: F2 draws it again.
 inline void showInstructionsPage(GameState& g) { g.instructionsWaiting = 1; }
 
-// The message line on row 25, as on the title, the lists and the report.
-inline void putMessageLineAtBottom(GameState& g) { g.messageAtBottom = 1; }
-
-// Whether the arrival that follows start-up now takes the voyage for a game
-// loaded from a file: only then do the buyers price the cargo aboard afresh
-// (a new voyage has nothing aboard to price). A lot is put aboard for it
-// when the hold is empty; the ship stays where it is.
-inline bool arrivesAsLoadedGame(Headless& h) {
-    GameState& g = h.g;
-    if (g.cargoCount == 0) {
-        g.cargoCount = 1;
-        g.cargo[1] = {1, 10, 0};
-        g.emptyHolds -= g.goods[1].quantity;
-    }
-    g.cargo[1].offeredIndex = 0;
-    markStartUpArrival(g);
-    const SoundMode sound = g.soundMode;
-    g.soundMode = SoundMode::Off;
-    computeTravelDays(h.con);
-    makeJump(h.con);
-    g.soundMode = sound;
-    return g.cargo[1].offeredIndex != 0;
-}
-
-// Whether the next jump asks first, as every jump but the one of start-up
-// does: the captain is asked to engage the warp drives, and declines.
-inline bool nextJumpAsksFirst(Headless& h) {
-    GameState& g = h.g;
-    g.destination = g.currentPlanet == 1 ? 2 : 1;
-    h.takeSpeech();
-    h.keys.type("n");
-    makeJump(h.con);
-    return h.spokeSomethingContaining("Engage the Warp Drives");
-}
-
 // The captain's settings: the P toggle's music in every key wait, the T
 // toggle's quiet repeat information.
-inline void playMusic(GameState& g, bool on = true) { g.musicOn = on ? 1 : 0; }
-inline void keepRepeatInformationQuiet(GameState& g, bool quiet = true) { g.quietStatus = quiet ? 1 : 0; }
+inline void playMusic(GameState& g, bool on = true) { g.musicOn = on; }
+inline void keepRepeatInformationQuiet(GameState& g, bool quiet = true) { g.quietStatus = quiet; }
 
 // Whether the tune plays while the game waits for a key (half a second,
 // then x): a tone that is not the engine hum's.

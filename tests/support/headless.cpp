@@ -79,16 +79,6 @@ std::vector<std::string> Headless::functionKeySays(int n) {
     return takeSpeech();
 }
 
-int Headless::nextMessageRow() {
-    static constexpr std::string_view probe = "where the message stands";
-    con.out.showMessage(std::string(probe));
-    con.out.present();
-    for (int r : {16, 25}) {
-        if (text(r, 2, static_cast<int>(probe.size())) == probe) return r;
-    }
-    return 0;
-}
-
 std::size_t Headless::toneCount() const {
     return static_cast<std::size_t>(std::count_if(speaker.sounds.begin(), speaker.sounds.end(),
                                                   [](const auto& s) { return s.hertz > 0; }));

@@ -80,9 +80,6 @@ public:
     // What function key `n` says at a key wait (answered then with x): what
     // the screen on show lets F2 or F4 show again, nothing where it has none.
     std::vector<std::string> functionKeySays(int n);
-    // The row where the crew's next message stands (16 or 25), found by
-    // showing one; 0 when it is on neither.
-    int nextMessageRow();
 };
 
 }  // namespace quarnvol::testing

@@ -90,14 +90,14 @@ TEST(TripCosts, TwoFlightsWithoutDockingArePaidAtTheNextDocking) {
 TEST(Arrival, ChargesNothingAfterACancelledJumpOrAtTheStartUpArrival) {
     struct Case {
         const char* name;
-        void (*before)(GameState&);
+        Departure from;
+        const char* keys;
         SoundMode soundMode;
     };
     const Case cases[] = {
-        {"cancelled jump", [](GameState& g) { declineJumpWhileDocked(g, true); }, SoundMode::On},
-        {"start-up arrival", [](GameState& g) { arriveAfterStartUp(g, false); }, SoundMode::Off},
-        {"start-up arrival of a game loaded past its licence day", [](GameState& g) { arriveAfterStartUp(g, true); },
-         SoundMode::On},
+        {"cancelled jump", Departure::Docked, "n", SoundMode::On},
+        {"start-up arrival", Departure::NewVoyage, "", SoundMode::Off},
+        {"start-up arrival of a game loaded past its licence day", Departure::LoadedGame, "", SoundMode::On},
     };
     for (const Case& c : cases) {
         Headless h;
@@ -106,10 +106,13 @@ TEST(Arrival, ChargesNothingAfterACancelledJumpOrAtTheStartUpArrival) {
         g.day = 400;
         g.crewCost = 5;
         g.fuelCost = 6;
-        c.before(g);
+        g.destination = 2;
+        g.soundMode = SoundMode::Off;
+        h.keys.type(c.keys);
+        ASSERT_EQ(makeJump(h.con, c.from), ScreenId::DockWithoutTrip) << c.name;
         g.soundMode = c.soundMode;
 
-        EXPECT_EQ(settleArrival(h.con), ScreenId::DockedLoop) << c.name;
+        EXPECT_EQ(dockWithoutTrip(h.con), ScreenId::DockedLoop) << c.name;
         h.con.out.present();
         EXPECT_EQ(g.cash, 50) << c.name;
         EXPECT_EQ(g.day, 400) << c.name;
@@ -127,7 +130,7 @@ TEST(Arrival, ChargesNothingAfterACancelledJumpOrAtTheStartUpArrival) {
         addCargo(g, 1, 10);
         computeTravelDays(h.con);
         h.keys.type("yy");
-        EXPECT_EQ(makeJump(h.con), ScreenId::SettleArrival) << c.name;
+        EXPECT_EQ(makeJump(h.con, Departure::Docked), ScreenId::SettleArrival) << c.name;
         EXPECT_EQ(g.pigOdds, 19.8f) << c.name;
         EXPECT_EQ(settleArrival(h.con), ScreenId::DockedLoop) << c.name;
         EXPECT_EQ(h.trimmedRow(3), " Trip costs") << c.name;
@@ -137,9 +140,8 @@ TEST(Arrival, ChargesNothingAfterACancelledJumpOrAtTheStartUpArrival) {
 TEST(Arrival, TheArrivalMusicIsAJingleAndOneMorePhrase) {
     Headless h;
     startVoyage(h.g);
-    declineJumpWhileDocked(h.g, false);
     h.g.soundMode = SoundMode::On;
-    settleArrival(h.con);
+    dockWithoutTrip(h.con);
     const int first = h.g.musicIndex;  // the third phrase played
 
     Headless again;

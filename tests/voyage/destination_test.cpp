@@ -107,18 +107,19 @@ TEST(DestinationList, ShowsEveryPlanetWithTheCurrentOneHighlightedAndAsksOnRow25
     EXPECT_NE(std::find(again.begin(), again.end(), orbiting), again.end()) << "F2 says the list again";
 }
 
+// Docked, a new trip's costs start from nothing; back on the list in
+// flight (the docking refused) they keep what the trip accrued.
 TEST(DestinationList, ClearsTheTripCostsOnlyWhileDocked) {
     for (const bool inFlight : {false, true}) {
         ListShip ship(1);
-        if (inFlight) putInFlight(ship.g);
         ship.g.crewCost = 4;
         ship.g.fuelCost = 5;
         ship.g.dockingCost = 6;
+        if (inFlight) ship.h.keys.press(key::down).press(key::enter).type("yn");
         ship.runUntilKeysRunOut();
-        const float kept = inFlight ? 1.0f : 0.0f;
-        EXPECT_EQ(ship.g.crewCost, 4 * kept) << inFlight;
-        EXPECT_EQ(ship.g.fuelCost, 5 * kept) << inFlight;
-        EXPECT_EQ(ship.g.dockingCost, 6 * kept) << inFlight;
+        EXPECT_EQ(ship.g.crewCost > 0, inFlight) << inFlight;
+        EXPECT_EQ(ship.g.fuelCost > 0, inFlight) << inFlight;
+        EXPECT_EQ(ship.g.dockingCost, 0) << inFlight;
     }
 }
 
@@ -192,21 +193,22 @@ TEST(DestinationList, TheChosenPlanetGoesToTheJumpAndWhatFollowsItIsHandedBack) 
         std::optional<ScreenId> next;  // nothing: the list came back and waits again
     };
     const Case cases[] = {
-        {"stays docked", false, 50, "n", ScreenId::SettleArrival},
+        {"stays docked", false, 50, "n", ScreenId::DockWithoutTrip},
         {"leaves in debt", false, -1, "y", ScreenId::MutinyEnding},
         {"declined in flight", true, 50, "n", std::nullopt},
     };
     for (const Case& c : cases) {
         ListShip ship(5);
-        if (c.inFlight) putInFlight(ship.g);
         ship.g.cash = c.cash;
+        // in flight after a trip to planet 6 whose docking was refused
+        if (c.inFlight) ship.h.keys.press(key::down).press(key::enter).type("yn");
         ship.h.keys.press(key::down).press(key::enter).type(c.answer);
         std::optional<ScreenId> next;
         try {
             next = chooseDestination(ship.h.con);
         } catch (const platform::InputClosed&) {
-            EXPECT_EQ(ship.questionsSpoken(), 2) << c.name;
-            EXPECT_TRUE(ship.highlighted(5)) << c.name << ": the list drawn again";
+            EXPECT_EQ(ship.questionsSpoken(), 3) << c.name;
+            EXPECT_TRUE(ship.highlighted(6)) << c.name << ": the list drawn again";
         }
         EXPECT_EQ(next, c.next) << c.name;
     }

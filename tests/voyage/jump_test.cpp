@@ -40,22 +40,20 @@ bool inFlight(JumpShip& ship) {
     return ship.jump() == ScreenId::ChooseDestination;
 }
 
-// Whether the arrival that follows shows the trip costs: not after a jump
-// declined while docked, nor at the arrival that follows start-up.
-bool arrivalShowsTripCosts(JumpShip& ship) {
-    EXPECT_EQ(settleArrival(ship.h.con), ScreenId::DockedLoop);
+// Whether the arrival the jump handed back shows the trip costs: not after
+// a jump declined while docked, nor at the arrival that starts a voyage.
+bool arrivalShowsTripCosts(JumpShip& ship, ScreenId arrival) {
+    const ScreenId next = arrival == ScreenId::SettleArrival ? settleArrival(ship.h.con) : dockWithoutTrip(ship.h.con);
+    EXPECT_EQ(next, ScreenId::DockedLoop);
     return ship.h.text(3, 1, 11) == " Trip costs";
 }
-
-enum class StartUp { No, NewVoyage, LoadedGame };
 
 struct Outcome {
     const char* name;
     // the ship before the jump, and the keys the captain presses
-    bool inFlight = false;
+    Departure from = Departure::Docked;
     float cash = 50;
     bool cargo = false;
-    StartUp startUp = StartUp::No;
     Police police = Police::Absent;  // Absent: any seed will do
     const char* keys = "";
     // what the jump leaves
@@ -71,8 +69,8 @@ struct Outcome {
 TEST(MakeJump, EveryWayAJumpCanEnd) {
     using enum ScreenId;
     const Outcome cases[] = {
-        {.name = "declined while docked", .keys = "n", .next = SettleArrival},
-        {.name = "declined in flight", .inFlight = true, .keys = "e", .next = ChooseDestination,
+        {.name = "declined while docked", .keys = "n", .next = DockWithoutTrip},
+        {.name = "declined in flight", .from = Departure::InFlight, .keys = "e", .next = ChooseDestination,
          .inFlightAfter = true},
         {.name = "broke at departure", .cash = -0.1f, .cargo = true, .keys = "y", .next = MutinyEnding,
          .moved = true, .cargoAboard = true},
@@ -88,19 +86,17 @@ TEST(MakeJump, EveryWayAJumpCanEnd) {
         {.name = "refused to dock", .keys = "yn", .next = ChooseDestination, .moved = true, .inFlightAfter = true,
          .offersDrawn = true},
         {.name = "docked", .keys = "yy", .next = SettleArrival, .moved = true, .offersDrawn = true},
-        {.name = "start-up arrival", .startUp = StartUp::NewVoyage, .next = SettleArrival, .offersDrawn = true},
-        {.name = "start-up arrival of a loaded game", .cargo = true, .startUp = StartUp::LoadedGame,
-         .next = SettleArrival, .cargoAboard = true, .offersDrawn = true},
+        {.name = "start-up arrival", .from = Departure::NewVoyage, .next = DockWithoutTrip, .offersDrawn = true},
+        {.name = "start-up arrival of a loaded game", .from = Departure::LoadedGame, .cargo = true,
+         .next = DockWithoutTrip, .cargoAboard = true, .offersDrawn = true},
     };
     for (const Outcome& c : cases) {
         JumpShip ship(c.police == Police::Absent ? 1 : seedWhere(c.police));
         GameState& g = ship.g;
-        if (c.inFlight) putInFlight(g);
+        ship.from = c.from;
         g.cash = c.cash;
-        if (c.startUp != StartUp::No) {
-            arriveAfterStartUp(g, c.startUp == StartUp::LoadedGame);
-            g.travelDays = {};  // a fresh program has measured nothing yet
-        }
+        const bool startUp = c.from == Departure::NewVoyage || c.from == Departure::LoadedGame;
+        if (startUp) g.travelDays = {};  // a fresh program has measured nothing yet
         if (c.cargo) ship.loadCargo();
         ship.h.keys.type(c.keys);
 
@@ -120,9 +116,9 @@ TEST(MakeJump, EveryWayAJumpCanEnd) {
         EXPECT_EQ(g.travelDays[here], 0.0f) << c.name << ": measured from where the ship is";
         EXPECT_EQ(g.travelDays[here == 3 ? 1 : 3], tripDays) << c.name;
         EXPECT_TRUE(ship.h.speaker.sounds.empty()) << c.name << ": the sound is off";
-        EXPECT_EQ(ship.h.spokeSomethingContaining("Engage the Warp Drives"), c.startUp == StartUp::No) << c.name;
-        if (c.next == SettleArrival) {
-            EXPECT_EQ(arrivalShowsTripCosts(ship), c.moved) << c.name;
+        EXPECT_EQ(ship.h.spokeSomethingContaining("Engage the Warp Drives"), !startUp) << c.name;
+        if (c.next == SettleArrival || c.next == DockWithoutTrip) {
+            EXPECT_EQ(arrivalShowsTripCosts(ship, *c.next), c.moved) << c.name;
         }
         EXPECT_EQ(inFlight(ship), c.inFlightAfter) << c.name;
     }
@@ -192,26 +188,26 @@ TEST(MakeJump, WithTheSoundOnTheQuestionsHumAndTheWarpSoundsPlay) {
     }
 }
 
-TEST(MakeJump, DecliningWhileDockedClearsTheMarkOfLeavingInDebt) {
+TEST(MakeJump, ADebtPaidOffAfterAJumpDeclinedWhileDockedBringsNoMutiny) {
     JumpShip ship;
     GameState& g = ship.g;
     g.cash = -1;
     ship.h.keys.type("n");
-    EXPECT_EQ(ship.jump(), ScreenId::SettleArrival);
-    EXPECT_FALSE(arrivalShowsTripCosts(ship));
+    EXPECT_EQ(ship.jump(), ScreenId::DockWithoutTrip);
+    EXPECT_FALSE(arrivalShowsTripCosts(ship, ScreenId::DockWithoutTrip));
     EXPECT_EQ(g.cash, -1) << "nothing charged";
 
     g.cash = 5;  // paid off meanwhile: no mutiny, and the next arrival is charged
     ship.h.keys.type("yy");
     EXPECT_EQ(ship.jump(), ScreenId::SettleArrival);
-    EXPECT_TRUE(arrivalShowsTripCosts(ship));
+    EXPECT_TRUE(arrivalShowsTripCosts(ship, ScreenId::SettleArrival));
     EXPECT_LT(g.cash, 5);
 }
 
-TEST(MakeJump, LeavingInDebtStaysMarkedWhenTheJumpIsDeclinedInFlight) {
+TEST(MakeJump, ADebtAtDepartureStillBringsTheMutinyAfterAJumpDeclinedInFlight) {
     JumpShip ship;
     ship.g.cash = -1;
-    putInFlight(ship.g);
+    ship.from = Departure::InFlight;
     ship.h.keys.type("ny");
     EXPECT_EQ(ship.jump(), ScreenId::ChooseDestination);
     EXPECT_EQ(ship.jump(), ScreenId::MutinyEnding);
@@ -274,7 +270,7 @@ TEST(PoliceEncounter, WithTheSoundOnTheSirenSpeaksTheWarningOnceInItsFirstCycle)
     ship.loadCargo();
     ship.g.soundMode = SoundMode::On;
     h.keys.type("yy");
-    EXPECT_EQ(makeJump(con), ScreenId::ChooseDestination);
+    EXPECT_EQ(makeJump(con, Departure::Docked), ScreenId::ChooseDestination);
 
     const auto& u = h.speech.utterances;
     const auto alone = std::find(u.begin(), u.end(), warning);

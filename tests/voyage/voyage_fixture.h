@@ -47,14 +47,20 @@ public:
         g.destination = 3;
     }
     void loadCargo() { addCargo(g, 1, 10); }
-    // The jump, or nothing when it was still waiting for a key at the end of the script.
+    // The jump, or nothing when it was still waiting for a key at the end of
+    // the script. A jump that ends in flight leaves the next one in flight,
+    // as on the destination list.
     std::optional<ScreenId> jump() {
         try {
-            return makeJump(h.con);
+            const ScreenId next = makeJump(h.con, from);
+            from = next == ScreenId::ChooseDestination ? Departure::InFlight : Departure::Docked;
+            return next;
         } catch (const platform::InputClosed&) {
             return std::nullopt;
         }
     }
+
+    Departure from = Departure::Docked;
 
     Headless h;
     GameState& g = h.g;
