@@ -9,6 +9,6 @@ int main() {
     quarnvol::testing::BotVoyage voyage(5, "/M", 1e7f);
     voyage.play();
     const quarnvol::GameState& g = voyage.h.g;
-    std::printf("years %g, day %g, keys %ld\n", g.years, g.day, voyage.bot.keysPressed());
-    return g.years == 10 ? 0 : 1;
+    std::printf("years %g, day %g, keys %ld\n", g.voyage.years, g.voyage.day, voyage.bot.keysPressed());
+    return g.voyage.years == 10 ? 0 : 1;
 }

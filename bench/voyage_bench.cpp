@@ -10,7 +10,7 @@ void playVoyage(benchmark::State& state) {
     for (auto _ : state) {
         quarnvol::testing::BotVoyage voyage(5, "/M", 1e7f);
         voyage.play();
-        state.counters["years"] = voyage.h.g.years;
+        state.counters["years"] = voyage.h.g.voyage.years;
         state.counters["keys"] = static_cast<double>(voyage.bot.keysPressed());
     }
 }

@@ -23,7 +23,7 @@ ScreenId dockedLoop(Console& con) {
     GameState& g = con.g;
     printStatusLines(con);
     g.reviewScreen = ReviewScreen::Docked;
-    con.out.showMessage(std::string(g.dockedPrompts[static_cast<std::size_t>(con.dice.randomWhole(1, 7))]));
+    con.out.showMessage(std::string(g.tables.dockedPrompts[static_cast<std::size_t>(con.dice.randomWhole(1, 7))]));
     int choice = 1;
     for (;;) {
         drawMenu(con, menuItems, choice);

@@ -22,7 +22,7 @@ void tellOfFault(Console& con, const TableFault& fault) {
     g.instructionsWaiting = 0;
     con.out.clearScreen();
     con.out.speakMessage("Captain the ship's log is garbled " + std::string(fault.what()) + " so the voyage ends here");
-    con.out.speakMessage(std::string(g.pressKeyText), MessageRow::Bottom);
+    con.out.speakMessage(std::string(g.tables.pressKeyText), MessageRow::Bottom);
     con.keys.readKey();
     endProgram(con);
 }

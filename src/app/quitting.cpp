@@ -27,7 +27,7 @@ ScreenId confirmGoStraight(Console& con) {
         return ScreenId::DockedLoop;
     }
     // the voyage ends with the fee unpaid: a game saved now still owes it
-    if (g.reviewInfo == ReviewInfo::LicenceNotice) g.licenceOwed = true;
+    if (g.reviewInfo == ReviewInfo::LicenceNotice) g.voyage.licenceOwed = true;
     return ScreenId::VoyageReport;
 }
 

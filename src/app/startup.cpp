@@ -22,17 +22,17 @@ std::string normalisedCommandLine(std::string text) {
 }  // namespace
 
 void setNewVoyageValues(GameState& g) {
-    g.cash = startingCash;
-    g.emptyHolds = totalHolds;
-    g.cargoCount = 0;
-    g.years = 0;
-    g.day = 1;
-    g.licenceDueDay = daysPerLicenceYear;
-    g.licenceOwed = false;
-    g.pigOdds = firstPigOdds;
-    g.offerSpan = firstOfferSpan;
-    g.offerStart = 1;
-    g.trillionMark = 1e9f;
+    g.voyage.cash = startingCash;
+    g.hold.emptyHolds = totalHolds;
+    g.hold.cargoCount = 0;
+    g.voyage.years = 0;
+    g.voyage.day = 1;
+    g.voyage.licenceDueDay = daysPerLicenceYear;
+    g.voyage.licenceOwed = false;
+    g.voyage.pigOdds = firstPigOdds;
+    g.hold.offerSpan = firstOfferSpan;
+    g.hold.offerStart = 1;
+    g.tables.trillionMark = 1e9f;
 }
 
 namespace {
@@ -47,7 +47,7 @@ bool showTitle(Console& con) {
     con.out.writeConsole(" Quarnvol", true);
     setNewVoyageValues(g);
     placePlanets(con);
-    g.currentPlanet = static_cast<float>(con.dice.randomWhole(1, planetCount));
+    g.voyage.currentPlanet = static_cast<float>(con.dice.randomWhole(1, planetCount));
     con.out.setConsoleColour(colour::normalWhite);
     con.out.moveCursor(22, 50);
     con.out.writeConsole(" By", true);
@@ -55,13 +55,13 @@ bool showTitle(Console& con) {
     con.out.moveCursor(24, 50);
     con.out.writeConsole(" Brundelkay");
     con.out.moveCursor(16, 1, true);
-    if (g.soundMode == SoundMode::On) g.musicOn = true;
+    if (con.settings.soundMode == SoundMode::On) con.settings.musicOn = true;
     con.out.speakMessage(" Would you like to read the instructions");
     const Answer answer = askYesNoExit(con);
     if (answer == Answer::Exit) return false;
     if (answer == Answer::Yes) {
         con.out.clearScreen();
-        g.musicOn = false;
+        con.settings.musicOn = false;
         showInstructions(con);
     }
     return true;
@@ -77,10 +77,10 @@ void drawInstructionsPage(Console& con) {
     con.out.writeConsole("Quarnvol", true);
     con.out.setConsoleColour(colour::brightBlue);
     con.out.moveCursor(3, 1);
-    for (std::size_t line = 1; line < g.instructionLines.size(); ++line) {
-        con.out.writeConsole("         " + std::string(g.instructionLines[line]), true);
+    for (std::size_t line = 1; line < g.tables.instructionLines.size(); ++line) {
+        con.out.writeConsole("         " + std::string(g.tables.instructionLines[line]), true);
     }
-    con.out.speakMessage("          " + std::string(g.pressKeyText), MessageRow::Bottom);
+    con.out.speakMessage("          " + std::string(g.tables.pressKeyText), MessageRow::Bottom);
 }
 
 }  // namespace
@@ -91,9 +91,9 @@ void placePlanets(Console& con) {
     const int farthest = static_cast<int>(farthestCoordinate);
     for (int i = 1; i <= planetCount; ++i) {
         do {
-            g.planetX[i] = static_cast<float>(con.dice.randomWhole(nearest, farthest));
-            g.planetY[i] = static_cast<float>(con.dice.randomWhole(nearest, farthest));
-            g.planetZ[i] = static_cast<float>(con.dice.randomWhole(nearest, farthest));
+            g.galaxy.planetX[i] = static_cast<float>(con.dice.randomWhole(nearest, farthest));
+            g.galaxy.planetY[i] = static_cast<float>(con.dice.randomWhole(nearest, farthest));
+            g.galaxy.planetZ[i] = static_cast<float>(con.dice.randomWhole(nearest, farthest));
         } while (tooCloseToEarlierPlanet(g, i));
     }
 }
@@ -109,20 +109,20 @@ void showInstructions(Console& con) {
     g.instructionsWaiting = 1;
     con.keys.readKey();
     g.instructionsWaiting = 0;
-    if (g.soundMode == SoundMode::On) g.musicOn = true;
+    if (con.settings.soundMode == SoundMode::On) con.settings.musicOn = true;
 }
 
 ScreenId startProgram(Console& con) {
     GameState& g = con.g;
     g.commandLine = normalisedCommandLine(g.commandLine);
-    g.soundMode = g.commandLine.empty() ? SoundMode::On : SoundMode::Off;
+    con.settings.soundMode = g.commandLine.empty() ? SoundMode::On : SoundMode::Off;
     con.dice.reseedFromClock();
     loadTables(g);
     if (!showTitle(con)) return ScreenId::EndProgram;
     con.out.clearScreen();
     con.out.speakMessage("Captain is this to be the start of a new voyage");
     const Answer answer = askYesNoExit(con);
-    g.musicOn = false;
+    con.settings.musicOn = false;
     if (answer == Answer::Exit) return ScreenId::EndProgram;
     const bool loaded = answer == Answer::No && resumeGame(con);
     return makeJump(con, loaded ? Departure::LoadedGame : Departure::NewVoyage);

@@ -123,7 +123,7 @@ std::string lettersLine(const KeyGuide& keys) {
 
 }  // namespace
 
-bool hasShipStatus(const GameState& g) { return isPlanetNumber(g, g.currentPlanet); }
+bool hasShipStatus(const GameState& g) { return isPlanetNumber(g, g.voyage.currentPlanet); }
 
 bool hintsProfit(ReviewInfo info) {
     return info == ReviewInfo::Offer || info == ReviewInfo::ManifestEntry || info == ReviewInfo::Retirement;

@@ -12,14 +12,14 @@ namespace quarnvol {
 void printStatusLines(Console& con, Channel channel) {
     con.out.moveCursor(12, 1);
     con.out.write(" There Be", channel);
-    con.out.write(formatNumber(con.g.emptyHolds), channel);
+    con.out.write(formatNumber(con.g.hold.emptyHolds), channel);
     con.out.write("Empty Cargo Holds ", channel, true);
     con.out.moveCursor(14, 1);
     printCashLine(con, channel);
 }
 
 void printCashLine(Console& con, Channel channel) {
-    const float cash = con.g.cash;
+    const float cash = con.g.voyage.cash;
     if (cash >= 0) {
         con.out.write(" We Got ", channel);
         printMoney(con, cash, channel);
@@ -53,7 +53,7 @@ void printReportAmount(Console& con, int row, float dollars) {
 // The word Day stands in the same columns either way; only the spoken form
 // writes the blank before it.
 void writeDockedHeader(Console& con, Channel channel) {
-    const PlanetRecord& planet = planetAt(con.g, con.g.currentPlanet);
+    const PlanetRecord& planet = planetAt(con.g, con.g.voyage.currentPlanet);
     const bool spoken = con.out.resolved(channel) == Channel::Spoken;
     con.out.moveCursor(1, 1);
     con.out.write(" Captain We Be Docked orbetting planet ", channel);
@@ -63,7 +63,7 @@ void writeDockedHeader(Console& con, Channel channel) {
     con.out.moveCursor(1, spoken ? 68 : 69);
     con.out.write(spoken ? " Day" : "Day", channel, true);
     con.out.moveCursor(1, 73);
-    con.out.write(formatWithTemplate(con.g.day, "#,###"), channel, true);
+    con.out.write(formatWithTemplate(con.g.voyage.day, "#,###"), channel, true);
 }
 
 }  // namespace quarnvol

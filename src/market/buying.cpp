@@ -13,13 +13,13 @@ namespace {
 // A visit ends after this many meetings with merchants already served.
 constexpr int servedSkipLimit = 33;
 
-void nextMerchant(GameState& g) { g.dealIndex = g.dealIndex == merchantCount ? 1 : g.dealIndex + 1; }
+void nextMerchant(GameState& g) { g.hold.dealIndex = g.hold.dealIndex == merchantCount ? 1 : g.hold.dealIndex + 1; }
 
 // The lot becomes the newest manifest entry, offered at the price paid
 // until the next arrival.
 void stowLot(GameState& g, const MerchantOffer& offer) {
-    g.cargoCount += 1;
-    CargoEntry& entry = g.cargo[static_cast<std::size_t>(tableIndex(g.cargoCount))];
+    g.hold.cargoCount += 1;
+    CargoEntry& entry = g.hold.cargo[static_cast<std::size_t>(tableIndex(g.hold.cargoCount))];
     entry.goodsNumber = offer.goodsNumber;
     entry.boughtIndex = offer.priceIndex;
     entry.offeredIndex = offer.priceIndex;
@@ -30,17 +30,17 @@ void completePurchase(Console& con, MerchantOffer& offer, const GoodsRecord& lot
     g.reviewInfo = ReviewInfo::None;
     offer.served = true;
     stowLot(g, offer);
-    g.cash -= price;
-    g.emptyHolds -= lot.quantity;
-    g.dealDays = static_cast<float>(con.dice.randomWhole(2, 4));
-    g.day += g.dealDays;
+    g.voyage.cash -= price;
+    g.hold.emptyHolds -= lot.quantity;
+    g.hold.dealDays = static_cast<float>(con.dice.randomWhole(2, 4));
+    g.voyage.day += g.hold.dealDays;
     nextMerchant(g);
     printStatusLines(con);
 }
 
 // A manifest without a free entry counts as a full ship.
 bool shipFull(const GameState& g) {
-    return g.emptyHolds == 0 || tableIndex(g.cargoCount) >= static_cast<int>(g.cargo.size()) - 1;
+    return g.hold.emptyHolds == 0 || tableIndex(g.hold.cargoCount) >= static_cast<int>(g.hold.cargo.size()) - 1;
 }
 
 // What the crew says about a lot, and whether it was bought.
@@ -53,13 +53,13 @@ struct PurchaseReply {
 // fails decides).
 PurchaseReply buyCurrentLot(Console& con) {
     GameState& g = con.g;
-    MerchantOffer& offer = g.offers[static_cast<std::size_t>(g.dealIndex)];
+    MerchantOffer& offer = g.hold.offers[static_cast<std::size_t>(g.hold.dealIndex)];
     const GoodsRecord& lot = goodsRecord(g, offer.goodsNumber);
     const float price = lotPrice(lot, offer.priceIndex);
-    const std::string pressKey(g.pressKeyText);
+    const std::string pressKey(g.tables.pressKeyText);
     if (shipFull(g)) return {"Hey Captain The Ship Is Full Mon " + pressKey};
-    if (price > g.cash) return {"Hey Captain We Cant Afford That Shit " + pressKey};
-    if (lot.quantity > g.emptyHolds) return {"Hey Captain We Aint Got The Room For That Shit"};
+    if (price > g.voyage.cash) return {"Hey Captain We Cant Afford That Shit " + pressKey};
+    if (lot.quantity > g.hold.emptyHolds) return {"Hey Captain We Aint Got The Room For That Shit"};
     completePurchase(con, offer, lot, price);
     return {"I got the stuff stashed Captain " + pressKey, true};
 }
@@ -67,7 +67,7 @@ PurchaseReply buyCurrentLot(Console& con) {
 void attemptPurchase(Console& con) {
     const PurchaseReply reply = buyCurrentLot(con);
     con.out.speakMessage(reply.words);
-    if (con.g.soundMode == SoundMode::On && reply.bought) con.sound.startJingle();
+    if (con.settings.soundMode == SoundMode::On && reply.bought) con.sound.startJingle();
     con.keys.readKey();
 }
 
@@ -76,18 +76,18 @@ void attemptPurchase(Console& con) {
 ScreenId runBuying(Console& con) {
     GameState& g = con.g;
     g.servedSkips = 1;
-    g.dealIndex = 1;
+    g.hold.dealIndex = 1;
     for (;;) {
         con.out.clearScreen();
         writeDockedHeader(con, Channel::Direct);
-        if (g.offers[static_cast<std::size_t>(g.dealIndex)].served) {
+        if (g.hold.offers[static_cast<std::size_t>(g.hold.dealIndex)].served) {
             g.servedSkips += 1;
             if (g.servedSkips > servedSkipLimit) return leaveMarket(con);
             nextMerchant(g);
             continue;
         }
         showOffer(con);
-        const Answer answer = askAboutDeal(con, g.buyPrompts);
+        const Answer answer = askAboutDeal(con, g.tables.buyPrompts);
         if (answer == Answer::Exit) return leaveMarket(con);
         if (answer == Answer::No) {
             nextMerchant(g);

@@ -11,7 +11,7 @@ namespace quarnvol {
 
 const GoodsRecord& goodsRecord(const GameState& g, float goodsNumber) { return goodsAt(g, goodsNumber); }
 
-const PlanetRecord& currentPlanetRecord(const GameState& g) { return planetAt(g, g.currentPlanet); }
+const PlanetRecord& currentPlanetRecord(const GameState& g) { return planetAt(g, g.voyage.currentPlanet); }
 
 bool planetHasType(const PlanetRecord& planet, int type) {
     const std::string_view digits = planet.typeDigits;
@@ -25,7 +25,7 @@ float lotPrice(const GoodsRecord& lot, float priceIndex) {
 }
 
 std::string lotUnit(const GameState& g, const GoodsRecord& lot) {
-    std::string unit(g.unitNames[static_cast<std::size_t>(lot.unit)]);
+    std::string unit(g.tables.unitNames[static_cast<std::size_t>(lot.unit)]);
     if (lot.quantity > 1) unit += 's';
     return unit;
 }
@@ -41,7 +41,7 @@ void writeDealLines(Console& con, std::string_view heading, std::string_view aft
                     std::string_view beforePrice, float price) {
     con.out.moveCursor(3, 1);
     con.out.writeConsole(heading);
-    con.out.writeConsole(formatNumber(static_cast<float>(con.g.dealIndex)));
+    con.out.writeConsole(formatNumber(static_cast<float>(con.g.hold.dealIndex)));
     con.out.writeConsole(afterNumber, true);
 
     con.out.moveCursor(5, 1);

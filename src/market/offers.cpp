@@ -16,8 +16,8 @@ namespace {
 // Early voyages see the cheap records at the top of the table; the window
 // widens by two records an arrival, then slides down towards the dear end.
 void moveOfferWindow(GameState& g) {
-    if (g.offerSpan < widestOfferSpan) g.offerSpan += offerSpanStep;
-    if (g.offerSpan == widestOfferSpan && g.offerStart < lastOfferStart) g.offerStart += 1;
+    if (g.hold.offerSpan < widestOfferSpan) g.hold.offerSpan += offerSpanStep;
+    if (g.hold.offerSpan == widestOfferSpan && g.hold.offerStart < lastOfferStart) g.hold.offerStart += 1;
 }
 
 // 5 to 16 percent where the goods are bought cheaply, 18 to 29 elsewhere.
@@ -31,10 +31,10 @@ int drawPriceIndex(Console& con, const GoodsRecord& lot) {
 void generateOffers(Console& con) {
     GameState& g = con.g;
     moveOfferWindow(g);
-    const int first = tableIndex(g.offerStart);
-    const int last = tableIndex(g.offerStart + g.offerSpan) - 1;
+    const int first = tableIndex(g.hold.offerStart);
+    const int last = tableIndex(g.hold.offerStart + g.hold.offerSpan) - 1;
     for (int m = 1; m <= merchantCount; ++m) {
-        MerchantOffer& offer = g.offers[m];
+        MerchantOffer& offer = g.hold.offers[m];
         offer.goodsNumber = static_cast<float>(con.dice.randomWhole(first, last));
         offer.priceIndex = static_cast<float>(drawPriceIndex(con, goodsRecord(g, offer.goodsNumber)));
         offer.served = false;
@@ -43,7 +43,7 @@ void generateOffers(Console& con) {
 
 void showOffer(Console& con, DealLines lines) {
     GameState& g = con.g;
-    const MerchantOffer& offer = g.offers[static_cast<std::size_t>(g.dealIndex)];
+    const MerchantOffer& offer = g.hold.offers[static_cast<std::size_t>(g.hold.dealIndex)];
     const GoodsRecord& lot = goodsRecord(g, offer.goodsNumber);
     g.reviewInfo = ReviewInfo::Offer;
 
@@ -55,7 +55,7 @@ void showOffer(Console& con, DealLines lines) {
     con.out.writeConsole(" percent");
 
     if (lines == DealLines::DealOnly) return;
-    g.hintGoods = tableIndex(offer.goodsNumber);
+    g.hold.hintGoods = tableIndex(offer.goodsNumber);
     writeProfitHint(con, Channel::Direct);
     printStatusLines(con);
 }

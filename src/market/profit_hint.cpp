@@ -12,7 +12,7 @@ namespace {
 // Before any offer or lot has been shown there is nothing to hint at: the
 // table's unused entry 0 names nothing.
 const GoodsRecord& hintedGoods(const GameState& g) {
-    return g.hintGoods == 0 ? g.goods[0] : goodsAt(g, static_cast<float>(g.hintGoods));
+    return g.hold.hintGoods == 0 ? g.tables.goods[0] : goodsAt(g, static_cast<float>(g.hold.hintGoods));
 }
 
 std::string goodsLine(const GameState& g) {
@@ -20,11 +20,11 @@ std::string goodsLine(const GameState& g) {
 }
 
 std::string buyHalf(const GameState& g) {
-    return " Buy it at " + std::string(g.typeNames[static_cast<std::size_t>(hintedGoods(g).buyType)]) + " Planet";
+    return " Buy it at " + std::string(g.tables.typeNames[static_cast<std::size_t>(hintedGoods(g).buyType)]) + " Planet";
 }
 
 std::string sellHalf(const GameState& g) {
-    return " Sell it at " + std::string(g.typeNames[static_cast<std::size_t>(hintedGoods(g).sellType)]) +
+    return " Sell it at " + std::string(g.tables.typeNames[static_cast<std::size_t>(hintedGoods(g).sellType)]) +
            " Planet";
 }
 

@@ -13,7 +13,7 @@ namespace quarnvol {
 
 namespace {
 
-CargoEntry& currentEntry(GameState& g) { return g.cargo[static_cast<std::size_t>(g.dealIndex)]; }
+CargoEntry& currentEntry(GameState& g) { return g.hold.cargo[static_cast<std::size_t>(g.hold.dealIndex)]; }
 
 // 49 to 97 percent where the goods sell dearest, 22 to 43 elsewhere.
 int drawOfferedIndex(Console& con, const GoodsRecord& lot) {
@@ -22,13 +22,13 @@ int drawOfferedIndex(Console& con, const GoodsRecord& lot) {
 }
 
 void wrapDealIndex(GameState& g) {
-    if (g.dealIndex > tableIndex(g.cargoCount)) g.dealIndex = 1;
+    if (g.hold.dealIndex > tableIndex(g.hold.cargoCount)) g.hold.dealIndex = 1;
 }
 
 ScreenId reportSoldOut(Console& con) {
     GameState& g = con.g;
     g.reviewInfo = ReviewInfo::None;
-    con.out.speakMessage("Like Wow Captain We sold all of our stash " + std::string(g.pressKeyText));
+    con.out.speakMessage("Like Wow Captain We sold all of our stash " + std::string(g.tables.pressKeyText));
     con.keys.readKey();
     con.out.clearScreen();
     writeDockedHeader(con, Channel::Direct);
@@ -38,11 +38,11 @@ ScreenId reportSoldOut(Console& con) {
 // The later entries move down one place, keeping the purchase order; the
 // place left free at the end is emptied.
 void removeCurrentEntry(GameState& g) {
-    const auto first = g.cargo.begin() + g.dealIndex;
-    const auto end = g.cargo.begin() + tableIndex(g.cargoCount) + 1;
+    const auto first = g.hold.cargo.begin() + g.hold.dealIndex;
+    const auto end = g.hold.cargo.begin() + tableIndex(g.hold.cargoCount) + 1;
     std::move(first + 1, end, first);
     *(end - 1) = CargoEntry{};
-    g.cargoCount -= 1;
+    g.hold.cargoCount -= 1;
 }
 
 // Sells the whole lot of the current entry; true when the cash has reached
@@ -51,19 +51,19 @@ bool sellCurrentEntry(Console& con) {
     GameState& g = con.g;
     const CargoEntry& entry = currentEntry(g);
     const GoodsRecord& lot = goodsRecord(g, entry.goodsNumber);
-    g.cash += lotPrice(lot, entry.offeredIndex);
-    g.emptyHolds += lot.quantity;
+    g.voyage.cash += lotPrice(lot, entry.offeredIndex);
+    g.hold.emptyHolds += lot.quantity;
     removeCurrentEntry(g);
-    g.dealDays = static_cast<float>(con.dice.randomWhole(1, 4));
-    g.day += g.dealDays;
-    return g.cash >= g.trillionMark;
+    g.hold.dealDays = static_cast<float>(con.dice.randomWhole(1, 4));
+    g.voyage.day += g.hold.dealDays;
+    return g.voyage.cash >= g.tables.trillionMark;
 }
 
 void closeTheDeal(Console& con) {
     GameState& g = con.g;
     printStatusLines(con);
-    con.out.speakMessage("Captain its a done deal " + std::string(g.pressKeyText));
-    if (g.soundMode == SoundMode::On) con.sound.startJingle();
+    con.out.speakMessage("Captain its a done deal " + std::string(g.tables.pressKeyText));
+    if (con.settings.soundMode == SoundMode::On) con.sound.startJingle();
     g.reviewInfo = ReviewInfo::None;
     con.keys.readKey();
 }
@@ -72,8 +72,8 @@ void closeTheDeal(Console& con) {
 
 void repriceCargo(Console& con) {
     GameState& g = con.g;
-    for (int j = 1; j <= tableIndex(g.cargoCount); ++j) {
-        CargoEntry& entry = g.cargo[static_cast<std::size_t>(j)];
+    for (int j = 1; j <= tableIndex(g.hold.cargoCount); ++j) {
+        CargoEntry& entry = g.hold.cargo[static_cast<std::size_t>(j)];
         entry.offeredIndex = static_cast<float>(drawOfferedIndex(con, goodsRecord(g, entry.goodsNumber)));
     }
 }
@@ -84,7 +84,7 @@ void showManifestEntry(Console& con, DealLines lines) {
     const GoodsRecord& lot = goodsRecord(g, entry.goodsNumber);
 
     writeDealLines(con, " CARGO manifest #", " is", lot, " We are being offerd ", lotPrice(lot, entry.offeredIndex));
-    g.hintGoods = tableIndex(entry.goodsNumber);
+    g.hold.hintGoods = tableIndex(entry.goodsNumber);
 
     con.out.moveCursor(7, 1);
     con.out.writeConsole(" price index =");
@@ -99,17 +99,17 @@ void showManifestEntry(Console& con, DealLines lines) {
 
 ScreenId runSelling(Console& con) {
     GameState& g = con.g;
-    g.dealIndex = 1;
+    g.hold.dealIndex = 1;
     for (;;) {
         g.reviewInfo = ReviewInfo::ManifestEntry;
-        if (g.cargoCount == 0) return reportSoldOut(con);
+        if (g.hold.cargoCount == 0) return reportSoldOut(con);
         con.out.clearScreen();
         writeDockedHeader(con, Channel::Direct);
         showManifestEntry(con);
-        const Answer answer = askAboutDeal(con, g.sellPrompts);
+        const Answer answer = askAboutDeal(con, g.tables.sellPrompts);
         if (answer == Answer::Exit) return leaveMarket(con);
         if (answer == Answer::No) {
-            g.dealIndex += 1;
+            g.hold.dealIndex += 1;
         } else {
             if (sellCurrentEntry(con)) {
                 // the entry on show is gone: F4 and F5 have nothing to repeat

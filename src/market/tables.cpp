@@ -5,16 +5,16 @@
 namespace quarnvol {
 
 void loadTables(GameState& state) {
-    state.planets = planetTable;
-    state.typeNames = typeNameTable;
-    state.unitNames = unitNameTable;
-    state.goods = goodsTable;
-    state.buyPrompts = buyPromptTable;
-    state.sellPrompts = sellPromptTable;
-    state.dockedPrompts = dockedPromptTable;
-    state.instructionLines = instructionLineTable;
-    state.pressKeyText = pressKeyText;
-    state.planetTableHeader = planetTableHeader;
+    state.tables.planets = planetTable;
+    state.tables.typeNames = typeNameTable;
+    state.tables.unitNames = unitNameTable;
+    state.tables.goods = goodsTable;
+    state.tables.buyPrompts = buyPromptTable;
+    state.tables.sellPrompts = sellPromptTable;
+    state.tables.dockedPrompts = dockedPromptTable;
+    state.tables.instructionLines = instructionLineTable;
+    state.tables.pressKeyText = pressKeyText;
+    state.tables.planetTableHeader = planetTableHeader;
 }
 
 }  // namespace quarnvol

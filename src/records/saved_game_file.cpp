@@ -165,31 +165,31 @@ SavedGame savedGameOf(const GameState& g) {
     SavedGame saved;
     for (const HeadField& field : headFields) saved.*field.saved = g.*field.state;
     for (int i = 1; i <= planetCount; ++i) {
-        saved.planetX[i] = g.planetX[i];
-        saved.planetY[i] = g.planetY[i];
-        saved.planetZ[i] = g.planetZ[i];
+        saved.planetX[i] = g.galaxy.planetX[i];
+        saved.planetY[i] = g.galaxy.planetY[i];
+        saved.planetZ[i] = g.galaxy.planetZ[i];
     }
-    const int count = std::min(tableIndex(g.cargoCount), static_cast<int>(g.cargo.size()) - 1);
-    for (int j = 1; j <= count; ++j) saved.lots.push_back({g.cargo[j].goodsNumber, g.cargo[j].boughtIndex});
-    if (!saved.lots.empty()) saved.emptyHolds = g.emptyHolds;
-    saved.licenceOwed = g.licenceOwed;
+    const int count = std::min(tableIndex(g.hold.cargoCount), static_cast<int>(g.hold.cargo.size()) - 1);
+    for (int j = 1; j <= count; ++j) saved.lots.push_back({g.hold.cargo[j].goodsNumber, g.hold.cargo[j].boughtIndex});
+    if (!saved.lots.empty()) saved.emptyHolds = g.hold.emptyHolds;
+    saved.licenceOwed = g.voyage.licenceOwed;
     return saved;
 }
 
 void restoreSavedGame(GameState& g, const SavedGame& saved) {
     for (const HeadField& field : headFields) g.*field.state = saved.*field.saved;
     for (int i = 1; i <= planetCount; ++i) {
-        g.planetX[i] = saved.planetX[i];
-        g.planetY[i] = saved.planetY[i];
-        g.planetZ[i] = saved.planetZ[i];
+        g.galaxy.planetX[i] = saved.planetX[i];
+        g.galaxy.planetY[i] = saved.planetY[i];
+        g.galaxy.planetZ[i] = saved.planetZ[i];
     }
-    if (!saved.lots.empty()) g.emptyHolds = saved.emptyHolds;
-    g.cargoCount = static_cast<float>(saved.lots.size());
+    if (!saved.lots.empty()) g.hold.emptyHolds = saved.emptyHolds;
+    g.hold.cargoCount = static_cast<float>(saved.lots.size());
     for (std::size_t j = 1; j <= saved.lots.size(); ++j) {
-        g.cargo[j].goodsNumber = saved.lots[j - 1].goodsNumber;
-        g.cargo[j].boughtIndex = saved.lots[j - 1].boughtIndex;
+        g.hold.cargo[j].goodsNumber = saved.lots[j - 1].goodsNumber;
+        g.hold.cargo[j].boughtIndex = saved.lots[j - 1].boughtIndex;
     }
-    g.licenceOwed = saved.licenceOwed;
+    g.voyage.licenceOwed = saved.licenceOwed;
 }
 
 std::string formatSavedGame(const SavedGame& saved) {

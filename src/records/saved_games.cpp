@@ -161,7 +161,7 @@ void tellWhyNotLoaded(Console& con, const std::string& why) {
     GameState& g = con.g;
     con.out.clearScreen();  // the question and the name offered are over
     con.out.speakMessage("Captain that saved game " + why + " a new voyage begins");
-    con.out.speakMessage(std::string(g.pressKeyText), MessageRow::Bottom);
+    con.out.speakMessage(std::string(g.tables.pressKeyText), MessageRow::Bottom);
     con.keys.readKey();
 }
 
@@ -185,7 +185,7 @@ bool loadChosenGame(Console& con) {
     std::string text;
     std::optional<std::string> why = readChosenGame(con, text);
     std::optional<SavedGame> saved;
-    if (!why) saved = parseSavedGame(text, g.goods);
+    if (!why) saved = parseSavedGame(text, g.tables.goods);
     if (!why && !saved) why = "is damaged";
     if (why) {
         tellWhyNotLoaded(con, *why);

@@ -26,7 +26,7 @@ void showCongratulations(Console& con) {
     writeLine(con, 3, " So Captain you made Over A Trillion Dollars");
     writeLine(con, 5, " You Are A Greedy Mother Fucker");
     writeLine(con, 7, " Why dont You Go Pay Off The National Debt Or Some thing");
-    writeLine(con, 9, " It Took You" + dayCount(con.g.day) + " days");
+    writeLine(con, 9, " It Took You" + dayCount(con.g.voyage.day) + " days");
 }
 
 // A text from the record file, as plain characters (never a sequence) and
@@ -49,7 +49,7 @@ bool showStoredRecord(Console& con, const TrillionRecord& stored) {
     writeFitted(con, 11, " ", stored.name, " Made A Trillion Dollars");
     writeLine(con, 13, " In " + dayCount(stored.days) + " Days");
     writeFitted(con, 15, " Date ", stored.date, "");
-    if (con.g.day > stored.days) return false;
+    if (con.g.voyage.day > stored.days) return false;
     writeLine(con, 17, " Your Greed Is A New Record");
     return true;
 }
@@ -76,7 +76,7 @@ std::string askForName(Console& con) {
 void writeNewRecord(Console& con, const std::string& name) {
     con.out.moveCursor(20, 3);
     con.out.writeDirect(std::string(18, ' '));
-    const TrillionRecord record{con.g.day, name, con.clock().dateText()};
+    const TrillionRecord record{con.g.voyage.day, name, con.clock().dateText()};
     std::optional<TrillionRecord> faster;
     try {
         con.files().revise(trillionRecordName, [&](const std::optional<std::string>& text) -> std::optional<std::string> {
@@ -135,7 +135,7 @@ ScreenId enterTrillionRecord(Console& con) {
     if (newRecord) {
         writeNewRecord(con, askForName(con));
     }
-    con.out.speakMessage(std::string(g.pressKeyText), MessageRow::Bottom);
+    con.out.speakMessage(std::string(g.tables.pressKeyText), MessageRow::Bottom);
     con.keys.readKey();
     return ScreenId::ClosingSale;
 }

@@ -22,25 +22,25 @@ struct ReportLine {
 };
 
 constexpr std::array<ReportLine, 10> reportLines{{
-    {3, " Your Crew Made", [](const GameState& g) { return dollars(g.crewTotal * 1000.0); }},
-    {5, " Total Docking Payoffs Were", [](const GameState& g) { return dollars(g.dockingTotal * 1000.0); }},
-    {7, " Total Fuel Costs Were", [](const GameState& g) { return dollars(g.fuelTotal * 1000.0); }},
-    {9, " Total Paid For Licenses", [](const GameState& g) { return dollars(g.licenceTotal * 1000000.0); }},
-    {11, " You Now Have", [](const GameState& g) { return dollars(g.cash * 1000.0); }},
+    {3, " Your Crew Made", [](const GameState& g) { return dollars(g.voyage.crewTotal * 1000.0); }},
+    {5, " Total Docking Payoffs Were", [](const GameState& g) { return dollars(g.voyage.dockingTotal * 1000.0); }},
+    {7, " Total Fuel Costs Were", [](const GameState& g) { return dollars(g.voyage.fuelTotal * 1000.0); }},
+    {9, " Total Paid For Licenses", [](const GameState& g) { return dollars(g.voyage.licenceTotal * 1000000.0); }},
+    {11, " You Now Have", [](const GameState& g) { return dollars(g.voyage.cash * 1000.0); }},
     {13, " You Started With", [](const GameState&) { return dollars(startingCash * 1000); }},
     {15, " Your Total Profit Is", [](const GameState& g) { return g.totalProfit; }},
-    {17, " Profit Per Year Is", [](const GameState& g) { return dollars(double{g.totalProfit} / g.day * 365); }},
-    {19, " Profit Per Week Is", [](const GameState& g) { return dollars(double{g.totalProfit} / g.day * 7); }},
-    {21, " Profit Per Day Is", [](const GameState& g) { return dollars(double{g.totalProfit} / g.day); }},
+    {17, " Profit Per Year Is", [](const GameState& g) { return dollars(double{g.totalProfit} / g.voyage.day * 365); }},
+    {19, " Profit Per Week Is", [](const GameState& g) { return dollars(double{g.totalProfit} / g.voyage.day * 7); }},
+    {21, " Profit Per Day Is", [](const GameState& g) { return dollars(double{g.totalProfit} / g.voyage.day); }},
 }};
 
 void drawReport(Console& con) {
     GameState& g = con.g;
     con.out.moveCursor(1, 1);
     con.out.writeConsole(" O K Captain After Dealing For ");
-    con.out.writeConsole(formatWithTemplate(g.day, "#,###.#"));
+    con.out.writeConsole(formatWithTemplate(g.voyage.day, "#,###.#"));
     con.out.writeConsole(" Days", true);
-    g.totalProfit = dollars((g.cash - double{startingCash}) * 1000);
+    g.totalProfit = dollars((g.voyage.cash - double{startingCash}) * 1000);
     for (const ReportLine& line : reportLines) {
         con.out.moveCursor(line.row, 2);
         con.out.writeConsole(line.label, true);

@@ -40,20 +40,20 @@ int entryIndex(std::span<const Record> table, float number, std::string_view wha
 }  // namespace detail
 
 // Whether a planet number names a planet of the table.
-inline bool isPlanetNumber(const GameState& g, float planetNumber) { return detail::hasEntry(g.planets, planetNumber); }
+inline bool isPlanetNumber(const GameState& g, float planetNumber) { return detail::hasEntry(g.tables.planets, planetNumber); }
 
 // The goods record of a goods number.
 inline const GoodsRecord& goodsAt(const GameState& g, float goodsNumber) {
-    return g.goods[static_cast<std::size_t>(detail::entryIndex(g.goods, goodsNumber, "goods record"))];
+    return g.tables.goods[static_cast<std::size_t>(detail::entryIndex(g.tables.goods, goodsNumber, "goods record"))];
 }
 
 // A planet number as the index into the planet table and the coordinates.
 inline int planetIndex(const GameState& g, float planetNumber) {
-    return detail::entryIndex(g.planets, planetNumber, "planet");
+    return detail::entryIndex(g.tables.planets, planetNumber, "planet");
 }
 
 inline const PlanetRecord& planetAt(const GameState& g, float planetNumber) {
-    return g.planets[static_cast<std::size_t>(planetIndex(g, planetNumber))];
+    return g.tables.planets[static_cast<std::size_t>(planetIndex(g, planetNumber))];
 }
 
 }  // namespace quarnvol

@@ -14,11 +14,11 @@ namespace quarnvol {
 
 namespace {
 
-float yearsSquared(const GameState& g) { return std::pow(g.years, 2.0f); }
-float yearsCubed(const GameState& g) { return std::pow(g.years, 3.0f); }
+float yearsSquared(const GameState& g) { return std::pow(g.voyage.years, 2.0f); }
+float yearsCubed(const GameState& g) { return std::pow(g.voyage.years, 3.0f); }
 
 void playArrivalMusic(Console& con) {
-    if (con.g.soundMode != SoundMode::On) return;
+    if (con.settings.soundMode != SoundMode::On) return;
     con.sound.playJingle();
     con.sound.playNextPhrase();
 }
@@ -26,13 +26,13 @@ void playArrivalMusic(Console& con) {
 // The docking payoff grows with the day of docking; crew pay and fuel were
 // accrued flight by flight since the last docking.
 void chargeTrip(GameState& g) {
-    g.dockingCost = (yearsCubed(g) + 1) * g.day / 75 + 2;
-    g.dockingTotal += g.dockingCost;
-    g.cash -= g.crewCost;
-    g.crewTotal += g.crewCost;
-    g.cash -= g.fuelCost;
-    g.fuelTotal += g.fuelCost;
-    g.cash -= g.dockingCost;
+    g.voyage.dockingCost = (yearsCubed(g) + 1) * g.voyage.day / 75 + 2;
+    g.voyage.dockingTotal += g.voyage.dockingCost;
+    g.voyage.cash -= g.voyage.crewCost;
+    g.voyage.crewTotal += g.voyage.crewCost;
+    g.voyage.cash -= g.voyage.fuelCost;
+    g.voyage.fuelTotal += g.voyage.fuelCost;
+    g.voyage.cash -= g.voyage.dockingCost;
 }
 
 void writeCostLine(Console& con, std::string_view label, float amount, bool lineEnd) {
@@ -55,17 +55,17 @@ ScreenId askForLicenceFee(Console& con) {
 // One renewal per docking; the tenth year ends the voyage without a fee.
 ScreenId renewLicence(Console& con) {
     GameState& g = con.g;
-    g.years += 1;
-    if (g.years == retirementYear) return ScreenId::RetirementEnding;
-    g.licenceDueDay += daysPerLicenceYear;
+    g.voyage.years += 1;
+    if (g.voyage.years == retirementYear) return ScreenId::RetirementEnding;
+    g.voyage.licenceDueDay += daysPerLicenceYear;
     return askForLicenceFee(con);
 }
 }  // namespace
 
 void accrueJumpCosts(Console& con, float days) {
     GameState& g = con.g;
-    g.fuelCost += days * (g.day / 92 + 1) * (yearsSquared(g) * days + 1);
-    g.crewCost += days * (g.day / 66 + 1) * (yearsCubed(g) * days + 1);
+    g.voyage.fuelCost += days * (g.voyage.day / 92 + 1) * (yearsSquared(g) * days + 1);
+    g.voyage.crewCost += days * (g.voyage.day / 66 + 1) * (yearsCubed(g) * days + 1);
 }
 
 ScreenId settleArrival(Console& con) {
@@ -77,8 +77,8 @@ ScreenId settleArrival(Console& con) {
     g.reviewInfo = ReviewInfo::TripCosts;
     // a fee refused as the voyage ended (and saved so) comes before any
     // renewal: the next docking asks for it again
-    if (g.licenceOwed) return askForLicenceFee(con);
-    if (g.day < g.licenceDueDay) return ScreenId::DockedLoop;
+    if (g.voyage.licenceOwed) return askForLicenceFee(con);
+    if (g.voyage.day < g.voyage.licenceDueDay) return ScreenId::DockedLoop;
     return renewLicence(con);
 }
 
@@ -94,21 +94,21 @@ void showTripCosts(Console& con) {
     con.out.moveCursor(3, 1);
     con.out.writeConsole(" Trip costs", true);
     con.out.writeConsole(" ", true);
-    writeCostLine(con, " Crew Dibbs     ", g.crewCost, true);
-    writeCostLine(con, " Docking Payoffs", g.dockingCost, true);
-    writeCostLine(con, " Fuel Costes    ", g.fuelCost, false);
+    writeCostLine(con, " Crew Dibbs     ", g.voyage.crewCost, true);
+    writeCostLine(con, " Docking Payoffs", g.voyage.dockingCost, true);
+    writeCostLine(con, " Fuel Costes    ", g.voyage.fuelCost, false);
 }
 
 void showLicenceNotice(Console& con) {
     const GameState& g = con.g;
     con.out.moveCursor(9, 1);
     con.out.writeConsole(" Well Captain We Been Cruisin For");
-    con.out.writeConsole(formatNumber(g.years));
+    con.out.writeConsole(formatNumber(g.voyage.years));
     con.out.writeConsole("Year");
-    con.out.writeConsole(g.years > 1 ? "s" : " ", true);
+    con.out.writeConsole(g.voyage.years > 1 ? "s" : " ", true);
     con.out.writeConsole(" Its Time To Renew Are License", true);
     con.out.writeConsole(" The S O B At The License Burow Says It Will Cost");
-    con.out.writeConsole(formatNumber(licenceFee(g.years)));
+    con.out.writeConsole(formatNumber(licenceFee(g.voyage.years)));
     con.out.writeConsole("Million Dollars", true);
 }
 
@@ -118,9 +118,9 @@ float licenceFee(float year) { return std::pow(year, 3.0f); }
 ScreenId payLicence(Console& con) {
     GameState& g = con.g;
     g.reviewInfo = ReviewInfo::None;
-    g.licenceOwed = false;
-    g.cash -= licenceFee(g.years) * 1000;
-    g.licenceTotal += licenceFee(g.years);
+    g.voyage.licenceOwed = false;
+    g.voyage.cash -= licenceFee(g.voyage.years) * 1000;
+    g.voyage.licenceTotal += licenceFee(g.voyage.years);
     return ScreenId::DockedLoop;
 }
 

@@ -18,12 +18,12 @@ constexpr int firstPlanetRow = 6;  // planet k stands on row k + 5
 int rowOf(int planet) { return planet + firstPlanetRow - 1; }
 
 std::string daysText(const GameState& g, int planet) {
-    return formatWithTemplate(g.travelDays[planet], "##.#");
+    return formatWithTemplate(g.galaxy.travelDays[planet], "##.#");
 }
 
 // A planet's row straight to the screen: seen, not spoken, not highlighted.
 void drawPlanetRow(Console& con, int planet) {
-    const PlanetRecord& record = con.g.planets[planet];
+    const PlanetRecord& record = con.g.tables.planets[planet];
     con.out.moveCursor(rowOf(planet), 1);
     con.out.writeDirect(" " + std::string(record.name), true);
     con.out.moveCursor(rowOf(planet), 30);
@@ -36,7 +36,7 @@ void drawPlanetRow(Console& con, int planet) {
 // spoken and stands out in the console colour.
 void highlightCursorRow(Console& con) {
     const int planet = con.g.listCursor;
-    const PlanetRecord& record = con.g.planets[planet];
+    const PlanetRecord& record = con.g.tables.planets[planet];
     con.out.moveCursor(rowOf(planet), 1);
     con.out.writeHighlight(" " + std::string(record.name));
     con.out.moveCursor(rowOf(planet), 29);
@@ -51,9 +51,9 @@ enum class Header { Silent, Spoken };
 // The costs of a new trip start from nothing; in flight they keep what has
 // accrued until the ship docks.
 void startTripCosts(GameState& g) {
-    g.crewCost = 0;
-    g.fuelCost = 0;
-    g.dockingCost = 0;
+    g.voyage.crewCost = 0;
+    g.voyage.fuelCost = 0;
+    g.voyage.dockingCost = 0;
 }
 
 // The whole list with the highlight on the current planet.
@@ -63,11 +63,11 @@ void presentList(Console& con, Header header) {
     g.reviewInfo = ReviewInfo::None;
     con.out.clearScreen();
     con.out.moveCursor(4, 1);
-    con.out.write(g.planetTableHeader, header == Header::Spoken ? Channel::Spoken : Channel::Direct, true);
+    con.out.write(g.tables.planetTableHeader, header == Header::Spoken ? Channel::Spoken : Channel::Direct, true);
     con.out.moveCursor(1, 1);
     con.out.writeConsole(" Captain We Be Docked Orbitin ", true);
     for (int planet = 1; planet <= planetCount; ++planet) drawPlanetRow(con, planet);
-    g.listCursor = planetIndex(g, g.currentPlanet);
+    g.listCursor = planetIndex(g, g.voyage.currentPlanet);
     highlightCursorRow(con);
 }
 
@@ -85,8 +85,8 @@ bool waitForDestination(Console& con) {
         const int left = g.listCursor;
         switch (menuAction(key, MenuKeys{planetCount, ""}, g.listCursor)) {
             case MenuAction::Chosen:
-                g.destination = static_cast<float>(g.listCursor);
-                if (g.destination != g.currentPlanet) return true;
+                g.voyage.destination = static_cast<float>(g.listCursor);
+                if (g.voyage.destination != g.voyage.currentPlanet) return true;
                 askWhereTo(con);
                 break;
             case MenuAction::Moved:
@@ -102,12 +102,12 @@ bool waitForDestination(Console& con) {
 // One coordinate unit is a tenth of a day; the distance is cut to whole units.
 void computeTravelDays(Console& con) {
     GameState& g = con.g;
-    const int here = planetIndex(g, g.currentPlanet);
+    const int here = planetIndex(g, g.voyage.currentPlanet);
     for (int k = 1; k <= planetCount; ++k) {
-        const double dx = g.planetX[here] - g.planetX[k];
-        const double dy = g.planetY[here] - g.planetY[k];
-        const double dz = g.planetZ[here] - g.planetZ[k];
-        g.travelDays[k] = static_cast<float>(std::floor(std::sqrt(dx * dx + dy * dy + dz * dz)) / 10.0);
+        const double dx = g.galaxy.planetX[here] - g.galaxy.planetX[k];
+        const double dy = g.galaxy.planetY[here] - g.galaxy.planetY[k];
+        const double dz = g.galaxy.planetZ[here] - g.galaxy.planetZ[k];
+        g.galaxy.travelDays[k] = static_cast<float>(std::floor(std::sqrt(dx * dx + dy * dy + dz * dz)) / 10.0);
     }
 }
 

@@ -27,7 +27,7 @@ void showMutinyTexts(Console& con) {
         con.out.moveCursor(line.row, 5);
         con.out.writeConsole(line.text, true);
     }
-    con.out.speakMessage("     " + std::string(con.g.pressKeyText));
+    con.out.speakMessage("     " + std::string(con.g.tables.pressKeyText));
 }
 
 void showRetirementNotice(Console& con) {
@@ -39,7 +39,7 @@ void showRetirementNotice(Console& con) {
     con.out.moveCursor(5, 1);
     con.out.writeConsole(" It Is Time To Retire", true);
     printStatusLines(con);
-    con.out.speakMessage(std::string(con.g.pressKeyText));
+    con.out.speakMessage(std::string(con.g.tables.pressKeyText));
 }
 }  // namespace
 
@@ -50,7 +50,7 @@ ScreenId mutinyEnding(Console& con) {
     g.reviewScreen = ReviewScreen::Mutiny;
     g.reviewInfo = ReviewInfo::None;
     con.out.clearScreen();
-    if (g.commandLine.empty() || g.soundMode == SoundMode::On) g.musicOn = true;
+    if (g.commandLine.empty() || con.settings.soundMode == SoundMode::On) con.settings.musicOn = true;
     showMutinyTexts(con);
     con.keys.readKey();
     return ScreenId::EndProgram;
@@ -75,9 +75,9 @@ void repeatRetirement(Console& con) { showRetirementNotice(con); }
 // from the report keeps its cargo.
 ScreenId closingSale(Console& con) {
     GameState& g = con.g;
-    for (int i = 1; i <= tableIndex(g.cargoCount); ++i) {
-        const CargoEntry& entry = g.cargo[i];
-        g.cash += goodsAt(g, entry.goodsNumber).basePrice * entry.boughtIndex;
+    for (int i = 1; i <= tableIndex(g.hold.cargoCount); ++i) {
+        const CargoEntry& entry = g.hold.cargo[i];
+        g.voyage.cash += goodsAt(g, entry.goodsNumber).basePrice * entry.boughtIndex;
     }
     return ScreenId::VoyageReport;
 }

@@ -23,9 +23,9 @@ enum class PoliceOutcome { Fled, LetPass, Busted };
 // The engine hums while the warp and docking questions wait for an answer.
 Answer askWithEngineHum(Console& con) {
     GameState& g = con.g;
-    if (g.soundMode == SoundMode::On) g.soundMode = SoundMode::EngineHum;
+    if (con.settings.soundMode == SoundMode::On) con.settings.soundMode = SoundMode::EngineHum;
     const Answer answer = askYesNoExit(con);
-    if (g.soundMode == SoundMode::EngineHum) g.soundMode = SoundMode::On;
+    if (con.settings.soundMode == SoundMode::EngineHum) con.settings.soundMode = SoundMode::On;
     return answer;
 }
 
@@ -46,18 +46,18 @@ bool startsVoyage(Departure from) { return from == Departure::NewVoyage || from 
 // The trip itself, costed from the planet the ship left.
 void travel(Console& con) {
     GameState& g = con.g;
-    if (g.soundMode != SoundMode::Off) warpSweep(con);
-    const float days = g.travelDays[static_cast<std::size_t>(planetIndex(g, g.currentPlanet))];
+    if (con.settings.soundMode != SoundMode::Off) warpSweep(con);
+    const float days = g.galaxy.travelDays[static_cast<std::size_t>(planetIndex(g, g.voyage.currentPlanet))];
     accrueJumpCosts(con, days);
-    g.day += days;
+    g.voyage.day += days;
     computeTravelDays(con);
 }
 
 // The police die grows smaller with every trip with cargo, down to five.
 bool policeOnRadar(Console& con) {
     GameState& g = con.g;
-    if (g.pigOdds > smallestPigOdds) g.pigOdds -= pigOddsStep;
-    const int r = static_cast<int>(con.dice.rnd() * g.pigOdds) + 1;
+    if (g.voyage.pigOdds > smallestPigOdds) g.voyage.pigOdds -= pigOddsStep;
+    const int r = static_cast<int>(con.dice.rnd() * g.voyage.pigOdds) + 1;
     return r == policeDraw;
 }
 
@@ -70,15 +70,15 @@ void showBustNotice(Console& con) {
     con.out.writeConsole(" After " + std::to_string(static_cast<int>(jailDays)) + " days in the local jail", true);
     con.out.moveCursor(14, 25);
     con.out.writeConsole(" YOU HAVE BEEN ASKED TO LEAVE this planet", true);
-    con.out.speakMessage(std::string(con.g.pressKeyText));
+    con.out.speakMessage(std::string(con.g.tables.pressKeyText));
 }
 
 void confiscateCargo(GameState& g) {
-    g.cargoCount = 0;
-    g.emptyHolds = totalHolds;
+    g.hold.cargoCount = 0;
+    g.hold.emptyHolds = totalHolds;
     for (int i = 1; i <= totalHolds; ++i) {
-        g.cargo[i].goodsNumber = 0;
-        g.cargo[i].boughtIndex = 0;
+        g.hold.cargo[i].goodsNumber = 0;
+        g.hold.cargo[i].boughtIndex = 0;
     }
 }
 
@@ -89,7 +89,7 @@ void bustCaptain(Console& con) {
     showBustNotice(con);
     con.keys.readKey();
     confiscateCargo(g);
-    g.day += jailDays;
+    g.voyage.day += jailDays;
 }
 
 PoliceOutcome policeEncounter(Console& con) {
@@ -97,7 +97,7 @@ PoliceOutcome policeEncounter(Console& con) {
     con.out.clearScreen();
     con.out.speakMessage("Oh Fuck");
     const std::string warning = "WARNING space PIGS on radar";
-    if (g.soundMode == SoundMode::Off) {
+    if (con.settings.soundMode == SoundMode::Off) {
         con.out.speakMessage(warning);
     } else {
         policeSiren(con, warning);
@@ -113,7 +113,7 @@ PoliceOutcome policeEncounter(Console& con) {
 // The police (on a real trip with cargo) and the buyers' new prices. False
 // when the ship is back in flight: fled, or thrown off the planet.
 bool passPoliceAndReprice(Console& con, Departure from) {
-    if (con.g.cargoCount == 0 || from == Departure::NewVoyage) return true;
+    if (con.g.hold.cargoCount == 0 || from == Departure::NewVoyage) return true;
     if (from != Departure::LoadedGame && policeOnRadar(con) && policeEncounter(con) != PoliceOutcome::LetPass) {
         return false;
     }
@@ -122,7 +122,7 @@ bool passPoliceAndReprice(Console& con, Departure from) {
 }
 
 void dropOutOfWarp(Console& con) {
-    if (con.g.soundMode == SoundMode::Off) return;
+    if (con.settings.soundMode == SoundMode::Off) return;
     con.sound.pauseOneSecond();
     dockingSweep(con);
 }
@@ -130,7 +130,7 @@ void dropOutOfWarp(Console& con) {
 bool pullIntoSpaceDock(Console& con) {
     GameState& g = con.g;
     con.out.speakMessage("Captain can I pull the ship into the space dock here at " +
-                     std::string(planetAt(g, g.currentPlanet).name));
+                     std::string(planetAt(g, g.voyage.currentPlanet).name));
     return askWithEngineHum(con) == Answer::Yes;
 }
 }  // namespace
@@ -142,10 +142,10 @@ ScreenId makeJump(Console& con, Departure from) {
     const bool startUp = startsVoyage(from);
     // cash does not change in flight: a ship that leaves in debt is still
     // in debt at every warp question until it docks
-    const bool leftInDebt = !startUp && g.cash < 0;
+    const bool leftInDebt = !startUp && g.voyage.cash < 0;
     if (!startUp) {
         if (!engageWarpDrives(con)) return declineJump(con, from);
-        g.currentPlanet = g.destination;
+        g.voyage.currentPlanet = g.voyage.destination;
     }
     travel(con);
     if (leftInDebt) return ScreenId::MutinyEnding;

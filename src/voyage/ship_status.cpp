@@ -19,12 +19,12 @@ std::string plainNumber(float value) { return withoutOuterBlanks(formatNumber(va
 
 // "Mining" from the type table's "A Mining".
 std::string_view typeWord(const GameState& g, char digit) {
-    const std::string_view name = g.typeNames[static_cast<std::size_t>(digit - '0')];
+    const std::string_view name = g.tables.typeNames[static_cast<std::size_t>(digit - '0')];
     return name.substr(name.find(' ') + 1);
 }
 
 std::string planetLine(const GameState& g) {
-    const PlanetRecord& planet = planetAt(g, g.currentPlanet);
+    const PlanetRecord& planet = planetAt(g, g.voyage.currentPlanet);
     std::string line = " Planet " + std::string(planet.name) + ", " + std::string(typeWord(g, planet.typeDigits.front()));
     if (planet.typeDigits.size() > 1) line += " and " + std::string(typeWord(g, planet.typeDigits.back()));
     return line;
@@ -32,10 +32,10 @@ std::string planetLine(const GameState& g) {
 
 // The licence year under way: one more than the years completed, and the
 // tenth once the voyage is over.
-float yearUnderWay(const GameState& g) { return std::min(g.years + 1, retirementYear); }
+float yearUnderWay(const GameState& g) { return std::min(g.voyage.years + 1, retirementYear); }
 
 std::string dayLine(const GameState& g) {
-    return " Day " + withoutOuterBlanks(formatWithTemplate(g.day, "#,###")) + ", Year " + plainNumber(yearUnderWay(g));
+    return " Day " + withoutOuterBlanks(formatWithTemplate(g.voyage.day, "#,###")) + ", Year " + plainNumber(yearUnderWay(g));
 }
 
 std::string moneyWords(float thousands) {
@@ -44,7 +44,7 @@ std::string moneyWords(float thousands) {
 }
 
 std::string cashLine(const GameState& g) {
-    return g.cash >= 0 ? " We Got " + moneyWords(g.cash) : " We Owe " + moneyWords(std::fabs(g.cash));
+    return g.voyage.cash >= 0 ? " We Got " + moneyWords(g.voyage.cash) : " We Owe " + moneyWords(std::fabs(g.voyage.cash));
 }
 
 std::string lotLine(const GameState& g, const CargoEntry& entry) {
@@ -57,15 +57,15 @@ std::string lotLine(const GameState& g, const CargoEntry& entry) {
 // tenth year ends the voyage instead of costing a fee.
 std::string licenceLine(const GameState& g) {
     // a fee refused as a voyage ended is asked for again at the next docking
-    if (g.licenceOwed) {
-        return " License due at the next docking, " + plainNumber(licenceFee(g.years)) + " Million Dollars";
+    if (g.voyage.licenceOwed) {
+        return " License due at the next docking, " + plainNumber(licenceFee(g.voyage.years)) + " Million Dollars";
     }
-    if (g.years >= retirementYear) return " The ten years are up";
-    const float daysLeft = std::ceil(g.licenceDueDay - g.day);
+    if (g.voyage.years >= retirementYear) return " The ten years are up";
+    const float daysLeft = std::ceil(g.voyage.licenceDueDay - g.voyage.day);
     const std::string when = daysLeft > 1   ? "in " + plainNumber(daysLeft) + " days"
                              : daysLeft > 0 ? "in 1 day"
                                             : "at the next docking";
-    const float year = g.years + 1;
+    const float year = g.voyage.years + 1;
     if (year >= retirementYear) return " We retire " + when;
     return " License due " + when + ", " + plainNumber(licenceFee(year)) + " Million Dollars";
 }
@@ -74,8 +74,8 @@ std::string licenceLine(const GameState& g) {
 
 std::vector<std::string> shipStatusLines(const GameState& g) {
     std::vector<std::string> lines{planetLine(g), dayLine(g), cashLine(g)};
-    const int lots = tableIndex(g.cargoCount);
-    for (int i = 1; i <= lots; ++i) lines.push_back(lotLine(g, g.cargo[static_cast<std::size_t>(i)]));
+    const int lots = tableIndex(g.hold.cargoCount);
+    for (int i = 1; i <= lots; ++i) lines.push_back(lotLine(g, g.hold.cargo[static_cast<std::size_t>(i)]));
     if (lots == 0) lines.emplace_back(" No cargo aboard");
     lines.push_back(licenceLine(g));
     return lines;

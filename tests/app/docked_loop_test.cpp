@@ -46,7 +46,7 @@ TEST_F(DockedLoop, TheScreenRowsAndWhatIsSpoken) {
     EXPECT_THROW(run(), InputClosed);
     EXPECT_EQ(h.trimmedRow(12), " There Be 22 Empty Cargo Holds");
     EXPECT_EQ(h.trimmedRow(14), " We Got  50.0 Thousand Dollars");
-    const std::string question = h.g.message;
+    const std::string question = h.con.settings.message;
     EXPECT_EQ(h.trimmedRow(16), " " + question);
     EXPECT_EQ(h.trimmedRow(18), " Buy");
     EXPECT_EQ(h.trimmedRow(19), " Sell");
@@ -64,7 +64,7 @@ TEST_F(DockedLoop, WithRepeatInformationQuietOnlyTheHighlightIsSpokenUntilAnUnre
     keepRepeatInformationQuiet(h.g);
     h.keys.type("7");
     EXPECT_THROW(run(), InputClosed);
-    const std::string question = h.g.message;
+    const std::string question = h.con.settings.message;
     EXPECT_EQ(h.speech.utterances,
               (std::vector<std::string>{" Buy", " " + question, " Buy"}));
 }
@@ -72,12 +72,12 @@ TEST_F(DockedLoop, WithRepeatInformationQuietOnlyTheHighlightIsSpokenUntilAnUnre
 TEST_F(DockedLoop, TheCrewQuestionIsPickedOncePerEntry) {
     h.keys.press(key::down).type("9").press(key::down);
     EXPECT_THROW(run(), InputClosed);
-    const std::string question = h.g.message;
+    const std::string question = h.con.settings.message;
     EXPECT_EQ(h.trimmedRow(16), " " + question);
     EXPECT_EQ(h.utterancesEqualTo(" " + question), 2);  // shown, then said again for the 9
     for (const std::string& said : h.speech.utterances) {
-        const bool isAQuestion = std::find(h.g.dockedPrompts.begin(), h.g.dockedPrompts.end(),
-                                           said.substr(1)) != h.g.dockedPrompts.end();
+        const bool isAQuestion = std::find(h.g.tables.dockedPrompts.begin(), h.g.tables.dockedPrompts.end(),
+                                           said.substr(1)) != h.g.tables.dockedPrompts.end();
         if (isAQuestion) {
             EXPECT_EQ(said, " " + question);
         }

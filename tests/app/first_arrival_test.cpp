@@ -14,18 +14,18 @@ TEST(FirstArrival, DocksAtTheStartingPlanetWithNothingCharged) {
     h.keys.type("ny");
     EXPECT_THROW(runProgram(h.con), platform::InputClosed);  // at the docked menu
     const GameState& g = h.g;
-    EXPECT_EQ(g.cash, 50);
-    EXPECT_EQ(g.day, 1);
-    const std::string planet(g.planets[tableIndex(g.currentPlanet)].name);
+    EXPECT_EQ(g.voyage.cash, 50);
+    EXPECT_EQ(g.voyage.day, 1);
+    const std::string planet(g.tables.planets[tableIndex(g.voyage.currentPlanet)].name);
     EXPECT_TRUE(h.spoke(" Captain We Be Docked orbetting planet " + planet + " " +
-                        std::string(g.planets[tableIndex(g.currentPlanet)].typeCode) + " Day 1"));
+                        std::string(g.tables.planets[tableIndex(g.voyage.currentPlanet)].typeCode) + " Day 1"));
     EXPECT_EQ(h.trimmedRow(21), " Quit");
     EXPECT_EQ(h.trimmedRow(3), "");  // no bill on the first arrival
     // the window widened once: records 1 to 14
-    EXPECT_EQ(g.offerSpan, 14);
+    EXPECT_EQ(g.hold.offerSpan, 14);
     for (int m = 1; m <= 5; ++m) {
-        EXPECT_GE(g.offers[m].goodsNumber, 1);
-        EXPECT_LE(g.offers[m].goodsNumber, 14);
+        EXPECT_GE(g.hold.offers[m].goodsNumber, 1);
+        EXPECT_LE(g.hold.offers[m].goodsNumber, 14);
     }
     // the arrival music: three phrases of the tune in a row
     EXPECT_GE(g.musicIndex, 1);

@@ -46,30 +46,30 @@ TEST_F(Startup, TheTitleScreen) {
 // Nothing of a voyage played before carries over into a new one.
 TEST_F(Startup, ANewVoyageStartsFromItsOwnValuesWhateverCameBefore) {
     GameState& g = h.g;
-    g.cash = -12;
-    g.emptyHolds = 3;
-    g.cargoCount = 19;
-    g.day = 700;
-    g.years = 2;
-    g.licenceDueDay = 730;
+    g.voyage.cash = -12;
+    g.hold.emptyHolds = 3;
+    g.hold.cargoCount = 19;
+    g.voyage.day = 700;
+    g.voyage.years = 2;
+    g.voyage.licenceDueDay = 730;
     oweLicence(g);
-    g.pigOdds = 7;
-    g.offerSpan = 40;
-    g.offerStart = 9;
+    g.voyage.pigOdds = 7;
+    g.hold.offerSpan = 40;
+    g.hold.offerStart = 9;
     runUntilKeysRunOut();
-    EXPECT_EQ(g.cash, 50);
-    EXPECT_EQ(g.emptyHolds, 22);
-    EXPECT_EQ(g.cargoCount, 0);
-    EXPECT_EQ(g.day, 1);
-    EXPECT_EQ(g.years, 0);
-    EXPECT_EQ(g.licenceDueDay, 365);
-    EXPECT_EQ(g.pigOdds, 20);
-    EXPECT_EQ(g.offerSpan, 12);
-    EXPECT_EQ(g.offerStart, 1);
-    EXPECT_EQ(g.trillionMark, 1e9f);
-    EXPECT_GE(g.currentPlanet, 1);
-    EXPECT_LE(g.currentPlanet, 15);
-    EXPECT_EQ(g.currentPlanet, std::floor(g.currentPlanet));
+    EXPECT_EQ(g.voyage.cash, 50);
+    EXPECT_EQ(g.hold.emptyHolds, 22);
+    EXPECT_EQ(g.hold.cargoCount, 0);
+    EXPECT_EQ(g.voyage.day, 1);
+    EXPECT_EQ(g.voyage.years, 0);
+    EXPECT_EQ(g.voyage.licenceDueDay, 365);
+    EXPECT_EQ(g.voyage.pigOdds, 20);
+    EXPECT_EQ(g.hold.offerSpan, 12);
+    EXPECT_EQ(g.hold.offerStart, 1);
+    EXPECT_EQ(g.tables.trillionMark, 1e9f);
+    EXPECT_GE(g.voyage.currentPlanet, 1);
+    EXPECT_LE(g.voyage.currentPlanet, 15);
+    EXPECT_EQ(g.voyage.currentPlanet, std::floor(g.voyage.currentPlanet));
     // nothing owed: a game saved now is written without the year of a fee owed
     GameState owingNothing = g;
     oweLicence(owingNothing, false);
@@ -83,7 +83,7 @@ TEST_F(Startup, AnyCommandLineTextSwitchesTheSoundOff) {
         Headless fresh;
         fresh.g.commandLine = text;
         EXPECT_THROW(startProgram(fresh.con), InputClosed);
-        EXPECT_EQ(fresh.g.soundMode, soundMode) << '"' << text << '"';
+        EXPECT_EQ(fresh.con.settings.soundMode, soundMode) << '"' << text << '"';
         EXPECT_EQ(musicPlaysInWait(fresh), soundMode == SoundMode::On) << '"' << text << '"';
     }
     Headless upper;
@@ -119,7 +119,7 @@ TEST_F(Startup, TheInstructionsPage) {
     EXPECT_EQ(h.screen.at(3, 10).rendition, Rendition::BrightBlue);
     EXPECT_EQ(h.trimmedRow(25), "           press any key to continue");
     EXPECT_EQ(h.trimmedRow(24), "");
-    const std::string firstLine = "         " + std::string(h.g.instructionLines[1]);
+    const std::string firstLine = "         " + std::string(h.g.tables.instructionLines[1]);
     const auto again = h.functionKeySays(2);
     EXPECT_NE(std::find(again.begin(), again.end(), firstLine), again.end()) << "F2 draws the page again";
     EXPECT_FALSE(musicPlaysInWait(h)) << "read in silence";
@@ -131,7 +131,7 @@ TEST_F(Startup, F2RedrawsTheInstructionsAndTheWaitGoesOnToTheNewVoyageQuestion) 
     EXPECT_EQ(h.trimmedRow(16), " Captain is this to be the start of a new voyage");
     const auto& said = h.speech.utterances;
     EXPECT_EQ(std::count(said.begin(), said.end(), "           press any key to continue"), 2);
-    const std::string firstLine = "         " + std::string(h.g.instructionLines[1]);
+    const std::string firstLine = "         " + std::string(h.g.tables.instructionLines[1]);
     EXPECT_EQ(std::count(said.begin(), said.end(), firstLine), 2);
     const auto after = h.functionKeySays(2);
     EXPECT_EQ(std::find(after.begin(), after.end(), firstLine), after.end()) << "the page is gone";
@@ -144,14 +144,14 @@ TEST(PlacePlanets, WholeCoordinatesAtLeast20Apart) {
         placePlanets(h.con);
         const GameState& g = h.g;
         for (int i = 1; i <= 15; ++i) {
-            for (float v : {g.planetX[i], g.planetY[i], g.planetZ[i]}) {
+            for (float v : {g.galaxy.planetX[i], g.galaxy.planetY[i], g.galaxy.planetZ[i]}) {
                 ASSERT_EQ(v, std::floor(v));
                 ASSERT_GE(v, 1);
                 ASSERT_LE(v, 111);
             }
             for (int j = 1; j < i; ++j) {
-                const float dx = g.planetX[i] - g.planetX[j], dy = g.planetY[i] - g.planetY[j],
-                            dz = g.planetZ[i] - g.planetZ[j];
+                const float dx = g.galaxy.planetX[i] - g.galaxy.planetX[j], dy = g.galaxy.planetY[i] - g.galaxy.planetY[j],
+                            dz = g.galaxy.planetZ[i] - g.galaxy.planetZ[j];
                 ASSERT_GE(std::sqrt(dx * dx + dy * dy + dz * dz), 20) << "seed " << seed;
             }
         }

@@ -16,7 +16,7 @@ namespace {
 TEST(TableReads, ANumberOutsideItsTableIsAFault) {
     Headless h;
     EXPECT_EQ(goodsAt(h.g, 1).name, "Brown Pot");
-    EXPECT_EQ(goodsAt(h.g, 102.4f).name, h.g.goods[102].name);
+    EXPECT_EQ(goodsAt(h.g, 102.4f).name, h.g.tables.goods[102].name);
     EXPECT_EQ(planetAt(h.g, 15).name, "Amog");
     const float outside[] = {0, 0.49f, -1, 102.5f, 104, 1e30f, -1e30f, std::numeric_limits<float>::infinity(),
                              std::nanf("")};
@@ -37,10 +37,10 @@ TEST(TableReads, ANumberOutsideItsTableIsAFault) {
 // captain told why.
 TEST(TableReads, TheCaptainIsToldAndTheProgramEnds) {
     Headless h;
-    h.g.currentPlanet = 1;
-    h.g.cargoCount = 1;
-    h.g.cargo[1] = {104, 18, 30};
-    h.g.emptyHolds = 21;
+    h.g.voyage.currentPlanet = 1;
+    h.g.hold.cargoCount = 1;
+    h.g.hold.cargo[1] = {104, 18, 30};
+    h.g.hold.emptyHolds = 21;
     h.keys.type("x");
     EXPECT_EQ(runScreens(h.con, ScreenId::Selling), faultStatus);
     const std::string told = " Captain the ship's log is garbled there is no goods record 104 so the voyage ends here";

@@ -58,7 +58,7 @@ TEST(BackgroundSound, AKeyIsTakenTheMomentItComesAndTheSoundRunsOnWithoutABreak)
         for (double after : {0.01, 0.52, 3.33, 10.0}) {
             Headless h;
             playMusic(h.g, c.music == 1);
-            h.g.soundMode = c.soundMode;
+            h.con.settings.soundMode = c.soundMode;
             const double start = h.clock.now();
             h.keys.pressAfter(after, key::ch('x'));
             EXPECT_EQ(h.con.keys.readKey().keyText, "x");
@@ -79,7 +79,7 @@ TEST(BackgroundSound, TheTunePlaysInOrderOnePhraseAheadOfWhatIsHeard) {
         // as when each phrase was played in turn and the key was taken by
         // the poll after the phrase it was pressed in
         const int expected = phraseSoundingAt(after) % phraseCount + 1;
-        EXPECT_EQ(h.g.musicIndex, expected) << after << " s";
+        EXPECT_EQ(h.con.settings.musicIndex, expected) << after << " s";
         // the tones are those of the tune from its first phrase
         Headless tune;
         for (int i = 0; i < 2 * phraseCount; ++i) tune.con.sound.playNextPhrase();
@@ -97,18 +97,18 @@ TEST(BackgroundSound, AHurryOfKeysDoesNotRunTheTuneAhead) {
         EXPECT_EQ(h.con.keys.readKey().keyText, std::string(1, c));
     }
     // the phrase that sounds and the one after it
-    EXPECT_EQ(h.g.musicIndex, 2);
+    EXPECT_EQ(h.con.settings.musicIndex, 2);
     const std::vector<double> lengths = phraseLengths(2);
     EXPECT_NEAR(h.speaker.secondsQueued(), lengths[0] + lengths[1], 1e-9);
 }
 
 TEST(BackgroundSound, TheSoundOfAnEffectFollowsWhatTheWaitQueued) {
     Headless h;
-    h.g.soundMode = SoundMode::EngineHum;
+    h.con.settings.soundMode = SoundMode::EngineHum;
     h.keys.pressAfter(0.5, key::ch('y'));
     h.con.keys.readKey();
     const std::size_t humSounds = h.speaker.sounds.size();
-    h.g.soundMode = SoundMode::On;
+    h.con.settings.soundMode = SoundMode::On;
     warpSweep(h.con);
     EXPECT_EQ(h.speaker.sounds[humSounds].hertz, 88);
     // the hum still queued is heard first; nothing more of it is added
@@ -132,11 +132,11 @@ TEST(DealJingle, AKeyAfterItHasPlayedLeavesTheMusicThatFollowsIt) {
     Headless h;
     playMusic(h.g);
     h.con.sound.startJingle();
-    const int jingleEnd = h.g.musicIndex;
+    const int jingleEnd = h.con.settings.musicIndex;
     const double jingle = h.speaker.secondsQueued();
     h.keys.pressAfter(jingle + 0.1, key::ch('x'));
     h.con.keys.readKey();
-    EXPECT_EQ(h.g.musicIndex, (jingleEnd + 1) % phraseCount + 1);  // the tune goes on from the jingle, a phrase ahead
+    EXPECT_EQ(h.con.settings.musicIndex, (jingleEnd + 1) % phraseCount + 1);  // the tune goes on from the jingle, a phrase ahead
     EXPECT_NEAR(soundGiven(h) - h.speaker.secondsQueued(), jingle + 0.1, 1e-9);
 }
 

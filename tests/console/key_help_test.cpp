@@ -35,7 +35,7 @@ const std::vector<std::string> dockedLines{
 };
 
 void dockAtMarf(GameState& g) {
-    g.currentPlanet = 1;
+    g.voyage.currentPlanet = 1;
     showForReview(g, ReviewScreen::Docked);
 }
 
@@ -87,7 +87,7 @@ TEST(KeyHelp, TheLinesSayWhatEachKeyDoesNow) {
          {" F2 or less than: shows the instructions again"}},
         {"the destination list",
          [](GameState& g) {
-             g.currentPlanet = 1;
+             g.voyage.currentPlanet = 1;
              showForReview(g, ReviewScreen::DestinationList, ReviewInfo::TripCosts);
          },
          KeyGuide{true, {}, "", "Any other key shows the list again"},
@@ -128,12 +128,12 @@ TEST(KeyHelp, ATypedCharacterIsSaidAsItselfASignByItsName) {
 // The status key has a ship to tell of once the voyage has its planet.
 TEST(ShipStatusKey, HasNothingToTellBeforeTheVoyageHasItsPlanet) {
     Headless h;
-    h.g.currentPlanet = 4;
+    h.g.voyage.currentPlanet = 4;
     EXPECT_TRUE(hasShipStatus(h.g));
-    h.g.currentPlanet = 0;
+    h.g.voyage.currentPlanet = 0;
     EXPECT_FALSE(hasShipStatus(h.g));
     GameState unloaded;
-    unloaded.currentPlanet = 4;
+    unloaded.voyage.currentPlanet = 4;
     EXPECT_FALSE(hasShipStatus(unloaded));
 }
 

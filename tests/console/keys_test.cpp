@@ -180,10 +180,10 @@ TEST_F(Keys, F1SaysTheMessageAgainAlsoWhenItWasShownSilently) {
 TEST_F(Keys, F2AndF3InTheDockedMenuSpeakTheHeaderAndTheStatusLines) {
     h.con.keys.setReview(h.review);
     showForReview(h.g, ReviewScreen::Docked);
-    h.g.currentPlanet = 1;
-    h.g.day = 1;
-    h.g.cash = 50;
-    h.g.emptyHolds = 22;
+    h.g.voyage.currentPlanet = 1;
+    h.g.voyage.day = 1;
+    h.g.voyage.cash = 50;
+    h.g.hold.emptyHolds = 22;
     keepRepeatInformationQuiet(h.g);
     pressThenX(key::f(2));
     EXPECT_TRUE(h.spoke(" Captain We Be Docked orbetting planet Marf A Day 1"));
@@ -214,10 +214,10 @@ TEST_F(Keys, TheListeningKeysAreHeardOnlyAndTheWaitGoesOn) {
     for (const Case& c : cases) {
         Headless fresh;
         GameState& g = fresh.g;
-        g.currentPlanet = 1;
-        g.day = 1;
-        g.licenceDueDay = 365;
-        g.cash = 50;
+        g.voyage.currentPlanet = 1;
+        g.voyage.day = 1;
+        g.voyage.licenceDueDay = 365;
+        g.voyage.cash = 50;
         fresh.con.out.speakMessage("Buy it");
         fresh.con.out.present();
         fresh.takeSpeech();
@@ -236,10 +236,10 @@ TEST_F(Keys, TheListeningKeysAreHeardOnlyAndTheWaitGoesOn) {
 // and its own replays leave the step where it is.
 TEST_F(Keys, TheStatusLinesCanBeSteppedThroughLikeAnythingSaid) {
     h.con.keys.setReview(h.review);  // the voyage's own status lines
-    h.g.currentPlanet = 1;
-    h.g.day = 1;
-    h.g.licenceDueDay = 365;
-    h.g.cash = 50;
+    h.g.voyage.currentPlanet = 1;
+    h.g.voyage.day = 1;
+    h.g.voyage.licenceDueDay = 365;
+    h.g.voyage.cash = 50;
     h.keys.press(key::f(8)).press(key::f(6)).press(key::f(6)).press(key::f(7)).press(key::f(7)).type("x");
     h.con.keys.readKey();
     const std::vector<std::string> heard(h.speech.utterances.end() - 4, h.speech.utterances.end());
@@ -276,7 +276,7 @@ TEST_F(Keys, ALostVoiceIsToldOnceOnTheMessageLineAndTheOtherChannels) {
 }
 
 TEST_F(Keys, PrintableKeysWithTheCodesOfF1ToF5ActAsThemWhereTheyHaveAnEffect) {
-    h.g.message = "Buy it";
+    h.con.settings.message = "Buy it";
     EXPECT_EQ(pressThenX(key::ch(';')), "x");
     EXPECT_TRUE(h.spoke(" Buy it"));
     showForReview(h.g, ReviewScreen::None, ReviewInfo::Offer);
@@ -294,7 +294,7 @@ TEST_F(Keys, PrintableKeysWithTheCodesOfF1ToF5ActAsThemWhereTheyHaveAnEffect) {
 // theirs is an ordinary key, heard as nothing; the extended keys of the
 // codes up to Home are ignored, Home itself reaches the caller.
 TEST_F(Keys, CharactersWithTheCodesOfF6ToF10AreOrdinaryKeys) {
-    h.g.currentPlanet = 1;  // F8 has the ship's status to tell
+    h.g.voyage.currentPlanet = 1;  // F8 has the ship's status to tell
     h.con.out.speakMessage("Buy it");
     h.con.out.present();
     h.takeSpeech();
@@ -313,14 +313,14 @@ TEST_F(Keys, CharactersWithTheCodesOfF6ToF10AreOrdinaryKeys) {
 }
 
 TEST_F(Keys, TheSoundToggleSaysItsWordAndShowsTheMessageAgain) {
-    h.g.message = "Make a decision Captain";
-    h.g.soundMode = SoundMode::EngineHum;
+    h.con.settings.message = "Make a decision Captain";
+    h.con.settings.soundMode = SoundMode::EngineHum;
     playMusic(h.g);
     pressThenX(key::ch('M'));
-    EXPECT_EQ(h.g.soundMode, SoundMode::Off);
-    EXPECT_EQ(h.g.message, "Make a decision Captain");
+    EXPECT_EQ(h.con.settings.soundMode, SoundMode::Off);
+    EXPECT_EQ(h.con.settings.message, "Make a decision Captain");
     pressThenX(key::ch('m'));
-    EXPECT_EQ(h.g.soundMode, SoundMode::On);
+    EXPECT_EQ(h.con.settings.soundMode, SoundMode::On);
     const std::vector<std::string> expected{" No Sound", " Make a decision Captain", " Sound On",
                                             " Make a decision Captain"};
     EXPECT_EQ(h.speech.utterances, expected);
@@ -328,7 +328,7 @@ TEST_F(Keys, TheSoundToggleSaysItsWordAndShowsTheMessageAgain) {
 }
 
 TEST_F(Keys, TheSpeechToggleRepeatsTheMessageOnlyWhenRepeatInformationIsNowSpoken) {
-    h.g.message = "Buy it";
+    h.con.settings.message = "Buy it";
     pressThenX(key::ch('t'));
     EXPECT_EQ(h.takeSpeech(), std::vector<std::string>{" speech toggled"});
     EXPECT_EQ(h.text(16, 1, 7), " Buy it");
@@ -339,23 +339,23 @@ TEST_F(Keys, TheSpeechToggleRepeatsTheMessageOnlyWhenRepeatInformationIsNowSpoke
 }
 
 TEST_F(Keys, TheMusicToggleWorksWhateverTheSoundAndRestartsTheTune) {
-    h.g.soundMode = SoundMode::Off;
-    h.g.musicIndex = 40;
+    h.con.settings.soundMode = SoundMode::Off;
+    h.con.settings.musicIndex = 40;
     h.keys.type("p");
     h.keys.type("x");
     h.con.keys.readKey();
     // the poll that found x played the first phrase of the tune
-    EXPECT_EQ(h.g.musicIndex, 1);
+    EXPECT_EQ(h.con.settings.musicIndex, 1);
     EXPECT_GT(h.toneCount(), 0u);
     EXPECT_TRUE(h.speech.utterances.empty());  // nothing is said
     EXPECT_TRUE(musicPlaysInWait(h));
     pressThenX(key::ch('P'));
-    EXPECT_EQ(h.g.musicIndex, 0);
+    EXPECT_EQ(h.con.settings.musicIndex, 0);
     EXPECT_FALSE(musicPlaysInWait(h));
 }
 
 TEST_F(Keys, TheEngineHumSoundsAroundEveryPoll) {
-    h.g.soundMode = SoundMode::EngineHum;
+    h.con.settings.soundMode = SoundMode::EngineHum;
     h.keys.type("x");
     h.con.keys.readKey();
     ASSERT_EQ(h.speaker.sounds.size(), 2u);
@@ -376,7 +376,7 @@ TEST_F(Keys, WithNothingToPlayTheWaitSoundsNothingAndTakesNoTime) {
 class Prompt : public Keys {
 protected:
     Answer ask() {
-        h.g.message = "Buy it";
+        h.con.settings.message = "Buy it";
         return askYesNoExit(h.con);
     }
 };

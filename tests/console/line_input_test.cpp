@@ -23,7 +23,7 @@ TEST_F(LineInput, EchoesSilentlyAndEndsAtEnter) {
     EXPECT_TRUE(h.directCells(12, 23, 6));
     h.con.out.present();
     EXPECT_TRUE(h.speech.utterances.empty());
-    EXPECT_EQ(h.g.soundMode, SoundMode::On);
+    EXPECT_EQ(h.con.settings.soundMode, SoundMode::On);
     EXPECT_FALSE(musicPlaysInWait(h));
     EXPECT_TRUE(repeatInformationSpoken(h));
 }

@@ -11,10 +11,10 @@ namespace {
 class StatusLines : public ::testing::Test {
 protected:
     StatusLines() {
-        h.g.currentPlanet = 11;
-        h.g.day = 1;
-        h.g.cash = 50;
-        h.g.emptyHolds = 22;
+        h.g.voyage.currentPlanet = 11;
+        h.g.voyage.day = 1;
+        h.g.voyage.cash = 50;
+        h.g.hold.emptyHolds = 22;
     }
     std::string moneyText(float amount) {
         Headless fresh;
@@ -48,7 +48,7 @@ TEST_F(StatusLines, TheOpeningStatusLines) {
 }
 
 TEST_F(StatusLines, ADebtLineLosesABlankWhenItIsQuiet) {
-    h.g.cash = -0.5f;
+    h.g.voyage.cash = -0.5f;
     h.con.out.moveCursor(14, 1);
     printCashLine(h.con);
     EXPECT_EQ(h.trimmedRow(14), " We Owe   0.5 Thousand Dollars");

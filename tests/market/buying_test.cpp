@@ -20,21 +20,21 @@ const std::string noRoom = " Hey Captain We Aint Got The Room For That Shit";
 TEST_F(BuyingTest, APurchaseStowsTheLotAndMovesOnToTheNextMerchant) {
     setOffer(1, 25, 25);  // 5 grams of T H C for 125
     setOffer(2, 14, 20);
-    g.cash = 200;
+    g.voyage.cash = 200;
     g.soundMode = SoundMode::On;
     h.keys.type("y").press(key::enter);
     EXPECT_THROW(runBuying(h.con), InputClosed);
 
-    ASSERT_EQ(g.cargoCount, 1);
-    EXPECT_EQ(g.cargo[1].goodsNumber, 25);
-    EXPECT_EQ(g.cargo[1].boughtIndex, 25);
-    EXPECT_EQ(g.cargo[1].offeredIndex, 25);
-    EXPECT_TRUE(g.offers[1].served);
-    EXPECT_EQ(g.cash, 75);
-    EXPECT_EQ(g.emptyHolds, 17);
-    EXPECT_GE(g.day, 3);
-    EXPECT_LE(g.day, 5);
-    EXPECT_EQ(g.day, 1 + g.dealDays);
+    ASSERT_EQ(g.hold.cargoCount, 1);
+    EXPECT_EQ(g.hold.cargo[1].goodsNumber, 25);
+    EXPECT_EQ(g.hold.cargo[1].boughtIndex, 25);
+    EXPECT_EQ(g.hold.cargo[1].offeredIndex, 25);
+    EXPECT_TRUE(g.hold.offers[1].served);
+    EXPECT_EQ(g.voyage.cash, 75);
+    EXPECT_EQ(g.hold.emptyHolds, 17);
+    EXPECT_GE(g.voyage.day, 3);
+    EXPECT_LE(g.voyage.day, 5);
+    EXPECT_EQ(g.voyage.day, 1 + g.hold.dealDays);
     EXPECT_GT(h.toneCount(), 0u);  // the jingle
 
     ASSERT_EQ(moments.size(), 2u);
@@ -45,7 +45,7 @@ TEST_F(BuyingTest, APurchaseStowsTheLotAndMovesOnToTheNextMerchant) {
     EXPECT_TRUE(h.spokeSomethingContaining(stashed));
 
     // the purchase itself moved on: the served merchant was not skipped
-    EXPECT_EQ(g.dealIndex, 2);
+    EXPECT_EQ(g.hold.dealIndex, 2);
     EXPECT_EQ(h.trimmedRow(3), " merchant # 2  is offering");
     EXPECT_TRUE(f4Repeats(" merchant # 2 is offering"));
 }
@@ -56,7 +56,7 @@ TEST_F(BuyingTest, APurchaseStowsTheLotAndMovesOnToTheNextMerchant) {
 TEST_F(BuyingTest, TheHistoryStepsBackAcrossADealsUtterancesAndStopsAtBothEnds) {
     setOffer(1, 25, 25);
     setOffer(2, 14, 20);
-    g.cash = 200;
+    g.voyage.cash = 200;
     std::vector<std::string> dealSaid;
     h.keys.type("y");
     h.keys.beforeKey = [&](const platform::KeyPress& key) {
@@ -69,7 +69,7 @@ TEST_F(BuyingTest, TheHistoryStepsBackAcrossADealsUtterancesAndStopsAtBothEnds) 
     for (int i = 0; i < 12; ++i) h.keys.press(key::f(7));
     h.keys.type("xe");
     EXPECT_EQ(runBuying(h.con), ScreenId::DockedLoop);
-    EXPECT_EQ(g.cargoCount, 1);
+    EXPECT_EQ(g.hold.cargoCount, 1);
 
     ASSERT_GE(dealSaid.size(), 8u);
     ASSERT_LT(dealSaid.size(), 12u);
@@ -91,8 +91,8 @@ TEST_F(BuyingTest, AfterMerchantFiveComesMerchantOne) {
     for (int m = 1; m <= 5; ++m) setOffer(m, 14, 25);
     h.keys.type("nnnny").press(key::enter);
     EXPECT_THROW(runBuying(h.con), InputClosed);
-    EXPECT_TRUE(g.offers[5].served);
-    EXPECT_EQ(g.dealIndex, 1);
+    EXPECT_TRUE(g.hold.offers[5].served);
+    EXPECT_EQ(g.hold.dealIndex, 1);
     EXPECT_EQ(h.trimmedRow(3), " merchant # 1  is offering");
 }
 
@@ -108,15 +108,15 @@ TEST_F(BuyingTest, APurchaseMayUseTheLastHoldAndTheLastDollar) {
     for (const Case c : {Case{23, 5, 500, 0, 403.75f}, Case{14, 22, 25, 21, 0}}) {
         SCOPED_TRACE(c.goods);
         DockedShip ship;
-        ship.g.emptyHolds = c.holds;
-        ship.g.cash = c.cash;
+        ship.g.hold.emptyHolds = c.holds;
+        ship.g.voyage.cash = c.cash;
         ship.setOffer(1, c.goods, 25);
         ship.h.keys.type("y").press(key::enter);
         EXPECT_THROW(runBuying(ship.h.con), InputClosed);
         EXPECT_TRUE(ship.h.spokeSomethingContaining(stashed));
-        EXPECT_EQ(ship.g.cargoCount, 1);
-        EXPECT_EQ(ship.g.emptyHolds, c.holdsAfter);
-        EXPECT_EQ(ship.g.cash, c.cashAfter);
+        EXPECT_EQ(ship.g.hold.cargoCount, 1);
+        EXPECT_EQ(ship.g.hold.emptyHolds, c.holdsAfter);
+        EXPECT_EQ(ship.g.voyage.cash, c.cashAfter);
     }
 }
 
@@ -141,49 +141,49 @@ TEST_F(BuyingTest, RefusalsComeInTheirOrderAndChangeNothing) {
         SCOPED_TRACE(c.what);
         DockedShip ship;
         GameState& s = ship.g;
-        s.emptyHolds = c.holds;
-        s.cash = c.cash;
+        s.hold.emptyHolds = c.holds;
+        s.voyage.cash = c.cash;
         s.soundMode = SoundMode::On;
         ship.setOffer(1, c.goods, 25);
         ship.h.keys.type("y").press(key::enter);
         EXPECT_THROW(runBuying(ship.h.con), InputClosed);
 
         EXPECT_TRUE(ship.h.spoke(c.message));
-        EXPECT_EQ(s.cargoCount, 0);
-        EXPECT_EQ(s.cash, c.cash);
-        EXPECT_EQ(s.emptyHolds, c.holds);
-        EXPECT_EQ(s.day, 1);
-        EXPECT_FALSE(s.offers[1].served);
+        EXPECT_EQ(s.hold.cargoCount, 0);
+        EXPECT_EQ(s.voyage.cash, c.cash);
+        EXPECT_EQ(s.hold.emptyHolds, c.holds);
+        EXPECT_EQ(s.voyage.day, 1);
+        EXPECT_FALSE(s.hold.offers[1].served);
         EXPECT_EQ(ship.h.toneCount(), 0u);  // no jingle for a refusal
-        EXPECT_EQ(s.dealIndex, 1);
+        EXPECT_EQ(s.hold.dealIndex, 1);
         EXPECT_EQ(ship.h.trimmedRow(3), " merchant # 1  is offering");
     }
 }
 
 TEST_F(BuyingTest, InDebtEveryOfferIsRefusedForCash) {
-    g.cash = -0.5f;
+    g.voyage.cash = -0.5f;
     const int goods[] = {1, 14, 23, 25, 2};
     for (int m = 1; m <= 5; ++m) setOffer(m, goods[m - 1], 5);
     for (int m = 1; m <= 5; ++m) h.keys.type("y").press(key::enter).type("n");
     EXPECT_THROW(runBuying(h.con), InputClosed);
     EXPECT_EQ(countSpoken(cantAfford), 5);
     EXPECT_EQ(countSpoken("stashed"), 0);
-    EXPECT_EQ(g.cargoCount, 0);
-    EXPECT_EQ(g.cash, -0.5f);
+    EXPECT_EQ(g.hold.cargoCount, 0);
+    EXPECT_EQ(g.voyage.cash, -0.5f);
 }
 
 // A manifest with no free entry left is treated as a full ship rather than
 // written past its end.
 TEST_F(BuyingTest, AManifestWithoutAFreeEntryCountsAsFull) {
-    for (int j = 1; j <= 23; ++j) g.cargo[j] = {14, 25, 25};
-    g.cargoCount = 23;
-    g.emptyHolds = 4;
+    for (int j = 1; j <= 23; ++j) g.hold.cargo[j] = {14, 25, 25};
+    g.hold.cargoCount = 23;
+    g.hold.emptyHolds = 4;
     setOffer(1, 14, 25);
     h.keys.type("y").press(key::enter);
     EXPECT_THROW(runBuying(h.con), InputClosed);
     EXPECT_TRUE(h.spoke(shipFull));
-    EXPECT_EQ(g.cargoCount, 23);
-    EXPECT_EQ(g.cash, 50);
+    EXPECT_EQ(g.hold.cargoCount, 23);
+    EXPECT_EQ(g.voyage.cash, 50);
 }
 
 // Already served merchants are passed over; the 33rd meeting with one ends
@@ -236,7 +236,7 @@ TEST_F(BuyingTest, ExitLeavesWithTheSpokenHeaderOnAClearedScreen) {
 // F4 during a refusal repeats rows 3, 5 and 7 aloud, without the hint or
 // the status lines; F5 speaks the hint of the goods just shown.
 TEST_F(BuyingTest, ReviewKeysDuringARefusalRepeatTheOfferAndSpeakTheHint) {
-    g.cash = 1;
+    g.voyage.cash = 1;
     setOffer(1, 25, 25);
     h.keys.type("y").press(key::f(4)).press(key::f(5));
     EXPECT_THROW(runBuying(h.con), InputClosed);

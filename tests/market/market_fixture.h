@@ -37,21 +37,21 @@ public:
     }
 
     void setOffer(int merchant, int goods, int index, bool served = false) {
-        g.offers[static_cast<std::size_t>(merchant)] = {static_cast<float>(goods), static_cast<float>(index), served};
+        g.hold.offers[static_cast<std::size_t>(merchant)] = {static_cast<float>(goods), static_cast<float>(index), served};
     }
     void serveAllBut(int merchant) {
         for (int m = 1; m <= 5; ++m) setOffer(m, 14, 25, m != merchant);
     }
     // A lot aboard, its holds taken.
     void addCargo(int goods, int bought, int offered) {
-        g.cargoCount += 1;
-        g.cargo[static_cast<std::size_t>(g.cargoCount)] = {static_cast<float>(goods), static_cast<float>(bought),
+        g.hold.cargoCount += 1;
+        g.hold.cargo[static_cast<std::size_t>(g.hold.cargoCount)] = {static_cast<float>(goods), static_cast<float>(bought),
                                                            static_cast<float>(offered)};
-        g.emptyHolds -= g.goods[static_cast<std::size_t>(goods)].quantity;
+        g.hold.emptyHolds -= g.tables.goods[static_cast<std::size_t>(goods)].quantity;
     }
 
     [[nodiscard]] KeyMoment moment() const {
-        KeyMoment m{{""}, g.cash, g.emptyHolds, g.day};
+        KeyMoment m{{""}, g.voyage.cash, g.hold.emptyHolds, g.voyage.day};
         for (int r = 1; r <= 25; ++r) m.rows.push_back(h.trimmedRow(r));
         return m;
     }

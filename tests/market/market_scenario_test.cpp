@@ -25,14 +25,14 @@ protected:
     }
     bool isBuyPrompt(const std::string& row) const {
         for (std::size_t n = 1; n <= 7; ++n) {
-            if (row == " " + std::string(g.buyPrompts[n])) return true;
+            if (row == " " + std::string(g.tables.buyPrompts[n])) return true;
         }
         return false;
     }
 };
 
 TEST_F(MarketScenario, BuyTwoLotsThenSellOneAtTheNextPlanet) {
-    g.cash = 200;
+    g.voyage.cash = 200;
     g.soundMode = SoundMode::On;
     setOffer(1, 2, 20);   // 1 ounce of Cocaine for 30
     setOffer(2, 29, 20);  // 3 pounds of Poppy for 135.6
@@ -58,24 +58,24 @@ TEST_F(MarketScenario, BuyTwoLotsThenSellOneAtTheNextPlanet) {
     EXPECT_EQ(moments[3].rows[14], " We Got  34.4 Thousand Dollars");
     EXPECT_EQ(moments[4].rows[3], " merchant # 3  is offering");
 
-    const float dayAfterBuying = g.day;
+    const float dayAfterBuying = g.voyage.day;
     EXPECT_GE(moments[1].day - 1, 2);
     EXPECT_LE(moments[1].day - 1, 4);
     EXPECT_GE(dayAfterBuying - moments[1].day, 2);
     EXPECT_LE(dayAfterBuying - moments[1].day, 4);
-    ASSERT_EQ(g.cargoCount, 2);
-    EXPECT_EQ(g.emptyHolds, 18);
-    const float cashAfterBuying = g.cash;
+    ASSERT_EQ(g.hold.cargoCount, 2);
+    EXPECT_EQ(g.hold.emptyHolds, 18);
+    const float cashAfterBuying = g.voyage.cash;
     EXPECT_FLOAT_EQ(cashAfterBuying, 34.4f);
 
     // On to Fluyl (C-M): Cocaine sells dearest on a Cultural planet.
-    g.currentPlanet = 2;
+    g.voyage.currentPlanet = 2;
     repriceCargo(h.con);
-    const float cocaineIndex = g.cargo[1].offeredIndex;
+    const float cocaineIndex = g.hold.cargo[1].offeredIndex;
     EXPECT_GE(cocaineIndex, 49);
     EXPECT_LE(cocaineIndex, 97);
-    EXPECT_GE(g.cargo[2].offeredIndex, 22);
-    EXPECT_LE(g.cargo[2].offeredIndex, 43);
+    EXPECT_GE(g.hold.cargo[2].offeredIndex, 22);
+    EXPECT_LE(g.hold.cargo[2].offeredIndex, 43);
 
     h.keys.type("y").press(key::enter).type("e");
     ASSERT_EQ(runSelling(h.con), ScreenId::DockedLoop);
@@ -94,13 +94,13 @@ TEST_F(MarketScenario, BuyTwoLotsThenSellOneAtTheNextPlanet) {
     EXPECT_EQ(moments[7].rows[3], " CARGO manifest # 1  is");
     EXPECT_EQ(moments[7].rows[5].substr(0, 39), " 3 pounds of Poppy We are being offerd ");
 
-    ASSERT_EQ(g.cargoCount, 1);
-    EXPECT_EQ(g.cargo[1].goodsNumber, 29);
-    EXPECT_EQ(g.cargo[1].boughtIndex, 20);
-    EXPECT_EQ(g.emptyHolds, 19);
-    EXPECT_FLOAT_EQ(g.cash, cashAfterBuying + 25.0f * (cocaineIndex / 100.0f + 1.0f));
-    EXPECT_GE(g.day - dayAfterBuying, 1);
-    EXPECT_LE(g.day - dayAfterBuying, 4);
+    ASSERT_EQ(g.hold.cargoCount, 1);
+    EXPECT_EQ(g.hold.cargo[1].goodsNumber, 29);
+    EXPECT_EQ(g.hold.cargo[1].boughtIndex, 20);
+    EXPECT_EQ(g.hold.emptyHolds, 19);
+    EXPECT_FLOAT_EQ(g.voyage.cash, cashAfterBuying + 25.0f * (cocaineIndex / 100.0f + 1.0f));
+    EXPECT_GE(g.voyage.day - dayAfterBuying, 1);
+    EXPECT_LE(g.voyage.day - dayAfterBuying, 4);
 
     expectSpokenInOrder({" merchant # 1 is offering", "I got the stuff stashed Captain", " merchant # 2 is offering",
                          "I got the stuff stashed Captain", " merchant # 3 is offering",
@@ -135,8 +135,8 @@ TEST(DealJingle, AKeyPressedWhileItPlaysIsTakenAtOnceAndCutsItShort) {
     };
     for (const Case& c : cases) {
         DockedShip ship;
-        ship.g.cash = 200;
-        ship.g.soundMode = SoundMode::On;
+        ship.g.voyage.cash = 200;
+        ship.h.con.settings.soundMode = SoundMode::On;
         double dealAt = -1;
         double keyAt = -1;
         ship.h.keys.beforeKey = [&](const platform::KeyPress& key) {

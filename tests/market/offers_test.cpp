@@ -20,11 +20,11 @@ class OfferWindow : public MarketTest, public ::testing::WithParamInterface<Wind
 TEST_P(OfferWindow, WidensThenSlidesToTheEndOfTheTable) {
     const WindowCase c = GetParam();
     for (int n = 0; n < c.generations; ++n) generateOffers(h.con);
-    EXPECT_EQ(g.offerSpan, c.span);
-    EXPECT_EQ(g.offerStart, c.start);
+    EXPECT_EQ(g.hold.offerSpan, c.span);
+    EXPECT_EQ(g.hold.offerStart, c.start);
     for (int m = 1; m <= 5; ++m) {
-        EXPECT_GE(g.offers[m].goodsNumber, c.start) << "merchant " << m;
-        EXPECT_LE(g.offers[m].goodsNumber, c.start + c.span - 1) << "merchant " << m;
+        EXPECT_GE(g.hold.offers[m].goodsNumber, c.start) << "merchant " << m;
+        EXPECT_LE(g.hold.offers[m].goodsNumber, c.start + c.span - 1) << "merchant " << m;
     }
 }
 
@@ -34,12 +34,12 @@ INSTANTIATE_TEST_SUITE_P(Generations, OfferWindow,
                                            WindowCase{70, 50, 53}, WindowCase{200, 50, 53}));
 
 TEST_F(OffersTest, DrawsEveryRecordOfTheWindowAndNothingOutside) {
-    g.offerSpan = 50;
-    g.offerStart = 53;
+    g.hold.offerSpan = 50;
+    g.hold.offerStart = 53;
     std::set<int> seen;
     for (int n = 0; n < 400; ++n) {
         generateOffers(h.con);
-        for (int m = 1; m <= 5; ++m) seen.insert(tableIndex(g.offers[m].goodsNumber));
+        for (int m = 1; m <= 5; ++m) seen.insert(tableIndex(g.hold.offers[m].goodsNumber));
     }
     EXPECT_EQ(seen.size(), 50u);
     EXPECT_EQ(*seen.begin(), 53);
@@ -54,16 +54,16 @@ TEST_F(OffersTest, PriceIndexIsLowOnlyWhereThePlanetHasTheBuyType) {
         std::set<int> lowTypes;
     };
     for (const PlanetCase& p : {PlanetCase{2, {2, 3}}, PlanetCase{1, {1}}, PlanetCase{10, {1, 4}}}) {
-        SCOPED_TRACE(std::string(g.planets[p.planet].typeDigits));
-        g.currentPlanet = static_cast<float>(p.planet);
-        g.offerSpan = 12;
-        g.offerStart = 1;
+        SCOPED_TRACE(std::string(g.tables.planets[p.planet].typeDigits));
+        g.voyage.currentPlanet = static_cast<float>(p.planet);
+        g.hold.offerSpan = 12;
+        g.hold.offerStart = 1;
         std::set<int> low, high;
         for (int n = 0; n < 600; ++n) {
             generateOffers(h.con);
             for (int m = 1; m <= 5; ++m) {
-                const auto& offer = g.offers[m];
-                const int buyType = g.goods[tableIndex(offer.goodsNumber)].buyType;
+                const auto& offer = g.hold.offers[m];
+                const int buyType = g.tables.goods[tableIndex(offer.goodsNumber)].buyType;
                 (p.lowTypes.count(buyType) ? low : high).insert(tableIndex(offer.priceIndex));
             }
         }
@@ -81,14 +81,14 @@ TEST_F(OffersTest, PriceIndexIsLowOnlyWhereThePlanetHasTheBuyType) {
 TEST_F(OffersTest, NewOffersAreUnserved) {
     for (int m = 1; m <= 5; ++m) setOffer(m, 14, 25, true);
     generateOffers(h.con);
-    for (int m = 1; m <= 5; ++m) EXPECT_FALSE(g.offers[m].served) << "merchant " << m;
+    for (int m = 1; m <= 5; ++m) EXPECT_FALSE(g.hold.offers[m].served) << "merchant " << m;
 }
 
 // Rows 3, 5 and 7 spoken; the hint on rows 9 and 10 silent; the status
 // lines on rows 12 and 14.
 TEST_F(OffersTest, ShowOfferWritesTheOfferTheHintAndTheStatusLines) {
     setOffer(2, 25, 25);
-    g.dealIndex = 2;
+    g.hold.dealIndex = 2;
     showOffer(h.con);
     h.con.out.present();
 
@@ -117,7 +117,7 @@ TEST_F(OffersTest, ShowOfferWritesTheOfferTheHintAndTheStatusLines) {
 
 TEST_F(OffersTest, ASingleUnitHasNoPluralS) {
     setOffer(1, 14, 25);
-    g.dealIndex = 1;
+    g.hold.dealIndex = 1;
     showOffer(h.con);
     EXPECT_EQ(h.trimmedRow(5), " 1 carton of Brown & Clears for  25.0 Thousand Dollars");
 }
@@ -127,7 +127,7 @@ TEST_F(OffersTest, ASingleUnitHasNoPluralS) {
 TEST_F(OffersTest, QuietStatusStillSpeaksThePrice) {
     keepRepeatInformationQuiet(g);
     setOffer(1, 14, 25);
-    g.dealIndex = 1;
+    g.hold.dealIndex = 1;
     showOffer(h.con);
     h.con.out.present();
 
@@ -143,15 +143,15 @@ TEST_F(OffersTest, QuietStatusStillSpeaksThePrice) {
 // The F4 repeat stops after the price index: no hint, no status lines.
 TEST_F(OffersTest, RedisplayStopsAfterThePriceIndex) {
     setOffer(1, 14, 25);
-    g.dealIndex = 1;
-    g.hintGoods = 7;
+    g.hold.dealIndex = 1;
+    g.hold.hintGoods = 7;
     showOffer(h.con, DealLines::DealOnly);
     h.con.out.present();
 
     EXPECT_EQ(h.trimmedRow(7), " price index = 25  percent");
     EXPECT_EQ(h.trimmedRow(9), "");
     EXPECT_EQ(h.trimmedRow(12), "");
-    EXPECT_EQ(g.hintGoods, 7);
+    EXPECT_EQ(g.hold.hintGoods, 7);
     EXPECT_FALSE(h.spokeSomethingContaining("There Be"));
 }
 

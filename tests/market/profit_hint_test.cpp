@@ -10,7 +10,7 @@ namespace {
 using ProfitHintTest = MarketTest;
 
 TEST_F(ProfitHintTest, ShownSilentlyOnRowsNineAndTen) {
-    g.hintGoods = 1;
+    g.hold.hintGoods = 1;
     writeProfitHint(h.con, Channel::Direct);
     h.con.out.present();
 
@@ -22,7 +22,7 @@ TEST_F(ProfitHintTest, ShownSilentlyOnRowsNineAndTen) {
 }
 
 TEST_F(ProfitHintTest, SpokenFormPutsTheSameTextThroughTheConsole) {
-    g.hintGoods = 1;
+    g.hold.hintGoods = 1;
     writeProfitHint(h.con, Channel::Spoken);
     h.con.out.present();
 
@@ -33,12 +33,12 @@ TEST_F(ProfitHintTest, SpokenFormPutsTheSameTextThroughTheConsole) {
     EXPECT_EQ(h.speech.utterances,
               (std::vector<std::string>{" To make the best profit with Brown Pot",
                                         " Buy it at An Agricultural Planet Sell it at A Cultural Planet"}));
-    EXPECT_EQ(g.hintGoods, 1);
+    EXPECT_EQ(g.hold.hintGoods, 1);
 }
 
 // Before any offer has been shown the hint names nothing.
 TEST_F(ProfitHintTest, GoodsZeroGivesEmptyNames) {
-    g.hintGoods = 0;
+    g.hold.hintGoods = 0;
     writeProfitHint(h.con, Channel::Spoken);
     h.con.out.present();
     EXPECT_EQ(h.trimmedRow(9), " To make the best profit with");

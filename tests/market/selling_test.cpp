@@ -22,16 +22,16 @@ TEST_F(SellingTest, OfferedIndexIsHighOnlyWhereThePlanetHasTheSellType) {
         std::set<int> highTypes;
     };
     for (const PlanetCase& p : {PlanetCase{2, {2, 3}}, PlanetCase{1, {1}}, PlanetCase{13, {1, 3}}}) {
-        SCOPED_TRACE(std::string(g.planets[p.planet].typeDigits));
-        g.currentPlanet = static_cast<float>(p.planet);
-        g.cargoCount = 0;
+        SCOPED_TRACE(std::string(g.tables.planets[p.planet].typeDigits));
+        g.voyage.currentPlanet = static_cast<float>(p.planet);
+        g.hold.cargoCount = 0;
         for (int goods : {1, 3, 4, 7, 25, 37, 46}) addCargo(goods, 20, 20);  // sell types 2, 1, 4, 3, 1, 1, 1
         std::set<int> low, high;
         for (int n = 0; n < 500; ++n) {
             repriceCargo(h.con);
             for (int j = 1; j <= 7; ++j) {
-                const CargoEntry& entry = g.cargo[j];
-                const int sellType = g.goods[tableIndex(entry.goodsNumber)].sellType;
+                const CargoEntry& entry = g.hold.cargo[j];
+                const int sellType = g.tables.goods[tableIndex(entry.goodsNumber)].sellType;
                 (p.highTypes.count(sellType) ? high : low).insert(tableIndex(entry.offeredIndex));
                 EXPECT_EQ(entry.boughtIndex, 20);
             }
@@ -48,7 +48,7 @@ TEST_F(SellingTest, OfferedIndexIsHighOnlyWhereThePlanetHasTheSellType) {
 TEST_F(SellingTest, ShowManifestEntryWritesTheLotTheOfferAndTheHint) {
     addCargo(14, 20, 20);
     addCargo(25, 25, 50);
-    g.dealIndex = 2;
+    g.hold.dealIndex = 2;
     showManifestEntry(h.con);
     h.con.out.present();
 
@@ -65,20 +65,20 @@ TEST_F(SellingTest, ShowManifestEntryWritesTheLotTheOfferAndTheHint) {
     EXPECT_TRUE(h.spoke(" CARGO manifest # 2 is"));
     EXPECT_TRUE(h.spoke(" 5 grams of T H C We are being offerd 150.0 Thousand Dollars"));
     EXPECT_TRUE(h.spoke(" price index = 50 percent we bought it at 25 percent"));
-    EXPECT_EQ(g.hintGoods, 25);
+    EXPECT_EQ(g.hold.hintGoods, 25);
 }
 
 TEST_F(SellingTest, QuietStatusStillSpeaksTheOfferedPrice) {
     keepRepeatInformationQuiet(g);
     addCargo(14, 20, 50);
-    g.dealIndex = 1;
+    g.hold.dealIndex = 1;
     showManifestEntry(h.con);
     EXPECT_TRUE(h.spokeSomethingContaining(" 1 carton of Brown & Clears We are being offerd 30.0 Thousand Dollars"));
 }
 
 TEST_F(SellingTest, RedisplayStopsAfterThePriceIndex) {
     addCargo(14, 20, 50);
-    g.dealIndex = 1;
+    g.hold.dealIndex = 1;
     showManifestEntry(h.con, DealLines::DealOnly);
     EXPECT_EQ(h.trimmedRow(7), " price index = 50 percent we bought it at 20 percent");
     EXPECT_EQ(h.trimmedRow(9), "");
@@ -91,16 +91,16 @@ TEST_F(SellingTest, SellingTheMiddleEntryClosesTheGapAndShowsTheNextLot) {
     h.keys.type("ny").press(key::f(4)).press(key::enter);
     EXPECT_THROW(runSelling(h.con), InputClosed);
 
-    ASSERT_EQ(g.cargoCount, 2);
-    EXPECT_EQ(g.cargo[1].goodsNumber, 14);
-    EXPECT_EQ(g.cargo[2].goodsNumber, 7);
-    EXPECT_EQ(g.cargo[2].boughtIndex, 25);
-    EXPECT_EQ(g.cargo[2].offeredIndex, 50);
-    EXPECT_EQ(g.cargo[3].goodsNumber, 0);
-    EXPECT_EQ(g.cash, 200);
-    EXPECT_EQ(g.emptyHolds, 20);
-    EXPECT_GE(g.day, 2);
-    EXPECT_LE(g.day, 5);
+    ASSERT_EQ(g.hold.cargoCount, 2);
+    EXPECT_EQ(g.hold.cargo[1].goodsNumber, 14);
+    EXPECT_EQ(g.hold.cargo[2].goodsNumber, 7);
+    EXPECT_EQ(g.hold.cargo[2].boughtIndex, 25);
+    EXPECT_EQ(g.hold.cargo[2].offeredIndex, 50);
+    EXPECT_EQ(g.hold.cargo[3].goodsNumber, 0);
+    EXPECT_EQ(g.voyage.cash, 200);
+    EXPECT_EQ(g.hold.emptyHolds, 20);
+    EXPECT_GE(g.voyage.day, 2);
+    EXPECT_LE(g.voyage.day, 5);
 
     ASSERT_EQ(moments.size(), 4u);
     const KeyMoment& result = moments[3];
@@ -112,7 +112,7 @@ TEST_F(SellingTest, SellingTheMiddleEntryClosesTheGapAndShowsTheNextLot) {
     EXPECT_EQ(h.speech.utterances.at(static_cast<std::size_t>(next)), " CARGO manifest # 2 is");
     EXPECT_EQ(spokenAt("CARGO manifest", next + 1), -1) << "F4 at the deal's result repeats nothing";
 
-    EXPECT_EQ(g.dealIndex, 2);
+    EXPECT_EQ(g.hold.dealIndex, 2);
     EXPECT_EQ(h.trimmedRow(3), " CARGO manifest # 2  is");
     EXPECT_EQ(h.trimmedRow(5), " 1 case of Bootleg Whiskey We are being offerd  24.0 Thousand Dollars");
     EXPECT_TRUE(f4Repeats(" CARGO manifest # 2 is"));
@@ -131,8 +131,8 @@ TEST_F(SellingTest, AfterTheLastEntryTheWalkGoesBackToTheFirst) {
         ship.addCargo(7, 25, 50);
         ship.h.keys.type(c.keys);
         EXPECT_THROW(runSelling(ship.h.con), InputClosed);
-        EXPECT_EQ(ship.g.cargoCount, c.cargoAfter);
-        EXPECT_EQ(ship.g.dealIndex, 1);
+        EXPECT_EQ(ship.g.hold.cargoCount, c.cargoAfter);
+        EXPECT_EQ(ship.g.hold.dealIndex, 1);
         EXPECT_EQ(ship.h.trimmedRow(3), " CARGO manifest # 1  is");
         EXPECT_EQ(ship.h.trimmedRow(5).substr(0, 27), " 1 carton of Brown & Clears");
     }
@@ -150,9 +150,9 @@ TEST_F(SellingTest, SellingTheOnlyLotEndsWithTheSoldAllMessage) {
     EXPECT_EQ(spokenAt("CARGO manifest", spokenAt(soldAll)), -1) << "F4 with all sold repeats nothing";
     EXPECT_GT(h.toneCount(), 0u);  // the jingle
     EXPECT_LT(spokenAt(doneDeal), spokenAt(soldAll));
-    EXPECT_EQ(g.cargoCount, 0);
-    EXPECT_EQ(g.emptyHolds, 22);
-    EXPECT_EQ(g.cash, 80);
+    EXPECT_EQ(g.hold.cargoCount, 0);
+    EXPECT_EQ(g.hold.emptyHolds, 22);
+    EXPECT_EQ(g.voyage.cash, 80);
 }
 
 TEST_F(SellingTest, AnEmptyShipSaysSoAndDrawsTheHeaderSilently) {
@@ -175,34 +175,34 @@ TEST_F(SellingTest, ExitLeavesWithTheSpokenHeader) {
     EXPECT_TRUE(h.spoke(" Captain We Be Docked orbetting planet Marf A Day 1"));
     EXPECT_EQ(h.trimmedRow(3), "");
     EXPECT_TRUE(h.functionKeySays(4).empty());
-    EXPECT_EQ(g.cargoCount, 1);
+    EXPECT_EQ(g.hold.cargoCount, 1);
 }
 
 // The lot bought here is offered back at the price paid until the ship
 // moves on.
 TEST_F(SellingTest, SellingWhereTheLotWasBoughtReturnsThePricePaid) {
     setOffer(1, 25, 25);
-    g.cash = 200;
+    g.voyage.cash = 200;
     h.keys.type("y").press(key::enter).type("e");
     ASSERT_EQ(runBuying(h.con), ScreenId::DockedLoop);
-    ASSERT_EQ(g.cash, 75);
+    ASSERT_EQ(g.voyage.cash, 75);
     h.keys.type("y").press(key::enter).press(key::enter);
     EXPECT_EQ(runSelling(h.con), ScreenId::DockedLoop);
-    EXPECT_EQ(g.cash, 200);
-    EXPECT_EQ(g.emptyHolds, 22);
+    EXPECT_EQ(g.voyage.cash, 200);
+    EXPECT_EQ(g.hold.emptyHolds, 22);
 }
 
 TEST_F(SellingTest, ReachingTheTrillionMarkHandsOverToTheRecord) {
-    g.cash = 999999936;  // the float just below 10^9
+    g.voyage.cash = 999999936;  // the float just below 10^9
     addCargo(25, 25, 50);
     g.soundMode = SoundMode::On;
     h.keys.type("y");
     EXPECT_EQ(runSelling(h.con), ScreenId::TrillionRecord);
     h.con.out.present();
 
-    EXPECT_GE(g.cash, g.trillionMark);
-    EXPECT_EQ(g.cargoCount, 0);
-    EXPECT_GE(g.day, 2);
+    EXPECT_GE(g.voyage.cash, g.tables.trillionMark);
+    EXPECT_EQ(g.hold.cargoCount, 0);
+    EXPECT_GE(g.voyage.day, 2);
     EXPECT_FALSE(h.spokeSomethingContaining("done deal"));
     EXPECT_EQ(h.toneCount(), 0u);
     EXPECT_TRUE(h.functionKeySays(4).empty());
@@ -217,8 +217,8 @@ TEST_F(SellingTest, TheTrillionMarkCountsFromItsExactValue) {
     for (const Case c : {Case{975, ScreenId::TrillionRecord}, Case{974.5f, ScreenId::DockedLoop}}) {
         SCOPED_TRACE(c.cashBefore);
         DockedShip ship;
-        ship.g.trillionMark = 1000;
-        ship.g.cash = c.cashBefore;
+        ship.g.tables.trillionMark = 1000;
+        ship.g.voyage.cash = c.cashBefore;
         ship.addCargo(14, 25, 25);  // sells for 25
         ship.h.keys.type("y").press(key::enter).press(key::enter);
         EXPECT_EQ(runSelling(ship.h.con), c.next);

@@ -47,28 +47,28 @@ void expectNumberedTexts(std::span<const std::string_view> table, std::size_t co
 
 TEST(Tables, LoadPointsTheStateAtTheTables) {
     const GameState state = loadedState();
-    EXPECT_EQ(state.planets.data(), planetTable.data());
-    EXPECT_EQ(state.planets.size(), static_cast<std::size_t>(planetCount) + 1);
-    EXPECT_EQ(state.goods.data(), goodsTable.data());
-    EXPECT_EQ(state.goods.size(), static_cast<std::size_t>(goodsCount) + 1);
-    EXPECT_EQ(state.pressKeyText, "press any key to continue");
-    EXPECT_EQ(state.planetTableHeader, planetTableHeader);
+    EXPECT_EQ(state.tables.planets.data(), planetTable.data());
+    EXPECT_EQ(state.tables.planets.size(), static_cast<std::size_t>(planetCount) + 1);
+    EXPECT_EQ(state.tables.goods.data(), goodsTable.data());
+    EXPECT_EQ(state.tables.goods.size(), static_cast<std::size_t>(goodsCount) + 1);
+    EXPECT_EQ(state.tables.pressKeyText, "press any key to continue");
+    EXPECT_EQ(state.tables.planetTableHeader, planetTableHeader);
 
-    expectNumberedTexts(state.typeNames, 4, "typeNames");
-    expectNumberedTexts(state.unitNames, 17, "unitNames");
-    expectNumberedTexts(state.buyPrompts, 7, "buyPrompts");
-    expectNumberedTexts(state.sellPrompts, 7, "sellPrompts");
-    expectNumberedTexts(state.dockedPrompts, 7, "dockedPrompts");
-    expectNumberedTexts(state.instructionLines, 21, "instructionLines");
+    expectNumberedTexts(state.tables.typeNames, 4, "typeNames");
+    expectNumberedTexts(state.tables.unitNames, 17, "unitNames");
+    expectNumberedTexts(state.tables.buyPrompts, 7, "buyPrompts");
+    expectNumberedTexts(state.tables.sellPrompts, 7, "sellPrompts");
+    expectNumberedTexts(state.tables.dockedPrompts, 7, "dockedPrompts");
+    expectNumberedTexts(state.tables.instructionLines, 21, "instructionLines");
 }
 
 TEST(Tables, PlanetTypeDigitsFollowTheTypeLetters) {
     const GameState state = loadedState();
-    EXPECT_TRUE(state.planets[0].name.empty());
-    EXPECT_TRUE(state.planets[0].typeCode.empty());
-    EXPECT_TRUE(state.planets[0].typeDigits.empty());
-    for (std::size_t i = 1; i < state.planets.size(); ++i) {
-        const PlanetRecord& planet = state.planets[i];
+    EXPECT_TRUE(state.tables.planets[0].name.empty());
+    EXPECT_TRUE(state.tables.planets[0].typeCode.empty());
+    EXPECT_TRUE(state.tables.planets[0].typeDigits.empty());
+    for (std::size_t i = 1; i < state.tables.planets.size(); ++i) {
+        const PlanetRecord& planet = state.tables.planets[i];
         SCOPED_TRACE(std::string(planet.name));
         EXPECT_FALSE(planet.name.empty());
         EXPECT_FALSE(hasOuterBlank(planet.name));
@@ -90,8 +90,8 @@ TEST(Tables, PlanetTypeDigitsFollowTheTypeLetters) {
 TEST(Tables, PlanetNamesAreDistinctAndFitTheirColumns) {
     const GameState state = loadedState();
     std::set<std::string_view> names;
-    for (std::size_t i = 1; i < state.planets.size(); ++i) {
-        const PlanetRecord& planet = state.planets[i];
+    for (std::size_t i = 1; i < state.tables.planets.size(); ++i) {
+        const PlanetRecord& planet = state.tables.planets[i];
         SCOPED_TRACE(std::string(planet.name));
         EXPECT_TRUE(names.insert(planet.name).second) << "named twice";
         EXPECT_LE(1 + planet.name.size(), 28u);
@@ -102,8 +102,8 @@ TEST(Tables, PlanetNamesAreDistinctAndFitTheirColumns) {
 // "An Agricultural", "A Cultural": the article fits the word it stands before.
 TEST(Tables, TypeNamesTakeTheirArticle) {
     const GameState state = loadedState();
-    for (std::size_t i = 1; i < state.typeNames.size(); ++i) {
-        const std::string_view name = state.typeNames[i];
+    for (std::size_t i = 1; i < state.tables.typeNames.size(); ++i) {
+        const std::string_view name = state.tables.typeNames[i];
         SCOPED_TRACE(std::string(name));
         const std::size_t blank = name.find(' ');
         ASSERT_NE(blank, std::string_view::npos);
@@ -116,8 +116,8 @@ TEST(Tables, TypeNamesTakeTheirArticle) {
 // A unit's word stands in the middle of a sentence: "5 grams of T H C".
 TEST(Tables, UnitWordsAreLowerCase) {
     const GameState state = loadedState();
-    for (std::size_t i = 1; i < state.unitNames.size(); ++i) {
-        const std::string_view word = state.unitNames[i];
+    for (std::size_t i = 1; i < state.tables.unitNames.size(); ++i) {
+        const std::string_view word = state.tables.unitNames[i];
         SCOPED_TRACE(std::string(word));
         for (char c : word) EXPECT_TRUE(c == ' ' || (c >= 'a' && c <= 'z')) << c;
     }
@@ -127,19 +127,19 @@ TEST(Tables, UnitWordsAreLowerCase) {
 TEST(Tables, EveryPlanetTypeTheGoodsTradeAtExists) {
     const GameState state = loadedState();
     std::set<int> typesWithAPlanet;
-    for (std::size_t i = 1; i < state.planets.size(); ++i) {
-        for (char digit : state.planets[i].typeDigits) typesWithAPlanet.insert(digit - '0');
+    for (std::size_t i = 1; i < state.tables.planets.size(); ++i) {
+        for (char digit : state.tables.planets[i].typeDigits) typesWithAPlanet.insert(digit - '0');
     }
     for (int i = 1; i <= goodsCount; ++i) {
         SCOPED_TRACE(i);
-        EXPECT_TRUE(typesWithAPlanet.contains(state.goods[i].buyType));
-        EXPECT_TRUE(typesWithAPlanet.contains(state.goods[i].sellType));
+        EXPECT_TRUE(typesWithAPlanet.contains(state.tables.goods[i].buyType));
+        EXPECT_TRUE(typesWithAPlanet.contains(state.tables.goods[i].sellType));
     }
 }
 
 TEST(Tables, EveryGoodsRecordIsWellFormed) {
     const GameState state = loadedState();
-    const GoodsRecord& unused = state.goods[0];
+    const GoodsRecord& unused = state.tables.goods[0];
     EXPECT_EQ(unused.quantity, 0);
     EXPECT_EQ(unused.unit, 0);
     EXPECT_TRUE(unused.name.empty());
@@ -150,7 +150,7 @@ TEST(Tables, EveryGoodsRecordIsWellFormed) {
     const std::set<float> lotSizes = {1, 2, 3, 5, 6, 7, 9, 10};
     std::map<std::string_view, std::pair<int, int>> typesByName;
     for (int i = 1; i <= goodsCount; ++i) {
-        const GoodsRecord& goods = state.goods[i];
+        const GoodsRecord& goods = state.tables.goods[i];
         SCOPED_TRACE(i);
         EXPECT_FALSE(goods.name.empty());
         EXPECT_FALSE(hasOuterBlank(goods.name));
@@ -178,11 +178,11 @@ TEST(Tables, EveryGoodsRecordIsWellFormed) {
 // its 78 columns; the first five are shared by buyers and sellers.
 TEST(Tables, PhraseListsFitTheMessageLine) {
     const GameState state = loadedState();
-    for (auto prompts : {state.buyPrompts, state.sellPrompts, state.dockedPrompts}) {
+    for (auto prompts : {state.tables.buyPrompts, state.tables.sellPrompts, state.tables.dockedPrompts}) {
         for (std::size_t i = 1; i < prompts.size(); ++i) EXPECT_LE(1 + prompts[i].size(), 78u) << prompts[i];
     }
-    for (int i = 1; i <= 5; ++i) EXPECT_EQ(state.buyPrompts[i], state.sellPrompts[i]) << i;
-    EXPECT_NE(state.buyPrompts[7], state.sellPrompts[7]);
+    for (int i = 1; i <= 5; ++i) EXPECT_EQ(state.tables.buyPrompts[i], state.tables.sellPrompts[i]) << i;
+    EXPECT_NE(state.tables.buyPrompts[7], state.tables.sellPrompts[7]);
 }
 
 TEST(Tables, InstructionLinesKeepTheirDoubleBlanks) {
@@ -194,8 +194,8 @@ TEST(Tables, InstructionLinesKeepTheirDoubleBlanks) {
         {13, "stand A fifty fifty chance of being busted.  The pigs will"},
     };
     const GameState state = loadedState();
-    for (std::size_t i = 1; i < state.instructionLines.size(); ++i) {
-        const std::string_view line = state.instructionLines[i];
+    for (std::size_t i = 1; i < state.tables.instructionLines.size(); ++i) {
+        const std::string_view line = state.tables.instructionLines[i];
         SCOPED_TRACE(i);
         const auto found = doubled.find(static_cast<int>(i));
         if (found != doubled.end()) {
@@ -206,9 +206,9 @@ TEST(Tables, InstructionLinesKeepTheirDoubleBlanks) {
         // Lines are written after nine blanks on an 80-column screen.
         EXPECT_LE(line.size() + 9, 80u) << line;
     }
-    EXPECT_EQ(state.instructionLines[1], "So like you just got your star craft Operators license.");
-    EXPECT_EQ(state.instructionLines[19], "will togle the sound effects.");
-    EXPECT_EQ(state.instructionLines[21], "The T key will toggle the speaking of some repeat information");
+    EXPECT_EQ(state.tables.instructionLines[1], "So like you just got your star craft Operators license.");
+    EXPECT_EQ(state.tables.instructionLines[19], "will togle the sound effects.");
+    EXPECT_EQ(state.tables.instructionLines[21], "The T key will toggle the speaking of some repeat information");
 }
 
 TEST(Tables, InstructionTypeLinesMatchTheTypeTable) {
@@ -218,13 +218,13 @@ TEST(Tables, InstructionTypeLinesMatchTheTypeTable) {
     };
     for (const auto& [number, text] : lines) {
         SCOPED_TRACE(number);
-        const std::string_view line = state.instructionLines[number];
+        const std::string_view line = state.tables.instructionLines[number];
         EXPECT_EQ(line, text);
         // "X = Name": the letter's type number names the same type.
         ASSERT_GE(line.size(), 5u);
         const int type = typeDigitOf(line.front()) - '0';
         ASSERT_TRUE(type >= 1 && type <= 4) << line;
-        const std::string_view typeName = state.typeNames[type];
+        const std::string_view typeName = state.tables.typeNames[type];
         const std::string_view word = line.substr(4);
         ASSERT_GE(typeName.size(), word.size());
         EXPECT_EQ(typeName.substr(typeName.size() - word.size()), word);
@@ -232,7 +232,7 @@ TEST(Tables, InstructionTypeLinesMatchTheTypeTable) {
 }
 
 TEST(Tables, PlanetTableHeaderColumns) {
-    const std::string_view header = loadedState().planetTableHeader;
+    const std::string_view header = loadedState().tables.planetTableHeader;
     EXPECT_EQ(header.size(), 76u);
     // Columns counted from 1, as the header is written from column 1.
     EXPECT_EQ(header.find("Planets") + 1, 2u);

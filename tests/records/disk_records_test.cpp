@@ -56,12 +56,12 @@ TEST_F(OnDisk, ASavedGameIsWrittenAndResumed) {
 }
 
 TEST_F(OnDisk, TheRecordIsWrittenAndReadBack) {
-    h.g.day = 321;
+    h.g.voyage.day = 321;
     h.keys.type("Ann").press(key::enter).type("x");
     enterTrillionRecord(con);
     EXPECT_EQ(contentsOf(folder / "tril.zq"), " 321 \r\nAnn\r\n06-15-1991\r\n");
 
-    h.g.day = 400;
+    h.g.voyage.day = 400;
     h.keys.type("x");
     enterTrillionRecord(con);
     EXPECT_EQ(h.trimmedRow(11), " Ann Made A Trillion Dollars");

@@ -15,11 +15,11 @@ namespace quarnvol::testing {
 // 55 units apart.
 inline void setNewVoyage(GameState& g) {
     setNewVoyage(g, 7);
-    g.offerSpan = 14;
+    g.hold.offerSpan = 14;
     for (int i = 1; i <= 15; ++i) {
-        g.planetX[i] = static_cast<float>(1 + 55 * ((i - 1) % 3));
-        g.planetY[i] = static_cast<float>(1 + 55 * ((i - 1) / 3 % 3));
-        g.planetZ[i] = static_cast<float>(1 + 110 * ((i - 1) / 9));
+        g.galaxy.planetX[i] = static_cast<float>(1 + 55 * ((i - 1) % 3));
+        g.galaxy.planetY[i] = static_cast<float>(1 + 55 * ((i - 1) / 3 % 3));
+        g.galaxy.planetZ[i] = static_cast<float>(1 + 110 * ((i - 1) / 9));
     }
 }
 
@@ -27,23 +27,23 @@ inline void setNewVoyage(GameState& g) {
 // with three lots aboard (1, 5 and 7 holds).
 inline void setVoyageUnderWay(GameState& g) {
     setNewVoyage(g);
-    g.cash = 1234.567f;
-    g.crewTotal = 310.5f;
-    g.dockingTotal = 42;
-    g.fuelTotal = 77.25f;
-    g.licenceTotal = 9;
-    g.pigOdds = 4.999996f;
-    g.day = 800.5f;
-    g.years = 2;
-    g.licenceDueDay = 1095;
-    g.offerSpan = 50;
-    g.offerStart = 20;
-    g.currentPlanet = 12;
-    for (int i = 1; i <= 15; ++i) g.planetX[i] = 112 - g.planetX[i];
+    g.voyage.cash = 1234.567f;
+    g.voyage.crewTotal = 310.5f;
+    g.voyage.dockingTotal = 42;
+    g.voyage.fuelTotal = 77.25f;
+    g.voyage.licenceTotal = 9;
+    g.voyage.pigOdds = 4.999996f;
+    g.voyage.day = 800.5f;
+    g.voyage.years = 2;
+    g.voyage.licenceDueDay = 1095;
+    g.hold.offerSpan = 50;
+    g.hold.offerStart = 20;
+    g.voyage.currentPlanet = 12;
+    for (int i = 1; i <= 15; ++i) g.galaxy.planetX[i] = 112 - g.galaxy.planetX[i];
     const float lots[][2] = {{1, 5}, {23, 18}, {38, 29}};
-    for (int j = 1; j <= 3; ++j) g.cargo[j] = {lots[j - 1][0], lots[j - 1][1], 12};
-    g.cargoCount = 3;
-    g.emptyHolds = 22 - 1 - 5 - 7;
+    for (int j = 1; j <= 3; ++j) g.hold.cargo[j] = {lots[j - 1][0], lots[j - 1][1], 12};
+    g.hold.cargoCount = 3;
+    g.hold.emptyHolds = 22 - 1 - 5 - 7;
 }
 
 // The numbers of a saved-game file as they stand between the blanks.

@@ -85,11 +85,11 @@ TEST_F(SavedGames, ThreeLotsAreSavedAs65Numbers) {
 }
 
 TEST_F(SavedGames, NumbersKeepSevenSignificantDigits) {
-    h.g.cash = 12345.678f;
+    h.g.voyage.cash = 12345.678f;
     saveAs("game");
     const std::string& text = h.files.files.at("game.zpk");
     EXPECT_TRUE(text.starts_with(" 12345.68 ")) << text;
-    const std::optional<SavedGame> saved = parseSavedGame(text, h.g.goods);
+    const std::optional<SavedGame> saved = parseSavedGame(text, h.g.tables.goods);
     ASSERT_TRUE(saved);
     EXPECT_EQ(saved->cash, 12345.68f);
 }
@@ -253,41 +253,41 @@ protected:
 TEST_F(Resuming, EverySavedFieldComesBackAndNoOther) {
     saveVoyageUnderWay("voyage.zpk");
     keepRepeatInformationQuiet(h.g);
-    h.g.soundMode = SoundMode::Off;
-    h.g.destination = 4;
-    h.g.travelDays[3] = 9;
-    h.g.cargo[2].offeredIndex = 7;
-    h.g.offers[1] = {14, 25, true};
-    h.g.crewCost = 3;
+    h.con.settings.soundMode = SoundMode::Off;
+    h.g.voyage.destination = 4;
+    h.g.galaxy.travelDays[3] = 9;
+    h.g.hold.cargo[2].offeredIndex = 7;
+    h.g.hold.offers[1] = {14, 25, true};
+    h.g.voyage.crewCost = 3;
     h.keys.type("y");
     const bool loaded = resumeGame(h.con);
 
     GameState expected;
     setVoyageUnderWay(expected);
     EXPECT_EQ(savedGameOf(h.g), savedGameOf(expected));
-    EXPECT_EQ(h.g.emptyHolds, 9);
-    EXPECT_EQ(h.g.soundMode, SoundMode::Off);
-    EXPECT_EQ(h.g.destination, 4);
-    EXPECT_EQ(h.g.travelDays[3], 9);
-    EXPECT_EQ(h.g.cargo[2].offeredIndex, 7);
-    EXPECT_EQ(h.g.cargo[1].offeredIndex, 0);
-    EXPECT_EQ(h.g.offers[1].goodsNumber, 14);
-    EXPECT_EQ(h.g.crewCost, 3);
+    EXPECT_EQ(h.g.hold.emptyHolds, 9);
+    EXPECT_EQ(h.con.settings.soundMode, SoundMode::Off);
+    EXPECT_EQ(h.g.voyage.destination, 4);
+    EXPECT_EQ(h.g.galaxy.travelDays[3], 9);
+    EXPECT_EQ(h.g.hold.cargo[2].offeredIndex, 7);
+    EXPECT_EQ(h.g.hold.cargo[1].offeredIndex, 0);
+    EXPECT_EQ(h.g.hold.offers[1].goodsNumber, 14);
+    EXPECT_EQ(h.g.voyage.crewCost, 3);
     EXPECT_FALSE(repeatInformationSpoken(h)) << "the captain's T setting stays";
     EXPECT_TRUE(loaded);
 }
 
 TEST_F(Resuming, AnEmptyHoldLeavesTheEmptyHoldsOfTheNewVoyage) {
-    h.g.cash = 321;
+    h.g.voyage.cash = 321;
     h.files.files["empty.zpk"] = formatSavedGame(savedGameOf(h.g));
     setNewVoyage(h.g);
-    h.g.cargo[1] = {5, 5, 5};  // not part of the manifest: never saved, never touched
+    h.g.hold.cargo[1] = {5, 5, 5};  // not part of the manifest: never saved, never touched
     h.keys.type("y");
     resumeGame(h.con);
-    EXPECT_EQ(h.g.cash, 321);
-    EXPECT_EQ(h.g.cargoCount, 0);
-    EXPECT_EQ(h.g.emptyHolds, 22);
-    EXPECT_EQ(h.g.cargo[1].goodsNumber, 5);
+    EXPECT_EQ(h.g.voyage.cash, 321);
+    EXPECT_EQ(h.g.hold.cargoCount, 0);
+    EXPECT_EQ(h.g.hold.emptyHolds, 22);
+    EXPECT_EQ(h.g.hold.cargo[1].goodsNumber, 5);
 }
 
 TEST_F(Resuming, EachGameIsOfferedInTurnAndExitActsAsNo) {
@@ -299,7 +299,7 @@ TEST_F(Resuming, EachGameIsOfferedInTurnAndExitActsAsNo) {
     h.keys.type("ney");
     const bool loaded = resumeGame(h.con);
     EXPECT_EQ(offered, (std::vector<std::string>{" BIGGAME1     ", " ab           ", " voyage       "}));
-    EXPECT_EQ(h.g.cargoCount, 3);
+    EXPECT_EQ(h.g.hold.cargoCount, 3);
     EXPECT_EQ(h.spokenCount(" Captain is this the game that you wish to resume"), 3);
     EXPECT_TRUE(h.spoke(" ab        "));
     EXPECT_TRUE(loaded);
@@ -353,7 +353,7 @@ TEST_F(Resuming, NamesInAnotherLetterCaseAreOtherGames) {
     GameState under;
     setVoyageUnderWay(under);
     GameState other = under;
-    other.cash = 777;
+    other.voyage.cash = 777;
     h.files.files["Game.zpk"] = formatSavedGame(savedGameOf(other));
     h.files.files["game.zpk"] = formatSavedGame(savedGameOf(under));
     h.keys.type("ny");
@@ -460,7 +460,7 @@ TEST_F(Resuming, ADamagedFileIsSaidSoAndANewVoyageBeginsUntouched) {
         game.keys.type("yx");
         const bool loaded = resumeGame(game.con);
         EXPECT_EQ(savedGameOf(game.g), savedGameOf(fresh)) << what;
-        EXPECT_EQ(game.g.emptyHolds, 22) << what;
+        EXPECT_EQ(game.g.hold.emptyHolds, 22) << what;
         EXPECT_EQ(game.trimmedRow(16), " Captain that saved game is damaged a new voyage begins") << what;
         EXPECT_TRUE(game.spokeSomethingContaining("saved game is damaged")) << what;
         EXPECT_EQ(game.trimmedRow(25), " press any key to continue") << what;
@@ -481,14 +481,14 @@ TEST_F(Resuming, EveryStatePlayReachesIsAccepted) {
     const Case cases[] = {
         {"just arrived", [](GameState& g) { setNewVoyage(g); }},
         {"under way", [](GameState&) {}},
-        {"the window at the end of the table", [](GameState& g) { g.offerStart = 53; }},
-        {"retired", [](GameState& g) { g.years = 10, g.licenceDueDay = 3650, g.day = 3651.5f; }},
-        {"resumed after retiring, a year on", [](GameState& g) { g.years = 11, g.licenceDueDay = 4015, g.day = 4020; }},
-        {"the licence due and not yet renewed", [](GameState& g) { g.years = 2, g.day = 1100; }},
-        {"the police die after a resume", [](GameState& g) { g.pigOdds = 4.800001f; }},
-        {"a trillion and more", [](GameState& g) { g.cash = 1.5e9f; }},
-        {"deep in debt", [](GameState& g) { g.cash = -7.3e5f; }},
-        {"a full hold", [](GameState& g) { g.emptyHolds = 0, g.cargo[4] = {87, 16, 0}, g.cargoCount = 4; }},
+        {"the window at the end of the table", [](GameState& g) { g.hold.offerStart = 53; }},
+        {"retired", [](GameState& g) { g.voyage.years = 10, g.voyage.licenceDueDay = 3650, g.voyage.day = 3651.5f; }},
+        {"resumed after retiring, a year on", [](GameState& g) { g.voyage.years = 11, g.voyage.licenceDueDay = 4015, g.voyage.day = 4020; }},
+        {"the licence due and not yet renewed", [](GameState& g) { g.voyage.years = 2, g.voyage.day = 1100; }},
+        {"the police die after a resume", [](GameState& g) { g.voyage.pigOdds = 4.800001f; }},
+        {"a trillion and more", [](GameState& g) { g.voyage.cash = 1.5e9f; }},
+        {"deep in debt", [](GameState& g) { g.voyage.cash = -7.3e5f; }},
+        {"a full hold", [](GameState& g) { g.hold.emptyHolds = 0, g.hold.cargo[4] = {87, 16, 0}, g.hold.cargoCount = 4; }},
         {"the licence owed", [](GameState& g) { oweLicence(g); }},
     };
     for (const Case& c : cases) {
@@ -496,7 +496,7 @@ TEST_F(Resuming, EveryStatePlayReachesIsAccepted) {
         loadTables(state);
         setVoyageUnderWay(state);
         c.change(state);
-        const std::optional<SavedGame> read = parseSavedGame(formatSavedGame(savedGameOf(state)), state.goods);
+        const std::optional<SavedGame> read = parseSavedGame(formatSavedGame(savedGameOf(state)), state.tables.goods);
         ASSERT_TRUE(read) << c.what;
         EXPECT_EQ(*read, savedGameOf(state)) << c.what;
     }
@@ -521,7 +521,7 @@ TEST_F(Resuming, AnOwedLicenceIsOneNumberMoreThatNamesTheYear) {
         {formatSavedGame(savedGameOf(fresh)) + " 0 ", false},
     };
     for (const auto& [file, owed] : cases) {
-        const std::optional<SavedGame> read = parseSavedGame(file, h.g.goods);
+        const std::optional<SavedGame> read = parseSavedGame(file, h.g.tables.goods);
         ASSERT_TRUE(read) << file;
         // saved again, it writes the year owed only when it owes the fee
         EXPECT_EQ(formatSavedGame(*read).ends_with(" 38  29  2 "), owed) << file;

@@ -16,9 +16,9 @@ const std::string recordFile = "tril.zq";
 class TrillionRecordScreen : public ::testing::Test {
 protected:
     TrillionRecordScreen() {
-        h.g.currentPlanet = 1;
-        h.g.day = 400;
-        h.g.cash = 1e9f;
+        h.g.voyage.currentPlanet = 1;
+        h.g.voyage.day = 400;
+        h.g.voyage.cash = 1e9f;
     }
     // Types each line and ends the closing pause with a key.
     ScreenId enterWith(const std::vector<std::string>& lines) {
@@ -54,8 +54,8 @@ TEST_F(TrillionRecordScreen, TheFasterOrEquallyFastCaptainTakesTheRecord) {
     };
     for (const Case c : {Case{400, true}, Case{12.5f, true}, Case{401, false}}) {
         Headless game;
-        game.g.currentPlanet = 1;
-        game.g.day = c.day;
+        game.g.voyage.currentPlanet = 1;
+        game.g.voyage.day = c.day;
         const std::string stored = formatTrillionRecord({400, "Bob", "01-02-1990"});
         game.files.files[recordFile] = stored;
         if (c.newRecord) game.keys.type("Ann").press(key::enter);
@@ -87,8 +87,8 @@ TEST_F(TrillionRecordScreen, TheNameIsTrimmedAndANameTheFileCannotKeepIsAskedFor
     };
     for (const Case& c : cases) {
         Headless game;
-        game.g.currentPlanet = 1;
-        game.g.day = 99;
+        game.g.voyage.currentPlanet = 1;
+        game.g.voyage.day = 99;
         for (const std::string& line : c.lines) game.keys.type(line).press(key::enter);
         game.keys.type("x");
         enterTrillionRecord(game.con);
@@ -128,8 +128,8 @@ TEST_F(TrillionRecordScreen, ADamagedRecordFileCountsAsNoRecord) {
                                    " 300 \r\n\"Bob\r\n01-02-1990\r\n"};
     for (const std::string& text : damaged) {
         Headless game;
-        game.g.currentPlanet = 1;
-        game.g.day = 400;
+        game.g.voyage.currentPlanet = 1;
+        game.g.voyage.day = 400;
         game.files.files[recordFile] = text;
         game.keys.type("Ann").press(key::enter).type("x");
         enterTrillionRecord(game.con);
@@ -160,8 +160,8 @@ TEST_F(TrillionRecordScreen, ARecordSetMeanwhileIsReadAgainAndAFasterOneStands) 
     };
     for (const Case c : {Case{399.5f, false}, Case{400, true}, Case{450, true}}) {
         Headless game;
-        game.g.currentPlanet = 1;
-        game.g.day = 400;
+        game.g.voyage.currentPlanet = 1;
+        game.g.voyage.day = 400;
         const std::string faster = formatTrillionRecord({c.theirs, "Alice", "01-02-1990"});
         bool setMeanwhile = false;
         game.files.afterRead = [&] {

@@ -22,8 +22,8 @@ std::string field(const std::string& amount) { return std::string(17 - amount.si
 class VoyageReport : public ::testing::Test {
 protected:
     VoyageReport() {
-        h.g.day = 1;
-        h.g.cash = 50;
+        h.g.voyage.day = 1;
+        h.g.voyage.cash = 50;
     }
     // The report up to the answer `keys` end with.
     ScreenId report(std::string_view keys) {
@@ -64,9 +64,9 @@ TEST_F(VoyageReport, TheFirstDayShowsTheStartingCashTwiceAndNoProfit) {
 }
 
 TEST_F(VoyageReport, ADebtMakesTheCashAndEveryProfitNegative) {
-    h.g.cash = -12.5f;
-    h.g.day = 10;
-    h.g.licenceTotal = 1 + 8 + 27;
+    h.g.voyage.cash = -12.5f;
+    h.g.voyage.day = 10;
+    h.g.voyage.licenceTotal = 1 + 8 + 27;
     report("n");
     EXPECT_EQ(h.trimmedRow(1), " O K Captain After Dealing For    10.0 Days");
     EXPECT_EQ(h.trimmedRow(9), reportRow(" Total Paid For Licenses", field("36,000,000")));
@@ -81,9 +81,9 @@ TEST_F(VoyageReport, ADebtMakesTheCashAndEveryProfitNegative) {
 // Single-precision arithmetic would give 121,666,672: the rate is worked
 // out in double precision and rounded once.
 TEST_F(VoyageReport, RatesDivideByTheDayFirstAndRoundOnce) {
-    h.g.cash = 1050;
-    h.g.day = 3;
-    h.g.crewTotal = 1234.567f;
+    h.g.voyage.cash = 1050;
+    h.g.voyage.day = 3;
+    h.g.voyage.crewTotal = 1234.567f;
     report("n");
     EXPECT_EQ(h.trimmedRow(3), reportRow(" Your Crew Made", field("1,234,567")));
     EXPECT_EQ(h.trimmedRow(17), reportRow(" Profit Per Year Is", field("121,666,664")));
@@ -97,7 +97,7 @@ TEST_F(VoyageReport, OnlyYAndNAnswerTheSaveQuestion) {
 }
 
 TEST_F(VoyageReport, F2SpeaksTheReportAgainOverItselfAndTheWaitGoesOn) {
-    h.g.cash = 80;
+    h.g.voyage.cash = 80;
     h.keys.press(key::f(2)).type("n");
     h.keys.beforeKey = [this](const platform::KeyPress& k) {
         if (k == key::f(2)) {

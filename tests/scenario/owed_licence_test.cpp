@@ -24,9 +24,9 @@ protected:
     OwedLicence() {
         GameState g;
         setNewVoyage(g);
-        g.currentPlanet = 1;
-        g.cash = 5000;
-        g.day = 364;
+        g.voyage.currentPlanet = 1;
+        g.voyage.cash = 5000;
+        g.voyage.day = 364;
         before.files.files["due.zpk"] = formatSavedGame(savedGameOf(g));
     }
 
@@ -49,7 +49,7 @@ TEST_F(OwedLicence, ASaveAfterARefusedLicenceChargesItAtTheNextDocking) {
     resumeAndDock(before, "nyyowe\ry");
     ASSERT_TRUE(before.spoke(" Captain are we going to pay him"));
     ASSERT_TRUE(before.spokeSomethingContaining("Saving file owe.zpk done"));
-    const std::optional<SavedGame> saved = parseSavedGame(before.files.files.at("owe.zpk"), before.g.goods);
+    const std::optional<SavedGame> saved = parseSavedGame(before.files.files.at("owe.zpk"), before.g.tables.goods);
     ASSERT_TRUE(saved);
     EXPECT_EQ(before.files.files.at("owe.zpk"), savedOwingNothing(before.g) + " 1 ") << "one number more: the year owed";
     EXPECT_EQ(saved->years, 1);
@@ -64,19 +64,19 @@ TEST_F(OwedLicence, ASaveAfterARefusedLicenceChargesItAtTheNextDocking) {
     EXPECT_TRUE(after.spoke(" Captain are we going to pay him"));
     EXPECT_TRUE(after.spoke(" Well Captain We Been Cruisin For 1 Year "));
     EXPECT_TRUE(after.spoke(" The S O B At The License Burow Says It Will Cost 1 Million Dollars"));
-    EXPECT_LT(g.day, g.licenceDueDay);
-    EXPECT_EQ(g.years, 1);
-    EXPECT_EQ(g.licenceDueDay, 730);
-    EXPECT_EQ(g.licenceTotal, 1);
+    EXPECT_LT(g.voyage.day, g.voyage.licenceDueDay);
+    EXPECT_EQ(g.voyage.years, 1);
+    EXPECT_EQ(g.voyage.licenceDueDay, 730);
+    EXPECT_EQ(g.voyage.licenceTotal, 1);
     EXPECT_EQ(formatSavedGame(savedGameOf(g)), savedOwingNothing(g)) << "paid, a save owes nothing";
-    EXPECT_LT(g.cash, saved->cash - 1000);
+    EXPECT_LT(g.voyage.cash, saved->cash - 1000);
     EXPECT_EQ(after.trimmedRow(21), " Quit");
 }
 
 TEST_F(OwedLicence, AFeePaidOrNeverRefusedIsNotAskedForAgain) {
     // refused, then not gone straight: charged at once, and the save owes nothing
     resumeAndDock(before, "nnqyyowe\ry");
-    const std::optional<SavedGame> saved = parseSavedGame(before.files.files.at("owe.zpk"), before.g.goods);
+    const std::optional<SavedGame> saved = parseSavedGame(before.files.files.at("owe.zpk"), before.g.tables.goods);
     ASSERT_TRUE(saved);
     EXPECT_EQ(before.files.files.at("owe.zpk"), savedOwingNothing(before.g));
     EXPECT_EQ(saved->licenceTotal, 1);
@@ -85,7 +85,7 @@ TEST_F(OwedLicence, AFeePaidOrNeverRefusedIsNotAskedForAgain) {
     after.files.files["owe.zpk"] = before.files.files.at("owe.zpk");
     resumeAndDock(after, "");
     EXPECT_FALSE(after.spoke(" Captain are we going to pay him"));
-    EXPECT_EQ(after.g.licenceTotal, 1);
+    EXPECT_EQ(after.g.voyage.licenceTotal, 1);
     EXPECT_EQ(after.trimmedRow(21), " Quit");
 }
 

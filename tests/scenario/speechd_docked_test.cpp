@@ -73,7 +73,7 @@ TEST_F(SpeechdDocked, TheDockedMenuIsHeardAsTheConsoleChannelSaysIt) {
         // docked menu, Down again.
         game.h.keys.press(key::down).type("tb");
         EXPECT_EQ(dockedLoop(game.con), ScreenId::Buying);
-        question = game.h.g.message;
+        question = game.h.con.settings.message;
         game.h.keys.press(key::down);
         game.dockUntilTheKeysRunOut();
         said = game.said();

@@ -26,13 +26,13 @@ TEST(Voyage, SeededVoyagesTradeForTenYearsAndRetire) {
         voyage.play();
         ASSERT_FALSE(::testing::Test::HasFatalFailure()) << "seed " << seed;
         const GameState& g = voyage.h.g;
-        if (g.years != 10) continue;
+        if (g.voyage.years != 10) continue;
         ++retired;
-        EXPECT_GE(g.day, 3650);
+        EXPECT_GE(g.voyage.day, 3650);
         EXPECT_GT(voyage.invariants.checks, 1000);
         // nine fees paid, the tenth year retires without one
-        EXPECT_EQ(g.licenceTotal, 1 + 8 + 27 + 64 + 125 + 216 + 343 + 512 + 729);
-        EXPECT_EQ(g.licenceDueDay, 365 * 10);
+        EXPECT_EQ(g.voyage.licenceTotal, 1 + 8 + 27 + 64 + 125 + 216 + 343 + 512 + 729);
+        EXPECT_EQ(g.voyage.licenceDueDay, 365 * 10);
     }
     EXPECT_GE(retired, 2);
 }
@@ -43,8 +43,8 @@ TEST(Voyage, ManySeededVoyagesKeepTheInvariantsToTheirEnd) {
         voyage.play();
         if (::testing::Test::HasFatalFailure()) FAIL() << "seed " << seed;
         const GameState& g = voyage.h.g;
-        const bool ended = g.years == 10 || voyage.h.spokeSomethingContaining("Your crew has mutinied") || g.cash >= g.trillionMark;
-        EXPECT_TRUE(ended) << "seed " << seed << " stopped at day " << g.day;
+        const bool ended = g.voyage.years == 10 || voyage.h.spokeSomethingContaining("Your crew has mutinied") || g.voyage.cash >= g.tables.trillionMark;
+        EXPECT_TRUE(ended) << "seed " << seed << " stopped at day " << g.voyage.day;
         EXPECT_EQ(voyage.h.keys.pending(), 0u);
     }
 }

@@ -16,7 +16,7 @@ namespace quarnvol::testing {
 // through these, and assert what the captain sees and hears instead.
 
 // The fee of the year refused as a voyage ended, still owed.
-inline void oweLicence(GameState& g, bool owed = true) { g.licenceOwed = owed; }
+inline void oweLicence(GameState& g, bool owed = true) { g.voyage.licenceOwed = owed; }
 
 // What F2 and F4 show again, as the screen on show would have them.
 inline void showForReview(GameState& g, ReviewScreen screen, ReviewInfo info = ReviewInfo::None) {

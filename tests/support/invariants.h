@@ -21,22 +21,22 @@ public:
     // The first rule the game breaks now, in words, or nothing.
     std::optional<std::string> broken() {
         ++checks;
-        const int count = tableIndex(g_.cargoCount);
-        if (count < 0 || count > totalHolds) return "cargoCount " + std::to_string(g_.cargoCount);
+        const int count = tableIndex(g_.hold.cargoCount);
+        if (count < 0 || count > totalHolds) return "cargoCount " + std::to_string(g_.hold.cargoCount);
         float inHolds = 0;
         for (int j = 1; j <= count; ++j) {
-            const float goods = g_.cargo[j].goodsNumber;
+            const float goods = g_.hold.cargo[j].goodsNumber;
             if (goods < 1 || goods > goodsCount) return "goods " + std::to_string(goods) + " in entry " + std::to_string(j);
-            inHolds += g_.goods[tableIndex(goods)].quantity;
+            inHolds += g_.tables.goods[tableIndex(goods)].quantity;
         }
-        if (g_.emptyHolds + inHolds != totalHolds) return "holds that do not add up to " + std::to_string(totalHolds);
-        if (g_.day < lastDay_) return "the day went back";
-        lastDay_ = g_.day;
-        for (int m = 1; m <= merchantCount && g_.offers[m].goodsNumber != 0; ++m) {
-            if (g_.offers[m].goodsNumber < 1 || g_.offers[m].goodsNumber > goodsCount) return "an offer beyond the goods";
+        if (g_.hold.emptyHolds + inHolds != totalHolds) return "holds that do not add up to " + std::to_string(totalHolds);
+        if (g_.voyage.day < lastDay_) return "the day went back";
+        lastDay_ = g_.voyage.day;
+        for (int m = 1; m <= merchantCount && g_.hold.offers[m].goodsNumber != 0; ++m) {
+            if (g_.hold.offers[m].goodsNumber < 1 || g_.hold.offers[m].goodsNumber > goodsCount) return "an offer beyond the goods";
         }
         // once the voyage is under way, it could be saved and resumed now
-        if (g_.offers[1].goodsNumber != 0 && !parseSavedGame(formatSavedGame(savedGameOf(g_)), g_.goods)) {
+        if (g_.hold.offers[1].goodsNumber != 0 && !parseSavedGame(formatSavedGame(savedGameOf(g_)), g_.tables.goods)) {
             return "a game saved now would not load: " + formatSavedGame(savedGameOf(g_));
         }
         if (stackGrew()) return "the stack grew";

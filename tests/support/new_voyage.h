@@ -10,7 +10,7 @@ namespace quarnvol::testing {
 inline void setNewVoyage(GameState& g, int planet) {
     setNewVoyageValues(g);
     g.soundMode = SoundMode::Off;
-    g.currentPlanet = static_cast<float>(planet);
+    g.voyage.currentPlanet = static_cast<float>(planet);
 }
 
 }  // namespace quarnvol::testing

@@ -19,22 +19,22 @@ TEST(TripCosts, AreAccruedBeforeTheDayMovesAndChargedWithTheDockingPayoff) {
     for (const Case& c : cases) {
         JumpShip ship(1, c.units);
         GameState& g = ship.g;
-        g.years = c.years;
-        g.day = c.day;
-        g.licenceDueDay = 730;
+        g.voyage.years = c.years;
+        g.voyage.day = c.day;
+        g.voyage.licenceDueDay = 730;
         ship.h.keys.type("yy");
         ASSERT_EQ(ship.jump(), ScreenId::SettleArrival) << c.name;
         EXPECT_EQ(settleArrival(ship.h.con), ScreenId::DockedLoop) << c.name;
 
-        EXPECT_NEAR(g.fuelCost, c.fuel, c.tolerance) << c.name;
-        EXPECT_NEAR(g.crewCost, c.crew, c.tolerance) << c.name;
-        EXPECT_NEAR(g.day, c.dayAfter, 0.0001f) << c.name;
-        EXPECT_NEAR(g.dockingCost, c.docking, c.tolerance) << c.name;
-        EXPECT_NEAR(g.cash, 50 - c.fuel - c.crew - c.docking, 3 * c.tolerance) << c.name;
-        EXPECT_EQ(g.fuelTotal, g.fuelCost) << c.name;
-        EXPECT_EQ(g.crewTotal, g.crewCost) << c.name;
-        EXPECT_EQ(g.dockingTotal, g.dockingCost) << c.name;
-        EXPECT_EQ(g.years, c.years) << c.name << ": no licence due";
+        EXPECT_NEAR(g.voyage.fuelCost, c.fuel, c.tolerance) << c.name;
+        EXPECT_NEAR(g.voyage.crewCost, c.crew, c.tolerance) << c.name;
+        EXPECT_NEAR(g.voyage.day, c.dayAfter, 0.0001f) << c.name;
+        EXPECT_NEAR(g.voyage.dockingCost, c.docking, c.tolerance) << c.name;
+        EXPECT_NEAR(g.voyage.cash, 50 - c.fuel - c.crew - c.docking, 3 * c.tolerance) << c.name;
+        EXPECT_EQ(g.voyage.fuelTotal, g.voyage.fuelCost) << c.name;
+        EXPECT_EQ(g.voyage.crewTotal, g.voyage.crewCost) << c.name;
+        EXPECT_EQ(g.voyage.dockingTotal, g.voyage.dockingCost) << c.name;
+        EXPECT_EQ(g.voyage.years, c.years) << c.name << ": no licence due";
     }
 }
 
@@ -69,22 +69,22 @@ TEST(TripCosts, TwoFlightsWithoutDockingArePaidAtTheNextDocking) {
     Headless h;
     GameState& g = h.g;
     startVoyage(g);
-    g.planetX[2] = g.planetX[1] + 80;  // 8 days
-    g.planetX[3] = g.planetX[2];
-    g.planetY[3] = g.planetY[2] + 110;  // 11 days on from planet 2
+    g.galaxy.planetX[2] = g.galaxy.planetX[1] + 80;  // 8 days
+    g.galaxy.planetX[3] = g.galaxy.planetX[2];
+    g.galaxy.planetY[3] = g.galaxy.planetY[2] + 110;  // 11 days on from planet 2
     computeTravelDays(h.con);
-    g.crewCost = 99;  // left from an earlier visit: a docked list clears it
+    g.voyage.crewCost = 99;  // left from an earlier visit: a docked list clears it
     // planet 2, warp, stay in orbit; then planet 3, warp, dock
     h.keys.press(key::down).press(key::enter).type("yn").press(key::down).press(key::enter).type("yy");
     ASSERT_EQ(chooseDestination(h.con), ScreenId::SettleArrival);
     EXPECT_EQ(settleArrival(h.con), ScreenId::DockedLoop);
 
-    EXPECT_EQ(g.currentPlanet, 3);
-    EXPECT_EQ(g.day, 20);
-    EXPECT_NEAR(g.fuelCost, 8 * (1 + 1 / 92.0) + 11 * (1 + 9 / 92.0), 0.0001);
-    EXPECT_NEAR(g.crewCost, 8 * (1 + 1 / 66.0) + 11 * (1 + 9 / 66.0), 0.0001);
-    EXPECT_NEAR(g.dockingCost, 20 / 75.0 + 2, 0.0001) << "one payoff, from the day of docking";
-    EXPECT_NEAR(g.cash, 50 - 20.16304 - 20.62121 - 2.26667, 0.001);
+    EXPECT_EQ(g.voyage.currentPlanet, 3);
+    EXPECT_EQ(g.voyage.day, 20);
+    EXPECT_NEAR(g.voyage.fuelCost, 8 * (1 + 1 / 92.0) + 11 * (1 + 9 / 92.0), 0.0001);
+    EXPECT_NEAR(g.voyage.crewCost, 8 * (1 + 1 / 66.0) + 11 * (1 + 9 / 66.0), 0.0001);
+    EXPECT_NEAR(g.voyage.dockingCost, 20 / 75.0 + 2, 0.0001) << "one payoff, from the day of docking";
+    EXPECT_NEAR(g.voyage.cash, 50 - 20.16304 - 20.62121 - 2.26667, 0.001);
 }
 
 TEST(Arrival, ChargesNothingAfterACancelledJumpOrAtTheStartUpArrival) {
@@ -103,10 +103,10 @@ TEST(Arrival, ChargesNothingAfterACancelledJumpOrAtTheStartUpArrival) {
         Headless h;
         GameState& g = h.g;
         startVoyage(g);
-        g.day = 400;
-        g.crewCost = 5;
-        g.fuelCost = 6;
-        g.destination = 2;
+        g.voyage.day = 400;
+        g.voyage.crewCost = 5;
+        g.voyage.fuelCost = 6;
+        g.voyage.destination = 2;
         g.soundMode = SoundMode::Off;
         h.keys.type(c.keys);
         ASSERT_EQ(makeJump(h.con, c.from), ScreenId::DockWithoutTrip) << c.name;
@@ -114,10 +114,10 @@ TEST(Arrival, ChargesNothingAfterACancelledJumpOrAtTheStartUpArrival) {
 
         EXPECT_EQ(dockWithoutTrip(h.con), ScreenId::DockedLoop) << c.name;
         h.con.out.present();
-        EXPECT_EQ(g.cash, 50) << c.name;
-        EXPECT_EQ(g.day, 400) << c.name;
-        EXPECT_EQ(g.years, 0) << c.name;
-        EXPECT_EQ(g.crewTotal + g.fuelTotal + g.dockingTotal, 0) << c.name;
+        EXPECT_EQ(g.voyage.cash, 50) << c.name;
+        EXPECT_EQ(g.voyage.day, 400) << c.name;
+        EXPECT_EQ(g.voyage.years, 0) << c.name;
+        EXPECT_EQ(g.voyage.crewTotal + g.voyage.fuelTotal + g.voyage.dockingTotal, 0) << c.name;
         EXPECT_EQ(h.trimmedRow(3), "") << c.name << ": no bill";
         EXPECT_TRUE(h.spokeSomethingContaining(" Captain We Be Docked orbetting planet Marf A Day")) << c.name;
         EXPECT_EQ(h.toneCount() > 0, c.soundMode == SoundMode::On) << c.name << ": the arrival music";
@@ -125,13 +125,13 @@ TEST(Arrival, ChargesNothingAfterACancelledJumpOrAtTheStartUpArrival) {
         // once only: the next trip, with cargo, meets the police watch, leaves
         // in debt or not as the cash says, and its arrival is charged
         g.soundMode = SoundMode::Off;
-        g.licenceDueDay = 1000;
-        g.destination = 2;
+        g.voyage.licenceDueDay = 1000;
+        g.voyage.destination = 2;
         addCargo(g, 1, 10);
         computeTravelDays(h.con);
         h.keys.type("yy");
         EXPECT_EQ(makeJump(h.con, Departure::Docked), ScreenId::SettleArrival) << c.name;
-        EXPECT_EQ(g.pigOdds, 19.8f) << c.name;
+        EXPECT_EQ(g.voyage.pigOdds, 19.8f) << c.name;
         EXPECT_EQ(settleArrival(h.con), ScreenId::DockedLoop) << c.name;
         EXPECT_EQ(h.trimmedRow(3), " Trip costs") << c.name;
     }
@@ -140,16 +140,16 @@ TEST(Arrival, ChargesNothingAfterACancelledJumpOrAtTheStartUpArrival) {
 TEST(Arrival, TheArrivalMusicIsAJingleAndOneMorePhrase) {
     Headless h;
     startVoyage(h.g);
-    h.g.soundMode = SoundMode::On;
+    h.con.settings.soundMode = SoundMode::On;
     dockWithoutTrip(h.con);
-    const int first = h.g.musicIndex;  // the third phrase played
+    const int first = h.con.settings.musicIndex;  // the third phrase played
 
     Headless again;
     startVoyage(again.g);
-    again.g.soundMode = SoundMode::On;
+    again.con.settings.soundMode = SoundMode::On;
     again.con.sound.playJingle();
     again.con.sound.playNextPhrase();
-    EXPECT_EQ(again.g.musicIndex, first);
+    EXPECT_EQ(again.con.settings.musicIndex, first);
     EXPECT_EQ(again.toneCount(), h.toneCount());
 }
 
@@ -157,9 +157,9 @@ TEST(Arrival, TheArrivalMusicIsAJingleAndOneMorePhrase) {
 struct Renewal {
     explicit Renewal(float years, float day = 365) {
         startVoyage(g);
-        g.years = years;
-        g.day = day;
-        g.licenceDueDay = 365;
+        g.voyage.years = years;
+        g.voyage.day = day;
+        g.voyage.licenceDueDay = 365;
     }
     Headless h;
     GameState& g = h.g;
@@ -172,13 +172,13 @@ TEST(Licence, FallsDueOnTheDueDayItself) {
         const ScreenId next = settleArrival(r.h.con);
         if (day < 365) {
             EXPECT_EQ(next, ScreenId::DockedLoop);
-            EXPECT_EQ(r.g.years, 0);
-            EXPECT_EQ(r.g.licenceDueDay, 365);
+            EXPECT_EQ(r.g.voyage.years, 0);
+            EXPECT_EQ(r.g.voyage.licenceDueDay, 365);
             EXPECT_EQ(r.h.keys.pending(), 1u) << "nothing asked";
         } else {
             EXPECT_EQ(next, ScreenId::PayLicence);
-            EXPECT_EQ(r.g.years, 1);
-            EXPECT_EQ(r.g.licenceDueDay, 730);
+            EXPECT_EQ(r.g.voyage.years, 1);
+            EXPECT_EQ(r.g.voyage.licenceDueDay, 730);
         }
     }
 }
@@ -205,8 +205,8 @@ TEST(Licence, TheRenewalScreenShowsBillCashNoticeAndQuestion) {
     EXPECT_EQ(header[0], " Captain We Be Docked orbetting planet Marf A Day 365");
 
     EXPECT_EQ(payLicence(h.con), ScreenId::DockedLoop);
-    EXPECT_NEAR(r.g.cash, 50 - (365 / 75.0 + 2) - 1000, 0.001);
-    EXPECT_EQ(r.g.licenceTotal, 1);
+    EXPECT_NEAR(r.g.voyage.cash, 50 - (365 / 75.0 + 2) - 1000, 0.001);
+    EXPECT_EQ(r.g.voyage.licenceTotal, 1);
     EXPECT_TRUE(h.functionKeySays(4).empty()) << "paid, the notice is gone";
 }
 
@@ -234,10 +234,10 @@ TEST(Licence, TheFeeIsTheCubeOfTheYearsInMillions) {
         ASSERT_EQ(settleArrival(r.h.con), ScreenId::PayLicence) << c.yearsLine;
         EXPECT_EQ(r.h.text(9, 1, static_cast<int>(std::string_view(c.yearsLine).size())), c.yearsLine);
         EXPECT_EQ(r.h.trimmedRow(11), c.costLine);
-        const float before = r.g.cash;
+        const float before = r.g.voyage.cash;
         payLicence(r.h.con);
-        EXPECT_EQ(r.g.cash, before - c.fee) << c.yearsLine;
-        EXPECT_EQ(r.g.licenceTotal, c.fee / 1000) << c.yearsLine;
+        EXPECT_EQ(r.g.voyage.cash, before - c.fee) << c.yearsLine;
+        EXPECT_EQ(r.g.voyage.licenceTotal, c.fee / 1000) << c.yearsLine;
     }
 }
 
@@ -255,23 +255,23 @@ TEST(Licence, RefusingTheFeeLeadsToTheGoStraightQuestionUnpaid) {
         EXPECT_EQ(settleArrival(r.h.con), ScreenId::ConfirmGoStraight) << answer;
         const auto notice = r.h.functionKeySays(4);
         EXPECT_NE(std::find(notice.begin(), notice.end(), " Its Time To Renew Are License"), notice.end()) << answer;
-        EXPECT_EQ(r.g.licenceTotal, 0) << answer;
-        EXPECT_GT(r.g.cash, 0) << answer;
-        EXPECT_EQ(r.g.years, 1) << answer;
+        EXPECT_EQ(r.g.voyage.licenceTotal, 0) << answer;
+        EXPECT_GT(r.g.voyage.cash, 0) << answer;
+        EXPECT_EQ(r.g.voyage.years, 1) << answer;
     }
 }
 
 TEST(Licence, TheTenthYearShowsTheBillAndRetiresWithoutAFee) {
     Renewal r(9, 3650);
     GameState& g = r.g;
-    g.licenceDueDay = 3650;
-    g.crewCost = 100;
-    g.fuelCost = 50;
+    g.voyage.licenceDueDay = 3650;
+    g.voyage.crewCost = 100;
+    g.voyage.fuelCost = 50;
     EXPECT_EQ(settleArrival(r.h.con), ScreenId::RetirementEnding);
-    EXPECT_EQ(g.years, 10);
-    EXPECT_EQ(g.licenceDueDay, 3650);
-    EXPECT_EQ(g.licenceTotal, 0);
-    EXPECT_NEAR(g.cash, 50 - 100 - 50 - ((729 + 1) * 3650 / 75.0 + 2), 0.01) << "the payoff of year 9";
+    EXPECT_EQ(g.voyage.years, 10);
+    EXPECT_EQ(g.voyage.licenceDueDay, 3650);
+    EXPECT_EQ(g.voyage.licenceTotal, 0);
+    EXPECT_NEAR(g.voyage.cash, 50 - 100 - 50 - ((729 + 1) * 3650 / 75.0 + 2), 0.01) << "the payoff of year 9";
     EXPECT_EQ(r.h.trimmedRow(3), " Trip costs");
     EXPECT_EQ(r.h.trimmedRow(7), " Fuel Costes     50.0 Thousand Dollars");
     EXPECT_EQ(r.h.trimmedRow(9), "");

@@ -28,23 +28,23 @@ TEST(TravelDays, AreTheWholeUnitsOfTheDistanceInTenthsOfADay) {
     Headless h;
     startVoyage(h.g);
     for (const Case& c : cases) {
-        h.g.planetX[2] = h.g.planetX[1] + c.dx;
-        h.g.planetY[2] = h.g.planetY[1] + c.dy;
-        h.g.planetZ[2] = h.g.planetZ[1] + c.dz;
+        h.g.galaxy.planetX[2] = h.g.galaxy.planetX[1] + c.dx;
+        h.g.galaxy.planetY[2] = h.g.galaxy.planetY[1] + c.dy;
+        h.g.galaxy.planetZ[2] = h.g.galaxy.planetZ[1] + c.dz;
         computeTravelDays(h.con);
-        EXPECT_EQ(h.g.travelDays[2], c.days) << c.dx << "," << c.dy << "," << c.dz;
-        EXPECT_EQ(h.g.travelDays[1], 0.0f);
+        EXPECT_EQ(h.g.galaxy.travelDays[2], c.days) << c.dx << "," << c.dy << "," << c.dz;
+        EXPECT_EQ(h.g.galaxy.travelDays[1], 0.0f);
     }
 }
 
 TEST(TravelDays, AreMeasuredFromTheCurrentPlanet) {
     Headless h;
     startVoyage(h.g);
-    h.g.currentPlanet = 10;
+    h.g.voyage.currentPlanet = 10;
     computeTravelDays(h.con);
-    EXPECT_EQ(h.g.travelDays[10], 0.0f);
-    EXPECT_EQ(h.g.travelDays[1], 6.3f);
-    EXPECT_EQ(h.g.travelDays[15], 3.5f);
+    EXPECT_EQ(h.g.galaxy.travelDays[10], 0.0f);
+    EXPECT_EQ(h.g.galaxy.travelDays[1], 6.3f);
+    EXPECT_EQ(h.g.galaxy.travelDays[15], 3.5f);
 }
 
 // A ship docked at a planet, looking at the destination list.
@@ -52,7 +52,7 @@ class ListShip {
 public:
     explicit ListShip(int planet) {
         startVoyage(g);
-        g.currentPlanet = static_cast<float>(planet);
+        g.voyage.currentPlanet = static_cast<float>(planet);
         computeTravelDays(h.con);
     }
     // Runs the list until the scripted keys run out.
@@ -83,10 +83,10 @@ TEST(DestinationList, ShowsEveryPlanetWithTheCurrentOneHighlightedAndAsksOnRow25
 
     EXPECT_EQ(h.text(1, 1, 30), orbiting);
     EXPECT_TRUE(h.consoleCells(1, 1, 30));
-    EXPECT_EQ(h.trimmedRow(4), g.planetTableHeader);
+    EXPECT_EQ(h.trimmedRow(4), g.tables.planetTableHeader);
     EXPECT_TRUE(h.directCells(4, 1, 80));
     for (int k = 1; k <= 15; ++k) {
-        const PlanetRecord& planet = g.planets[k];
+        const PlanetRecord& planet = g.tables.planets[k];
         const int row = k + 5;
         EXPECT_EQ(h.text(row, 1, 1 + static_cast<int>(planet.name.size())), " " + std::string(planet.name)) << k;
         EXPECT_EQ(h.text(row, 30, static_cast<int>(planet.typeCode.size())), planet.typeCode) << k;
@@ -112,14 +112,14 @@ TEST(DestinationList, ShowsEveryPlanetWithTheCurrentOneHighlightedAndAsksOnRow25
 TEST(DestinationList, ClearsTheTripCostsOnlyWhileDocked) {
     for (const bool inFlight : {false, true}) {
         ListShip ship(1);
-        ship.g.crewCost = 4;
-        ship.g.fuelCost = 5;
-        ship.g.dockingCost = 6;
+        ship.g.voyage.crewCost = 4;
+        ship.g.voyage.fuelCost = 5;
+        ship.g.voyage.dockingCost = 6;
         if (inFlight) ship.h.keys.press(key::down).press(key::enter).type("yn");
         ship.runUntilKeysRunOut();
-        EXPECT_EQ(ship.g.crewCost > 0, inFlight) << inFlight;
-        EXPECT_EQ(ship.g.fuelCost > 0, inFlight) << inFlight;
-        EXPECT_EQ(ship.g.dockingCost, 0) << inFlight;
+        EXPECT_EQ(ship.g.voyage.crewCost > 0, inFlight) << inFlight;
+        EXPECT_EQ(ship.g.voyage.fuelCost > 0, inFlight) << inFlight;
+        EXPECT_EQ(ship.g.voyage.dockingCost, 0) << inFlight;
     }
 }
 
@@ -153,11 +153,11 @@ TEST(DestinationList, EnterOnTheCurrentPlanetIsRefusedWithTheQuestion) {
     ListShip ship(5);
     ship.h.keys.press(key::down).press(key::up).press(key::enter);
     ship.runUntilKeysRunOut();
-    EXPECT_EQ(ship.g.destination, 5);
+    EXPECT_EQ(ship.g.voyage.destination, 5);
     EXPECT_EQ(ship.questionsSpoken(), 2);
     EXPECT_TRUE(ship.highlighted(5));
     EXPECT_FALSE(ship.h.spokeSomethingContaining("Warp"));
-    EXPECT_EQ(ship.g.day, 1);
+    EXPECT_EQ(ship.g.voyage.day, 1);
 }
 
 TEST(DestinationList, AnUnknownKeyDrawsTheListAgainWithTheHeaderSpoken) {
@@ -166,7 +166,7 @@ TEST(DestinationList, AnUnknownKeyDrawsTheListAgainWithTheHeaderSpoken) {
     ship.runUntilKeysRunOut();
     EXPECT_TRUE(ship.highlighted(5));
     EXPECT_FALSE(ship.highlighted(7));
-    EXPECT_EQ(ship.h.utterancesEqualTo(ship.g.planetTableHeader), 1);
+    EXPECT_EQ(ship.h.utterancesEqualTo(ship.g.tables.planetTableHeader), 1);
     EXPECT_TRUE(ship.h.consoleCells(4, 1, 8));
     EXPECT_EQ(ship.h.utterancesEqualTo(orbiting), 2);
     EXPECT_EQ(ship.questionsSpoken(), 2);
@@ -177,8 +177,8 @@ TEST(DestinationList, F2PresentsTheListAgainInsideTheWaitAndTheNextKeyCarriesOn)
     ship.h.keys.press(key::down).press(key::down).press(key::f(2)).press(key::down).press(key::enter);
     // the jump's warp question waits for a key that never comes
     ship.runUntilKeysRunOut();
-    EXPECT_EQ(ship.g.destination, 6);  // the highlight was back on planet 5 after F2
-    EXPECT_EQ(ship.h.utterancesEqualTo(ship.g.planetTableHeader), 1);
+    EXPECT_EQ(ship.g.voyage.destination, 6);  // the highlight was back on planet 5 after F2
+    EXPECT_EQ(ship.h.utterancesEqualTo(ship.g.tables.planetTableHeader), 1);
     EXPECT_EQ(ship.h.utterancesEqualTo(orbiting), 2);
     EXPECT_EQ(ship.questionsSpoken(), 2);
     EXPECT_TRUE(ship.h.spokeSomethingContaining("Captain can I press the button to Engage the Warp Drives"));
@@ -199,7 +199,7 @@ TEST(DestinationList, TheChosenPlanetGoesToTheJumpAndWhatFollowsItIsHandedBack) 
     };
     for (const Case& c : cases) {
         ListShip ship(5);
-        ship.g.cash = c.cash;
+        ship.g.voyage.cash = c.cash;
         // in flight after a trip to planet 6 whose docking was refused
         if (c.inFlight) ship.h.keys.press(key::down).press(key::enter).type("yn");
         ship.h.keys.press(key::down).press(key::enter).type(c.answer);

@@ -77,7 +77,7 @@ TEST_F(EndingTest, TheMutinyPlaysTheTuneUnlessTheGameWasStartedSilentAndStillIs)
         Headless fresh;
         startVoyage(fresh.g);
         fresh.g.commandLine = c.commandLine;
-        fresh.g.soundMode = c.soundMode;
+        fresh.con.settings.soundMode = c.soundMode;
         fresh.keys.type("x");
         mutinyEnding(fresh.con);
         EXPECT_EQ(fresh.toneCount() > 0, c.tunePlays) << '"' << c.commandLine << "\", sound " << static_cast<int>(c.soundMode);
@@ -99,15 +99,15 @@ constexpr Line retirementLines[] = {
 };
 
 TEST_F(EndingTest, TheTenthYearRetiresWithTheCashBeforeTheClosingSaleAndGoesToTheReport) {
-    g.years = 9;
-    g.day = 3650;
-    g.licenceDueDay = 3650;
-    g.cash = 35600;
+    g.voyage.years = 9;
+    g.voyage.day = 3650;
+    g.voyage.licenceDueDay = 3650;
+    g.voyage.cash = 35600;
     addCargo(g, 1, 18);  // base price 5: 90 thousand at the closing sale
     h.con.out.moveCursor(20, 1);
     h.con.out.writeDirect("left over");
     ASSERT_EQ(settleArrival(h.con), ScreenId::RetirementEnding);
-    const float afterTheTrip = g.cash;  // 35600 - 35528.67 payoff of year 9
+    const float afterTheTrip = g.voyage.cash;  // 35600 - 35528.67 payoff of year 9
     h.keys.type("x");
     EXPECT_EQ(retirementEnding(h.con), ScreenId::ClosingSale);
 
@@ -125,11 +125,11 @@ TEST_F(EndingTest, TheTenthYearRetiresWithTheCashBeforeTheClosingSaleAndGoesToTh
     EXPECT_NE(std::find(retirement.begin(), retirement.end(), retirementLines[1].text), retirement.end());
 
     EXPECT_EQ(closingSale(h.con), ScreenId::VoyageReport);
-    EXPECT_EQ(g.cash, afterTheTrip + 90);
+    EXPECT_EQ(g.voyage.cash, afterTheTrip + 90);
 }
 
 TEST_F(EndingTest, F4PresentsTheRetirementAgainWithTheStatusLinesWithoutClearing) {
-    g.years = 10;
+    g.voyage.years = 10;
     markRowWhenTaken(key::f(4), 22);
     h.keys.press(key::f(4)).type("x");
     EXPECT_EQ(retirementEnding(h.con), ScreenId::ClosingSale);
@@ -158,14 +158,14 @@ TEST(ClosingSale, CreditsEachLotAtBasePriceTimesItsBoughtIndexAndKeepsTheManifes
         Headless h;
         startVoyage(h.g);
         for (const Lot& lot : c.lots) addCargo(h.g, lot.goods, lot.boughtIndex);
-        const float holds = h.g.emptyHolds;
+        const float holds = h.g.hold.emptyHolds;
         EXPECT_EQ(closingSale(h.con), ScreenId::VoyageReport) << c.name;
-        EXPECT_EQ(h.g.cash, 50 + c.credit) << c.name;
-        EXPECT_EQ(h.g.cargoCount, static_cast<float>(c.lots.size())) << c.name;
-        EXPECT_EQ(h.g.emptyHolds, holds) << c.name;
+        EXPECT_EQ(h.g.voyage.cash, 50 + c.credit) << c.name;
+        EXPECT_EQ(h.g.hold.cargoCount, static_cast<float>(c.lots.size())) << c.name;
+        EXPECT_EQ(h.g.hold.emptyHolds, holds) << c.name;
         for (std::size_t i = 0; i < c.lots.size(); ++i) {
-            EXPECT_EQ(h.g.cargo[i + 1].goodsNumber, c.lots[i].goods) << c.name;
-            EXPECT_EQ(h.g.cargo[i + 1].boughtIndex, c.lots[i].boughtIndex) << c.name;
+            EXPECT_EQ(h.g.hold.cargo[i + 1].goodsNumber, c.lots[i].goods) << c.name;
+            EXPECT_EQ(h.g.hold.cargo[i + 1].boughtIndex, c.lots[i].boughtIndex) << c.name;
         }
     }
 }

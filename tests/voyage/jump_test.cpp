@@ -94,27 +94,27 @@ TEST(MakeJump, EveryWayAJumpCanEnd) {
         JumpShip ship(c.police == Police::Absent ? 1 : seedWhere(c.police));
         GameState& g = ship.g;
         ship.from = c.from;
-        g.cash = c.cash;
+        g.voyage.cash = c.cash;
         const bool startUp = c.from == Departure::NewVoyage || c.from == Departure::LoadedGame;
-        if (startUp) g.travelDays = {};  // a fresh program has measured nothing yet
+        if (startUp) g.galaxy.travelDays = {};  // a fresh program has measured nothing yet
         if (c.cargo) ship.loadCargo();
         ship.h.keys.type(c.keys);
 
         EXPECT_EQ(ship.jump(), c.next) << c.name;
-        EXPECT_EQ(g.currentPlanet, c.moved ? 3 : 1) << c.name;
-        EXPECT_EQ(g.day, (c.moved ? 1 + tripDays : 1) + c.jailDays) << c.name;
-        EXPECT_EQ(g.crewCost > 0, c.moved) << c.name;
-        EXPECT_EQ(g.fuelCost > 0, c.moved) << c.name;
-        EXPECT_EQ(g.cargoCount, c.cargoAboard ? 1 : 0) << c.name;
-        EXPECT_EQ(g.cash, c.cash) << c.name;
-        EXPECT_EQ(g.pigOdds, c.policeChecked ? 19.8f : 20.0f) << c.name;
-        EXPECT_EQ(g.offers[1].goodsNumber != 0, c.offersDrawn) << c.name;
+        EXPECT_EQ(g.voyage.currentPlanet, c.moved ? 3 : 1) << c.name;
+        EXPECT_EQ(g.voyage.day, (c.moved ? 1 + tripDays : 1) + c.jailDays) << c.name;
+        EXPECT_EQ(g.voyage.crewCost > 0, c.moved) << c.name;
+        EXPECT_EQ(g.voyage.fuelCost > 0, c.moved) << c.name;
+        EXPECT_EQ(g.hold.cargoCount, c.cargoAboard ? 1 : 0) << c.name;
+        EXPECT_EQ(g.voyage.cash, c.cash) << c.name;
+        EXPECT_EQ(g.voyage.pigOdds, c.policeChecked ? 19.8f : 20.0f) << c.name;
+        EXPECT_EQ(g.hold.offers[1].goodsNumber != 0, c.offersDrawn) << c.name;
         if (c.cargoAboard) {
-            EXPECT_EQ(g.cargo[1].offeredIndex != 0, c.offersDrawn) << c.name << ": re-priced";
+            EXPECT_EQ(g.hold.cargo[1].offeredIndex != 0, c.offersDrawn) << c.name << ": re-priced";
         }
-        const int here = tableIndex(g.currentPlanet);
-        EXPECT_EQ(g.travelDays[here], 0.0f) << c.name << ": measured from where the ship is";
-        EXPECT_EQ(g.travelDays[here == 3 ? 1 : 3], tripDays) << c.name;
+        const int here = tableIndex(g.voyage.currentPlanet);
+        EXPECT_EQ(g.galaxy.travelDays[here], 0.0f) << c.name << ": measured from where the ship is";
+        EXPECT_EQ(g.galaxy.travelDays[here == 3 ? 1 : 3], tripDays) << c.name;
         EXPECT_TRUE(ship.h.speaker.sounds.empty()) << c.name << ": the sound is off";
         EXPECT_EQ(ship.h.spokeSomethingContaining("Engage the Warp Drives"), !startUp) << c.name;
         if (c.next == SettleArrival || c.next == DockWithoutTrip) {
@@ -172,14 +172,14 @@ TEST(MakeJump, WithTheSoundOnTheQuestionsHumAndTheWarpSoundsPlay) {
     };
     for (const Case& c : cases) {
         JumpShip ship;
-        ship.g.soundMode = SoundMode::On;
-        ship.g.cash = c.cash;
+        ship.h.con.settings.soundMode = SoundMode::On;
+        ship.g.voyage.cash = c.cash;
         ship.h.keys.type(c.keys);
         const double start = ship.h.clock.now();
         EXPECT_EQ(ship.jump(), c.next) << c.name;
         EXPECT_EQ(pitches(ship.h), c.heard) << c.name;
-        EXPECT_EQ(ship.g.soundMode, SoundMode::On) << c.name << ": the hum is off again";
-        EXPECT_EQ(ship.g.day, 1 + tripDays) << c.name;
+        EXPECT_EQ(ship.h.con.settings.soundMode, SoundMode::On) << c.name << ": the hum is off again";
+        EXPECT_EQ(ship.g.voyage.day, 1 + tripDays) << c.name;
         if (c.next == ScreenId::SettleArrival) {
             const auto& pause = ship.h.speaker.sounds[engineHum().size() + warpIn().size()];
             EXPECT_EQ(pause.seconds, 1.0) << "the pause out of warp";
@@ -191,22 +191,22 @@ TEST(MakeJump, WithTheSoundOnTheQuestionsHumAndTheWarpSoundsPlay) {
 TEST(MakeJump, ADebtPaidOffAfterAJumpDeclinedWhileDockedBringsNoMutiny) {
     JumpShip ship;
     GameState& g = ship.g;
-    g.cash = -1;
+    g.voyage.cash = -1;
     ship.h.keys.type("n");
     EXPECT_EQ(ship.jump(), ScreenId::DockWithoutTrip);
     EXPECT_FALSE(arrivalShowsTripCosts(ship, ScreenId::DockWithoutTrip));
-    EXPECT_EQ(g.cash, -1) << "nothing charged";
+    EXPECT_EQ(g.voyage.cash, -1) << "nothing charged";
 
-    g.cash = 5;  // paid off meanwhile: no mutiny, and the next arrival is charged
+    g.voyage.cash = 5;  // paid off meanwhile: no mutiny, and the next arrival is charged
     ship.h.keys.type("yy");
     EXPECT_EQ(ship.jump(), ScreenId::SettleArrival);
     EXPECT_TRUE(arrivalShowsTripCosts(ship, ScreenId::SettleArrival));
-    EXPECT_LT(g.cash, 5);
+    EXPECT_LT(g.voyage.cash, 5);
 }
 
 TEST(MakeJump, ADebtAtDepartureStillBringsTheMutinyAfterAJumpDeclinedInFlight) {
     JumpShip ship;
-    ship.g.cash = -1;
+    ship.g.voyage.cash = -1;
     ship.from = Departure::InFlight;
     ship.h.keys.type("ny");
     EXPECT_EQ(ship.jump(), ScreenId::ChooseDestination);
@@ -220,7 +220,7 @@ TEST(MakeJump, TheGeneratorIsSeededAfreshOnArrival) {
         ship.h.keys.type("yy");
         EXPECT_EQ(ship.jump(), ScreenId::SettleArrival);
         std::vector<float> drawn;
-        for (int m = 1; m <= 5; ++m) drawn.insert(drawn.end(), {ship.g.offers[m].goodsNumber, ship.g.offers[m].priceIndex});
+        for (int m = 1; m <= 5; ++m) drawn.insert(drawn.end(), {ship.g.hold.offers[m].goodsNumber, ship.g.hold.offers[m].priceIndex});
         return drawn;
     };
     EXPECT_EQ(offersAfterJump(0), offersAfterJump(3));
@@ -232,31 +232,31 @@ TEST(PoliceOdds, ShrinkWithEveryTripWithCargoAndSettleJustBelowFive) {
     for (int trip = 1; trip <= 76; ++trip) {
         ship.h.keys.type("yy");  // engage, then flee the police or dock
         ASSERT_TRUE(ship.jump().has_value()) << trip;
-        ship.g.destination = ship.g.currentPlanet == 3 ? 1 : 3;
+        ship.g.voyage.destination = ship.g.voyage.currentPlanet == 3 ? 1 : 3;
         if (trip == 74) {
-            EXPECT_GT(ship.g.pigOdds, 5.0f);
+            EXPECT_GT(ship.g.voyage.pigOdds, 5.0f);
         }
         if (trip == 75) {
-            EXPECT_EQ(ship.g.pigOdds, 4.999996f);
+            EXPECT_EQ(ship.g.voyage.pigOdds, 4.999996f);
         }
     }
-    EXPECT_EQ(ship.g.pigOdds, 4.999996f);
+    EXPECT_EQ(ship.g.voyage.pigOdds, 4.999996f);
 }
 
 TEST(PoliceOdds, ThePolicePatrolOneTripWithCargoInPigOdds) {
     JumpShip ship;
     ship.loadCargo();
-    ship.g.pigOdds = 5;  // not above 5: it shrinks no more
+    ship.g.voyage.pigOdds = 5;  // not above 5: it shrinks no more
     const int trips = 1000;
     int patrols = 0;
     for (int trip = 1; trip <= trips; ++trip) {
         ship.h.keys.type("yy");
         ASSERT_TRUE(ship.jump().has_value()) << trip;
-        ship.g.destination = ship.g.currentPlanet == 3 ? 1 : 3;
+        ship.g.voyage.destination = ship.g.voyage.currentPlanet == 3 ? 1 : 3;
         if (ship.h.spokeSomethingContaining("Oh Fuck")) ++patrols;
         ship.h.takeSpeech();
     }
-    EXPECT_EQ(ship.g.pigOdds, 5.0f);
+    EXPECT_EQ(ship.g.voyage.pigOdds, 5.0f);
     EXPECT_NEAR(patrols, trips / 5, 40);
 }
 
@@ -268,7 +268,7 @@ TEST(PoliceEncounter, WithTheSoundOnTheSirenSpeaksTheWarningOnceInItsFirstCycle)
     Console con(h.g, Devices{h.screen, h.display, h.keys, h.speech, witness, h.clock, h.files}, h.dice);
     con.dice.fixSeed(seed);
     ship.loadCargo();
-    ship.g.soundMode = SoundMode::On;
+    ship.h.con.settings.soundMode = SoundMode::On;
     h.keys.type("yy");
     EXPECT_EQ(makeJump(con, Departure::Docked), ScreenId::ChooseDestination);
 
@@ -322,12 +322,12 @@ TEST(BustCaptain, TakesTheCargoAndThirtyDaysOnceHoweverOftenF2ShowsTheNotice) {
     ship.h.keys.type("yn").press(key::f(2)).press(key::f(2)).type("x");
     EXPECT_EQ(ship.jump(), ScreenId::ChooseDestination);
 
-    EXPECT_EQ(g.day, 1 + tripDays + 30);
-    EXPECT_EQ(g.cash, 50);
-    EXPECT_EQ(g.cargoCount, 0);
-    EXPECT_EQ(g.emptyHolds, 22);
-    EXPECT_EQ(g.cargo[1].goodsNumber, 0);
-    EXPECT_EQ(g.cargo[2].boughtIndex, 0);
+    EXPECT_EQ(g.voyage.day, 1 + tripDays + 30);
+    EXPECT_EQ(g.voyage.cash, 50);
+    EXPECT_EQ(g.hold.cargoCount, 0);
+    EXPECT_EQ(g.hold.emptyHolds, 22);
+    EXPECT_EQ(g.hold.cargo[1].goodsNumber, 0);
+    EXPECT_EQ(g.hold.cargo[2].boughtIndex, 0);
 
     struct Line {
         int row, column;

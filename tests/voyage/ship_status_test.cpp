@@ -12,15 +12,15 @@ namespace {
 class ShipStatus : public ::testing::Test {
 protected:
     ShipStatus() {
-        g.currentPlanet = 4;  // Orchem, M-I
-        g.day = 400.3f;
-        g.years = 1;
-        g.licenceDueDay = 730;
-        g.cash = -2500;
+        g.voyage.currentPlanet = 4;  // Orchem, M-I
+        g.voyage.day = 400.3f;
+        g.voyage.years = 1;
+        g.voyage.licenceDueDay = 730;
+        g.voyage.cash = -2500;
     }
     void addLot(int goods, int boughtIndex) {
-        g.cargoCount += 1;
-        g.cargo[static_cast<std::size_t>(g.cargoCount)] = {static_cast<float>(goods),
+        g.hold.cargoCount += 1;
+        g.hold.cargo[static_cast<std::size_t>(g.hold.cargoCount)] = {static_cast<float>(goods),
                                                            static_cast<float>(boughtIndex), 0};
     }
     Headless h;
@@ -41,11 +41,11 @@ TEST_F(ShipStatus, APlanetOfTwoTypesADebtAndTwoLots) {
 }
 
 TEST_F(ShipStatus, TheFirstMorningAtAPlanetOfOneType) {
-    g.currentPlanet = 1;  // Marf, A
-    g.day = 1;
-    g.years = 0;
-    g.licenceDueDay = 365;
-    g.cash = 50;
+    g.voyage.currentPlanet = 1;  // Marf, A
+    g.voyage.day = 1;
+    g.voyage.years = 0;
+    g.voyage.licenceDueDay = 365;
+    g.voyage.cash = 50;
     EXPECT_EQ(shipStatusLines(g), (std::vector<std::string>{
                                       " Planet Marf, Agricultural",
                                       " Day 1, Year 1",
@@ -73,9 +73,9 @@ TEST_F(ShipStatus, TheLicenceLineCountsWholeDaysAndKnowsTheTenthYear) {
         {3300, 9, 3650, " License due at the next docking, 729 Million Dollars", 1},
     };
     for (const Case& c : cases) {
-        g.day = c.day;
-        g.years = c.years;
-        g.licenceDueDay = c.dueDay;
+        g.voyage.day = c.day;
+        g.voyage.years = c.years;
+        g.voyage.licenceDueDay = c.dueDay;
         oweLicence(g, c.owed == 1);
         EXPECT_EQ(shipStatusLines(g).back(), c.line) << c.day;
     }

@@ -23,17 +23,17 @@ namespace quarnvol::testing {
 inline void startVoyage(GameState& g) {
     setNewVoyage(g, 1);
     for (int k = 1; k <= 15; ++k) {
-        g.planetX[k] = static_cast<float>(7 * k);
-        g.planetY[k] = 1;
-        g.planetZ[k] = 1;
+        g.galaxy.planetX[k] = static_cast<float>(7 * k);
+        g.galaxy.planetY[k] = 1;
+        g.galaxy.planetZ[k] = 1;
     }
 }
 
 // A lot aboard, its holds taken.
 inline void addCargo(GameState& g, int goods, int boughtIndex) {
-    g.cargoCount += 1;
-    g.cargo[tableIndex(g.cargoCount)] = {static_cast<float>(goods), static_cast<float>(boughtIndex), 0};
-    g.emptyHolds -= g.goods[goods].quantity;
+    g.hold.cargoCount += 1;
+    g.hold.cargo[tableIndex(g.hold.cargoCount)] = {static_cast<float>(goods), static_cast<float>(boughtIndex), 0};
+    g.hold.emptyHolds -= g.tables.goods[goods].quantity;
 }
 
 // Docked at Marf (planet 1) with Weibbotz (planet 3) chosen, by default
@@ -42,9 +42,9 @@ class JumpShip {
 public:
     explicit JumpShip(std::uint64_t seed = 1, float units = 123) : h(seed) {
         startVoyage(g);
-        g.planetX[3] = g.planetX[1] + units;
+        g.galaxy.planetX[3] = g.galaxy.planetX[1] + units;
         computeTravelDays(h.con);
-        g.destination = 3;
+        g.voyage.destination = 3;
     }
     void loadCargo() { addCargo(g, 1, 10); }
     // The jump, or nothing when it was still waiting for a key at the end of

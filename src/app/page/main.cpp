@@ -35,7 +35,7 @@ void offerNewVoyage(Console& con) {
     g.reviewInfo = ReviewInfo::None;
     g.instructionsWaiting = 0;
     // the tune stays quiet until the next title starts it
-    g.musicOn = false;
+    con.settings.musicOn = false;
     con.out.speakMessage("The voyage is over. Press any key for a new voyage.");
     con.keys.readKey();
 }
