@@ -94,7 +94,7 @@ void placePlanets(Console& con) {
             g.galaxy.planetX[i] = static_cast<float>(con.dice.randomWhole(nearest, farthest));
             g.galaxy.planetY[i] = static_cast<float>(con.dice.randomWhole(nearest, farthest));
             g.galaxy.planetZ[i] = static_cast<float>(con.dice.randomWhole(nearest, farthest));
-        } while (tooCloseToEarlierPlanet(g, i));
+        } while (tooCloseToEarlierPlanet(g.galaxy, i));
     }
 }
 

@@ -47,26 +47,38 @@ constexpr Range lotCount{0, totalHolds, true};
 constexpr Range holdCount{0, totalHolds, true};
 constexpr Range priceIndex{5, 29, true};
 
+// Where a field that opens the file stands in the game state: in the voyage
+// or in the hold.
+struct StateField {
+    float Voyage::*voyage = nullptr;
+    float Hold::*hold = nullptr;
+};
+
+template <typename State>
+auto& stateValue(State& g, const StateField& at) {
+    return at.voyage != nullptr ? g.voyage.*at.voyage : g.hold.*at.hold;
+}
+
 // The fields that open the file, in file order, as the game names them.
 struct HeadField {
     float SavedGame::*saved;
-    float GameState::*state;
+    StateField state;
     Range range;
 };
 
 constexpr std::array<HeadField, 12> headFields{{
-    {&SavedGame::cash, &GameState::cash, anyAmount},
-    {&SavedGame::crewTotal, &GameState::crewTotal, costTotal},
-    {&SavedGame::dockingTotal, &GameState::dockingTotal, costTotal},
-    {&SavedGame::fuelTotal, &GameState::fuelTotal, costTotal},
-    {&SavedGame::licenceTotal, &GameState::licenceTotal, feeTotal},
-    {&SavedGame::pigOdds, &GameState::pigOdds, policeDie},
-    {&SavedGame::day, &GameState::day, dayCount},
-    {&SavedGame::years, &GameState::years, yearCount},
-    {&SavedGame::licenceDueDay, &GameState::licenceDueDay, dueDay},
-    {&SavedGame::offerSpan, &GameState::offerSpan, offerSpan},
-    {&SavedGame::offerStart, &GameState::offerStart, offerStart},
-    {&SavedGame::currentPlanet, &GameState::currentPlanet, planetNumber},
+    {&SavedGame::cash, {&Voyage::cash}, anyAmount},
+    {&SavedGame::crewTotal, {&Voyage::crewTotal}, costTotal},
+    {&SavedGame::dockingTotal, {&Voyage::dockingTotal}, costTotal},
+    {&SavedGame::fuelTotal, {&Voyage::fuelTotal}, costTotal},
+    {&SavedGame::licenceTotal, {&Voyage::licenceTotal}, feeTotal},
+    {&SavedGame::pigOdds, {&Voyage::pigOdds}, policeDie},
+    {&SavedGame::day, {&Voyage::day}, dayCount},
+    {&SavedGame::years, {&Voyage::years}, yearCount},
+    {&SavedGame::licenceDueDay, {&Voyage::licenceDueDay}, dueDay},
+    {&SavedGame::offerSpan, {.hold = &Hold::offerSpan}, offerSpan},
+    {&SavedGame::offerStart, {.hold = &Hold::offerStart}, offerStart},
+    {&SavedGame::currentPlanet, {&Voyage::currentPlanet}, planetNumber},
 }};
 
 // Numbers taken from the text one after the other, each checked against
@@ -163,7 +175,7 @@ bool planetsApart(const SavedGame& saved) {
 
 SavedGame savedGameOf(const GameState& g) {
     SavedGame saved;
-    for (const HeadField& field : headFields) saved.*field.saved = g.*field.state;
+    for (const HeadField& field : headFields) saved.*field.saved = stateValue(g, field.state);
     for (int i = 1; i <= planetCount; ++i) {
         saved.planetX[i] = g.galaxy.planetX[i];
         saved.planetY[i] = g.galaxy.planetY[i];
@@ -177,7 +189,7 @@ SavedGame savedGameOf(const GameState& g) {
 }
 
 void restoreSavedGame(GameState& g, const SavedGame& saved) {
-    for (const HeadField& field : headFields) g.*field.state = saved.*field.saved;
+    for (const HeadField& field : headFields) stateValue(g, field.state) = saved.*field.saved;
     for (int i = 1; i <= planetCount; ++i) {
         g.galaxy.planetX[i] = saved.planetX[i];
         g.galaxy.planetY[i] = saved.planetY[i];

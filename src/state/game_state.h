@@ -19,10 +19,70 @@ enum class ReviewScreen { None, Docked, Mutiny, DestinationList, VoyageReport, B
 // entry or the retirement.
 enum class ReviewInfo { None, TripCosts, LicenceNotice, Offer, ManifestEntry, Retirement };
 
-// Everything the game knows while it runs. Every routine reads and writes
-// these fields directly, under the names the game has always used for them.
+// The voyage: the captain's money, the calendar, the licence and what the
+// voyage has cost so far.
 // Values that take part in arithmetic are single precision, so sums and
 // products round as the game expects (pigOdds settles at 4.999996).
+struct Voyage {
+    float cash = 0;  // thousands of dollars; negative is a debt
+    float day = 0;
+    float years = 0;
+    float licenceDueDay = 0;
+    float currentPlanet = 0;
+    float destination = 0;
+    float crewCost = 0;
+    float fuelCost = 0;
+    float dockingCost = 0;
+    float crewTotal = 0;
+    float dockingTotal = 0;
+    float fuelTotal = 0;
+    float licenceTotal = 0;  // millions of dollars
+    // true once the fee of the year `years` was refused and the voyage ended
+    // unpaid; a game saved then charges it at its next docking
+    bool licenceOwed = false;
+    float pigOdds = 0;
+};
+
+// The hold and the market at the dock: the cargo aboard, the merchants'
+// offers and the deal on hand.
+struct Hold {
+    float emptyHolds = 0;
+    float cargoCount = 0;
+    std::array<CargoEntry, manifestEntries + 1> cargo{};
+    std::array<MerchantOffer, merchantCount + 1> offers{};
+    float offerSpan = 0;
+    float offerStart = 0;
+    int dealIndex = 0;
+    float dealDays = 0;
+    int hintGoods = 0;
+};
+
+// Where the planets of this voyage stand and how long the trip to each takes
+// from here (entry 0 unused).
+struct Galaxy {
+    std::array<float, planetCount + 1> planetX{};
+    std::array<float, planetCount + 1> planetY{};
+    std::array<float, planetCount + 1> planetZ{};
+    std::array<float, planetCount + 1> travelDays{};
+};
+
+// The game's fixed tables, loaded once at start-up (entry 0 unused).
+struct FixedTables {
+    std::span<const PlanetRecord> planets;
+    std::span<const std::string_view> typeNames;
+    std::span<const std::string_view> unitNames;
+    std::span<const GoodsRecord> goods;
+    std::span<const std::string_view> buyPrompts;
+    std::span<const std::string_view> sellPrompts;
+    std::span<const std::string_view> dockedPrompts;
+    std::span<const std::string_view> instructionLines;
+    std::string_view pressKeyText;
+    std::string_view planetTableHeader;
+    float trillionMark = 0;
+};
+
+// Everything the game knows while it runs, by owner: the voyage, the hold,
+// the galaxy and the fixed tables.
 // Tables and arrays are numbered from 1; entry 0 is unused.
 struct GameState {
     // --- settings and console interaction ---
@@ -36,61 +96,19 @@ struct GameState {
     ReviewInfo reviewInfo = ReviewInfo::None;
     int instructionsWaiting = 0;
 
-    // --- voyage ---
-    float cash = 0;  // thousands of dollars; negative is a debt
-    float day = 0;
-    float years = 0;
-    float licenceDueDay = 0;
-    float currentPlanet = 0;
-    float destination = 0;
+    // --- single-file working fields ---
     int listCursor = 0;
-    std::array<float, planetCount + 1> planetX{};
-    std::array<float, planetCount + 1> planetY{};
-    std::array<float, planetCount + 1> planetZ{};
-    std::array<float, planetCount + 1> travelDays{};
-    float crewCost = 0;
-    float fuelCost = 0;
-    float dockingCost = 0;
-    float crewTotal = 0;
-    float dockingTotal = 0;
-    float fuelTotal = 0;
-    float licenceTotal = 0;  // millions of dollars
-    // true once the fee of the year `years` was refused and the voyage ended
-    // unpaid; a game saved then charges it at its next docking
-    bool licenceOwed = false;
-    float pigOdds = 0;
-
-    // --- market ---
-    float emptyHolds = 0;
-    float cargoCount = 0;
-    std::array<CargoEntry, manifestEntries + 1> cargo{};
-    std::array<MerchantOffer, merchantCount + 1> offers{};
-    float offerSpan = 0;
-    float offerStart = 0;
-    int dealIndex = 0;
     int servedSkips = 0;
-    float dealDays = 0;
-    int hintGoods = 0;
-
-    // --- records ---
     float totalProfit = 0;  // dollars
     std::string typedName;
     std::string saveFileName;
     std::string listedFile;
     std::string shownGameName;
 
-    // --- fixed tables, loaded once at start-up (entry 0 unused) ---
-    std::span<const PlanetRecord> planets;
-    std::span<const std::string_view> typeNames;
-    std::span<const std::string_view> unitNames;
-    std::span<const GoodsRecord> goods;
-    std::span<const std::string_view> buyPrompts;
-    std::span<const std::string_view> sellPrompts;
-    std::span<const std::string_view> dockedPrompts;
-    std::span<const std::string_view> instructionLines;
-    std::string_view pressKeyText;
-    std::string_view planetTableHeader;
-    float trillionMark = 0;
+    Voyage voyage;
+    Hold hold;
+    Galaxy galaxy;
+    FixedTables tables;
 };
 
 // An index into a table is the number rounded to the nearest whole number.
