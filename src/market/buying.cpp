@@ -75,14 +75,14 @@ void attemptPurchase(Console& con) {
 
 ScreenId runBuying(Console& con) {
     GameState& g = con.g;
-    g.servedSkips = 1;
+    int servedSkips = 1;
     g.hold.dealIndex = 1;
     for (;;) {
         con.out.clearScreen();
         writeDockedHeader(con, Channel::Direct);
         if (g.hold.offers[static_cast<std::size_t>(g.hold.dealIndex)].served) {
-            g.servedSkips += 1;
-            if (g.servedSkips > servedSkipLimit) return leaveMarket(con);
+            servedSkips += 1;
+            if (servedSkips > servedSkipLimit) return leaveMarket(con);
             nextMerchant(g);
             continue;
         }

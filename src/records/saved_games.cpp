@@ -69,7 +69,7 @@ public:
             if (!takeFileName()) continue;
             g_.reviewScreen = ReviewScreen::None;
             g_.reviewInfo = ReviewInfo::None;
-            const Choice name = ask(con_, "Captain is " + g_.saveFileName + " O K for the file name");
+            const Choice name = ask(con_, "Captain is " + saveFileName_ + " O K for the file name");
             if (name == Choice::BackToReport) return ScreenId::VoyageReport;
             if (name == Choice::NameAgain) continue;
             const Choice saved = saveUnderTheName();
@@ -80,7 +80,7 @@ public:
 
 private:
     // True when the captain typed a name the game can use; it is then in
-    // saveFileName.
+    // saveFileName_.
     bool takeFileName() {
         con_.out.clearScreen();
         if (!notice_.empty()) {
@@ -90,19 +90,19 @@ private:
         con_.out.moveCursor(12, 1);
         con_.out.writeConsole(" Enter Game File Name ");
         con_.out.moveCursor(12, 23);
-        g_.typedName = readTypedLine(con_);
+        typedName_ = readTypedLine(con_);
         con_.out.clearScreen();
-        if (g_.typedName.empty()) {
+        if (typedName_.empty()) {
             con_.sound.beep();
             return false;
         }
-        g_.saveFileName = saveFileNameFor(g_.typedName);
-        if (const std::optional<std::string_view> fault = nameFault(g_.typedName, g_.saveFileName)) {
+        saveFileName_ = saveFileNameFor(typedName_);
+        if (const std::optional<std::string_view> fault = nameFault(typedName_, saveFileName_)) {
             con_.sound.beep();
             notice_ = "Captain that name will not do " + std::string(*fault);
             return false;
         }
-        nameOnDisk_ = platform::utf8FromCp437(g_.saveFileName);
+        nameOnDisk_ = platform::utf8FromCp437(saveFileName_);
         return true;
     }
 
@@ -151,6 +151,8 @@ private:
     Console& con_;
     GameState& g_;
     std::string notice_;
+    std::string typedName_;
+    std::string saveFileName_;
     std::string nameOnDisk_;
     std::optional<std::string> existing_;
 };
@@ -165,10 +167,10 @@ void tellWhyNotLoaded(Console& con, const std::string& why) {
     con.keys.readKey();
 }
 
-// The text of the saved game chosen into `text`; or why there is none.
-std::optional<std::string> readChosenGame(Console& con, std::string& text) {
+// The text of the saved game `listed` into `text`; or why there is none.
+std::optional<std::string> readChosenGame(Console& con, const std::string& listed, std::string& text) {
     try {
-        std::optional<std::string> contents = con.files().read(con.g.listedFile);
+        std::optional<std::string> contents = con.files().read(listed);
         if (!contents) return "is gone from the folder";
         text = std::move(*contents);
         return std::nullopt;
@@ -179,11 +181,11 @@ std::optional<std::string> readChosenGame(Console& con, std::string& text) {
     }
 }
 
-// The saved game chosen is taken whole or not at all.
-bool loadChosenGame(Console& con) {
+// The saved game chosen, the file `listed`, is taken whole or not at all.
+bool loadChosenGame(Console& con, const std::string& listed) {
     GameState& g = con.g;
     std::string text;
-    std::optional<std::string> why = readChosenGame(con, text);
+    std::optional<std::string> why = readChosenGame(con, listed, text);
     std::optional<SavedGame> saved;
     if (!why) saved = parseSavedGame(text, g.tables.goods);
     if (!why && !saved) why = "is damaged";
@@ -210,16 +212,13 @@ std::optional<std::string> listedSavedGame(platform::GameDirectory& files, std::
 ScreenId saveGame(Console& con) { return SaveDialogue(con).run(); }
 
 bool resumeGame(Console& con) {
-    GameState& g = con.g;
     con.out.clearScreen();
     const std::string question = "Captain is this the game that you wish to resume";
     for (const std::string& listed : savedGamesIn(con.files())) {
-        g.listedFile = listed;
-        g.shownGameName = shownNameOf(listed);
         con.out.moveCursor(14, 1);
-        con.out.writeConsole(" " + g.shownGameName + "        ", true);
+        con.out.writeConsole(" " + shownNameOf(listed) + "        ", true);
         con.out.speakMessage(question);
-        if (askYesNoExit(con) == Answer::Yes) return loadChosenGame(con);
+        if (askYesNoExit(con) == Answer::Yes) return loadChosenGame(con, listed);
     }
     return false;
 }

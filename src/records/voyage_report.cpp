@@ -15,6 +15,9 @@ namespace {
 // precision once, as it is stored.
 float dollars(double amount) { return static_cast<float>(amount); }
 
+// What the voyage has made since the start, in dollars.
+float totalProfit(const GameState& g) { return dollars((g.voyage.cash - double{startingCash}) * 1000); }
+
 struct ReportLine {
     int row;
     std::string_view label;
@@ -28,10 +31,10 @@ constexpr std::array<ReportLine, 10> reportLines{{
     {9, " Total Paid For Licenses", [](const GameState& g) { return dollars(g.voyage.licenceTotal * 1000000.0); }},
     {11, " You Now Have", [](const GameState& g) { return dollars(g.voyage.cash * 1000.0); }},
     {13, " You Started With", [](const GameState&) { return dollars(startingCash * 1000); }},
-    {15, " Your Total Profit Is", [](const GameState& g) { return g.totalProfit; }},
-    {17, " Profit Per Year Is", [](const GameState& g) { return dollars(double{g.totalProfit} / g.voyage.day * 365); }},
-    {19, " Profit Per Week Is", [](const GameState& g) { return dollars(double{g.totalProfit} / g.voyage.day * 7); }},
-    {21, " Profit Per Day Is", [](const GameState& g) { return dollars(double{g.totalProfit} / g.voyage.day); }},
+    {15, " Your Total Profit Is", totalProfit},
+    {17, " Profit Per Year Is", [](const GameState& g) { return dollars(double{totalProfit(g)} / g.voyage.day * 365); }},
+    {19, " Profit Per Week Is", [](const GameState& g) { return dollars(double{totalProfit(g)} / g.voyage.day * 7); }},
+    {21, " Profit Per Day Is", [](const GameState& g) { return dollars(double{totalProfit(g)} / g.voyage.day); }},
 }};
 
 void drawReport(Console& con) {
@@ -40,7 +43,6 @@ void drawReport(Console& con) {
     con.out.writeConsole(" O K Captain After Dealing For ");
     con.out.writeConsole(formatWithTemplate(g.voyage.day, "#,###.#"));
     con.out.writeConsole(" Days", true);
-    g.totalProfit = dollars((g.voyage.cash - double{startingCash}) * 1000);
     for (const ReportLine& line : reportLines) {
         con.out.moveCursor(line.row, 2);
         con.out.writeConsole(line.label, true);

@@ -96,14 +96,9 @@ struct GameState {
     ReviewInfo reviewInfo = ReviewInfo::None;
     int instructionsWaiting = 0;
 
-    // --- single-file working fields ---
+    // the destination list's highlight, which F2's fresh list puts back on
+    // the current planet in the middle of the list's key wait
     int listCursor = 0;
-    int servedSkips = 0;
-    float totalProfit = 0;  // dollars
-    std::string typedName;
-    std::string saveFileName;
-    std::string listedFile;
-    std::string shownGameName;
 
     Voyage voyage;
     Hold hold;

@@ -75,7 +75,6 @@ TEST_F(VoyageReport, ADebtMakesTheCashAndEveryProfitNegative) {
     EXPECT_EQ(h.trimmedRow(17), reportRow(" Profit Per Year Is", field("-2,281,250")));
     EXPECT_EQ(h.trimmedRow(19), reportRow(" Profit Per Week Is", field("-43,750")));
     EXPECT_EQ(h.trimmedRow(21), reportRow(" Profit Per Day Is", field("-6,250")));
-    EXPECT_EQ(h.g.totalProfit, -62500);
 }
 
 // Single-precision arithmetic would give 121,666,672: the rate is worked
