@@ -33,14 +33,14 @@ platform::KeyPress BackgroundSound::pollForKey() {
         const bool room = pollHasRoom();
         if (room) keyCutsJingle_ = false;  // the jingle is over
         double queued = 0;
-        if (room && g_.soundMode == SoundMode::EngineHum) queued += queueTone(speaker_, 38, 0.1);
+        if (room && settings_.soundMode == SoundMode::EngineHum) queued += queueTone(speaker_, 38, 0.1);
         std::optional<platform::KeyPress> key = keyboard_.poll();
         if (key && keyCutsJingle_) {
             speaker_.hush();
             keyCutsJingle_ = false;
         }
-        if (room && g_.musicOn) queued += tune_.queueNextPhrase();
-        if (room && g_.soundMode == SoundMode::EngineHum) queued += queueTone(speaker_, 58, 1);
+        if (room && settings_.musicOn) queued += tune_.queueNextPhrase();
+        if (room && settings_.soundMode == SoundMode::EngineHum) queued += queueTone(speaker_, 58, 1);
         if (room) pollSeconds_ = queued;
         if (key) return *key;
         waitForKeyOrRoom();
@@ -55,7 +55,7 @@ double BackgroundSound::secondsUntilRoom() {
 }
 
 void BackgroundSound::waitForKeyOrRoom() {
-    if (g_.soundMode != SoundMode::EngineHum && !g_.musicOn) {
+    if (settings_.soundMode != SoundMode::EngineHum && !settings_.musicOn) {
         keyboard_.waitForKey();
         return;
     }

@@ -3,7 +3,7 @@
 #include "console/tune.h"
 #include "platform/core/keyboard.h"
 #include "platform/core/speaker.h"
-#include "state/game_state.h"
+#include "console/console_settings.h"
 
 namespace quarnvol {
 
@@ -12,8 +12,8 @@ namespace quarnvol {
 // the sounds played in the foreground before it.
 class BackgroundSound {
 public:
-    BackgroundSound(const GameState& state, platform::Keyboard& keyboard, platform::Speaker& speaker, Tune& tune)
-        : g_(state), keyboard_(keyboard), speaker_(speaker), tune_(tune) {}
+    BackgroundSound(const ConsoleSettings& settings, platform::Keyboard& keyboard, platform::Speaker& speaker, Tune& tune)
+        : settings_(settings), keyboard_(keyboard), speaker_(speaker), tune_(tune) {}
 
     // The next key, polled for with the background sound playing on.
     platform::KeyPress pollForKey();
@@ -33,7 +33,7 @@ private:
     double secondsUntilRoom();
     void waitForKeyOrRoom();
 
-    const GameState& g_;
+    const ConsoleSettings& settings_;
     platform::Keyboard& keyboard_;
     platform::Speaker& speaker_;
     Tune& tune_;

@@ -17,9 +17,9 @@ Rendition renditionOf(std::string_view sequence) {
 }
 }  // namespace
 
-Channels::Channels(GameState& state, platform::Screen& screen, platform::Display& display,
+Channels::Channels(GameState& state, ConsoleSettings& settings, platform::Screen& screen, platform::Display& display,
                    platform::SpeechSink& speech)
-    : g_(state), screen_(screen), display_(display), speech_(speech) {}
+    : g_(state), settings_(settings), screen_(screen), display_(display), speech_(speech) {}
 
 void Channels::setUpScreen() {
     screen_.clear();
@@ -66,7 +66,7 @@ void Channels::write(std::string_view text, Channel channel, bool lineEnd) {
 
 Channel Channels::resolved(Channel channel) const {
     if (channel != Channel::Status) return channel;
-    return !g_.quietStatus ? Channel::Spoken : Channel::Direct;
+    return !settings_.quietStatus ? Channel::Spoken : Channel::Direct;
 }
 
 // The console device interprets the select-graphic-rendition sequence: it

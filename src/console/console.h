@@ -2,6 +2,7 @@
 
 #include "console/background_sound.h"
 #include "console/channels.h"
+#include "console/console_settings.h"
 #include "console/devices.h"
 #include "console/dice.h"
 #include "console/key_wait.h"
@@ -19,6 +20,11 @@ namespace quarnvol {
 // effects (`sound`), the key wait (`keys`) and the voyage's random draws
 // (`dice`), which whoever composes the voyage owns.
 class Console {
+public:
+    // the console's own settings, made before the parts that read them
+    ConsoleSettings settings;
+
+private:
     // the parts that only the parts below share, made first
     Tune tune_;
     BackgroundSound background_;

@@ -129,7 +129,7 @@ bool hintsProfit(ReviewInfo info) {
     return info == ReviewInfo::Offer || info == ReviewInfo::ManifestEntry || info == ReviewInfo::Retirement;
 }
 
-std::vector<std::string> keyHelpLines(const GameState& g, const KeyGuide& keys) {
+std::vector<std::string> keyHelpLines(const GameState& g, const ConsoleSettings& settings, const KeyGuide& keys) {
     std::vector<std::string> lines;
     if (keys.walked) {
         lines.emplace_back(" Tab, Down or Right: the next item; back quote, Up or Left: the one before; "
@@ -138,10 +138,10 @@ std::vector<std::string> keyHelpLines(const GameState& g, const KeyGuide& keys) 
     if (!keys.letters.empty()) lines.push_back(lettersLine(keys));
     lines.push_back(" " + std::string(keys.otherKeys));
     addFunctionKeyLines(g, lines);
-    lines.emplace_back(soundLine(g.soundMode));
-    lines.emplace_back(!g.quietStatus ? " T: the repeat information is spoken; T keeps it quiet"
+    lines.emplace_back(soundLine(settings.soundMode));
+    lines.emplace_back(!settings.quietStatus ? " T: the repeat information is spoken; T keeps it quiet"
                                           : " T: the repeat information is quiet; T has it spoken");
-    lines.emplace_back(g.musicOn ? " P: the music is on; P turns it off" : " P: the music is off; P turns it on");
+    lines.emplace_back(settings.musicOn ? " P: the music is on; P turns it off" : " P: the music is off; P turns it on");
     return lines;
 }
 

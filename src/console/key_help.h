@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "console/console_settings.h"
 #include "console/key_guide.h"
 #include "state/game_state.h"
 
@@ -18,7 +19,7 @@ bool hintsProfit(ReviewInfo info);
 // choose (or what any key does), the first letters that choose at once, the
 // function keys with their stand-ins as they act now, and the M, T and P
 // toggles with the setting each would change.
-std::vector<std::string> keyHelpLines(const GameState& g, const KeyGuide& keys);
+std::vector<std::string> keyHelpLines(const GameState& g, const ConsoleSettings& settings, const KeyGuide& keys);
 
 // The same for a typed line (a file name, a name for the record).
 std::vector<std::string> typedLineHelpLines();

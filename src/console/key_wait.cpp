@@ -12,15 +12,16 @@ using platform::ScanCode;
 using platform::keyCode;
 }  // namespace
 
-KeyWait::KeyWait(GameState& state, Channels& out, BackgroundSound& background, platform::Keyboard& keyboard,
+KeyWait::KeyWait(GameState& state, ConsoleSettings& settings, Channels& out, BackgroundSound& background, platform::Keyboard& keyboard,
                  platform::SpeechSink& speech, platform::Speaker& speaker)
     : g_(state),
+      settings_(settings),
       out_(out),
       background_(background),
       keyboard_(keyboard),
       speech_(speech),
       speaker_(speaker),
-      listening_(state, out) {}
+      listening_(state, settings, out) {}
 
 // Trouble with a device of the captain's (a voice gone silent, a recording
 // that stopped) is told once, on the message line and wherever else the
@@ -134,26 +135,26 @@ bool KeyWait::reviewInfoAgain() {
 
 // The toggles say what they did and put the crew's message back.
 void KeyWait::toggleSound() {
-    if (g_.soundMode == SoundMode::On || g_.soundMode == SoundMode::EngineHum) {
-        g_.soundMode = SoundMode::Off;
-        g_.musicOn = false;
+    if (settings_.soundMode == SoundMode::On || settings_.soundMode == SoundMode::EngineHum) {
+        settings_.soundMode = SoundMode::Off;
+        settings_.musicOn = false;
         out_.writeMessageLine("No Sound", Channel::Spoken);
-    } else if (g_.soundMode == SoundMode::Off) {
-        g_.soundMode = SoundMode::On;
+    } else if (settings_.soundMode == SoundMode::Off) {
+        settings_.soundMode = SoundMode::On;
         out_.writeMessageLine("Sound On", Channel::Spoken);
     }
-    out_.writeMessageLine(g_.message, Channel::Status);
+    out_.writeMessageLine(settings_.message, Channel::Status);
 }
 
 void KeyWait::toggleSpeech() {
-    g_.quietStatus = !g_.quietStatus;
+    settings_.quietStatus = !settings_.quietStatus;
     out_.writeMessageLine("speech toggled", Channel::Spoken);
-    out_.writeMessageLine(g_.message, Channel::Status);
+    out_.writeMessageLine(settings_.message, Channel::Status);
 }
 
 void KeyWait::toggleMusic() {
-    g_.musicIndex = 0;
-    g_.musicOn = !g_.musicOn;
+    settings_.musicIndex = 0;
+    settings_.musicOn = !settings_.musicOn;
 }
 
 }  // namespace quarnvol

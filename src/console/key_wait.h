@@ -18,7 +18,7 @@ namespace quarnvol {
 // while the background sound plays on.
 class KeyWait {
 public:
-    KeyWait(GameState& state, Channels& out, BackgroundSound& background, platform::Keyboard& keyboard,
+    KeyWait(GameState& state, ConsoleSettings& settings, Channels& out, BackgroundSound& background, platform::Keyboard& keyboard,
             platform::SpeechSink& speech, platform::Speaker& speaker);
 
     // F9 tells the keys as the guide of the question at hand has them (a
@@ -41,6 +41,7 @@ private:
     void toggleMusic();
 
     GameState& g_;
+    ConsoleSettings& settings_;
     Channels& out_;
     BackgroundSound& background_;
     platform::Keyboard& keyboard_;

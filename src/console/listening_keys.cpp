@@ -23,7 +23,7 @@ bool ListeningKeys::answer(std::optional<ScanCode> functionKey, const KeyGuide& 
     } else if (functionKey == ScanCode::F8 && hasShipStatus(g_)) {
         out_.sayLines(reviewScreensSet(review).shipStatusLines());
     } else if (functionKey == ScanCode::F9) {
-        out_.sayLines(keyHelpLines(g_, keys));
+        out_.sayLines(keyHelpLines(g_, settings_, keys));
     } else {
         return false;
     }

@@ -15,7 +15,8 @@ namespace quarnvol {
 // only heard; the screen stays as it is and the key wait goes on.
 class ListeningKeys {
 public:
-    ListeningKeys(const GameState& state, Channels& out) : g_(state), out_(out) {}
+    ListeningKeys(const GameState& state, const ConsoleSettings& settings, Channels& out)
+        : g_(state), settings_(settings), out_(out) {}
 
     // Whether the function key (typed as itself or as its stand-in) was one
     // of them; if so, it was answered. `review` tells the ship's status.
@@ -23,6 +24,7 @@ public:
 
 private:
     const GameState& g_;
+    const ConsoleSettings& settings_;
     Channels& out_;
 };
 

@@ -7,18 +7,18 @@
 namespace quarnvol {
 
 void Channels::speakMessage(std::string message, MessageRow row) {
-    g_.message = std::move(message);
+    settings_.message = std::move(message);
     messageRow_ = row;
-    writeMessageLine(g_.message, Channel::Spoken);
+    writeMessageLine(settings_.message, Channel::Spoken);
 }
 
 void Channels::showMessage(std::string message, MessageRow row) {
-    g_.message = std::move(message);
+    settings_.message = std::move(message);
     messageRow_ = row;
-    writeMessageLine(g_.message, Channel::Status);
+    writeMessageLine(settings_.message, Channel::Status);
 }
 
-void Channels::repeatMessage() { writeMessageLine(g_.message, Channel::Spoken); }
+void Channels::repeatMessage() { writeMessageLine(settings_.message, Channel::Spoken); }
 
 // Each message the crew says is an utterance of its own.
 void Channels::writeMessageLine(std::string_view message, Channel channel) {

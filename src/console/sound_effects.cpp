@@ -20,9 +20,9 @@ constexpr double nothingLeft = 1e-6;
 constexpr double wholeWaitUpTo = 0.01;
 }  // namespace
 
-SoundEffects::SoundEffects(GameState& state, const Parts& parts, platform::Speaker& speaker,
+SoundEffects::SoundEffects(ConsoleSettings& settings, const Parts& parts, platform::Speaker& speaker,
                            platform::Display& display, platform::Clock& clock, platform::Keyboard& keyboard)
-    : g_(state), parts_(parts), speaker_(speaker), display_(display), clock_(clock), keyboard_(keyboard) {}
+    : settings_(settings), parts_(parts), speaker_(speaker), display_(display), clock_(clock), keyboard_(keyboard) {}
 
 void SoundEffects::playTone(double hertz, double ticks) {
     parts_.out.present();
@@ -86,8 +86,8 @@ void SoundEffects::playJingle() {
 // Two consecutive phrases of the tune from a random start, played brisk.
 void SoundEffects::startJingle() {
     parts_.out.present();
-    g_.musicIndex = static_cast<int>(parts_.dice.rnd() * 66) + 1;
-    parts_.tune.queue("MFMST200" + std::string(musicPhrases[g_.musicIndex]));
+    settings_.musicIndex = static_cast<int>(parts_.dice.rnd() * 66) + 1;
+    parts_.tune.queue("MFMST200" + std::string(musicPhrases[settings_.musicIndex]));
     parts_.tune.queueNextPhrase();
     parts_.background.jingleStarted();
 }

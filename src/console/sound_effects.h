@@ -10,7 +10,7 @@
 #include "platform/core/display.h"
 #include "platform/core/keyboard.h"
 #include "platform/core/speaker.h"
-#include "state/game_state.h"
+#include "console/console_settings.h"
 
 namespace quarnvol {
 
@@ -24,7 +24,7 @@ public:
         BackgroundSound& background;
         Dice& dice;
     };
-    SoundEffects(GameState& state, const Parts& parts, platform::Speaker& speaker, platform::Display& display,
+    SoundEffects(ConsoleSettings& settings, const Parts& parts, platform::Speaker& speaker, platform::Display& display,
                  platform::Clock& clock, platform::Keyboard& keyboard);
 
     // One tone; the length is in clock ticks of 1/18.2 second.
@@ -48,7 +48,7 @@ private:
     bool awaitSound(bool keyEndsIt);
     void soundPlayed();
 
-    GameState& g_;
+    ConsoleSettings& settings_;
     Parts parts_;
     platform::Speaker& speaker_;
     platform::Display& display_;

@@ -7,8 +7,8 @@ constexpr int phraseCount = 67;
 }  // namespace
 
 double Tune::queueNextPhrase() {
-    g_.musicIndex = g_.musicIndex + 1 > phraseCount ? 1 : g_.musicIndex + 1;
-    return queue(musicPhrases[g_.musicIndex]);
+    settings_.musicIndex = settings_.musicIndex + 1 > phraseCount ? 1 : settings_.musicIndex + 1;
+    return queue(musicPhrases[settings_.musicIndex]);
 }
 
 }  // namespace quarnvol

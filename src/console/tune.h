@@ -4,7 +4,7 @@
 
 #include "console/music.h"
 #include "platform/core/speaker.h"
-#include "state/game_state.h"
+#include "console/console_settings.h"
 
 namespace quarnvol {
 
@@ -13,7 +13,7 @@ namespace quarnvol {
 // phrase whoever plays them, and the phrase played last (`musicIndex`).
 class Tune {
 public:
-    Tune(GameState& state, platform::Speaker& speaker) : g_(state), speaker_(speaker) {}
+    Tune(ConsoleSettings& settings, platform::Speaker& speaker) : settings_(settings), speaker_(speaker) {}
 
     // Queues a text of the music notation; returns its length in seconds.
     double queue(std::string_view phrase) { return player_.play(phrase, speaker_); }
@@ -21,7 +21,7 @@ public:
     double queueNextPhrase();
 
 private:
-    GameState& g_;
+    ConsoleSettings& settings_;
     platform::Speaker& speaker_;
     MusicPlayer player_;
 };

@@ -10,8 +10,6 @@
 
 namespace quarnvol {
 
-enum class SoundMode { On, EngineHum, Off };
-
 // What F2 shows again.
 enum class ReviewScreen { None, Docked, Mutiny, DestinationList, VoyageReport, Bust };
 
@@ -87,11 +85,6 @@ struct FixedTables {
 struct GameState {
     // --- settings and console interaction ---
     std::string commandLine;  // leading blanks removed, a..z upper-cased
-    SoundMode soundMode = SoundMode::On;
-    bool musicOn = false;
-    int musicIndex = 0;  // last tune phrase played, 1..67
-    bool quietStatus = false;  // repeat information goes straight to the screen
-    std::string message;  // the crew's message, which F1 says again
     ReviewScreen reviewScreen = ReviewScreen::None;
     ReviewInfo reviewInfo = ReviewInfo::None;
     int instructionsWaiting = 0;

@@ -22,7 +22,6 @@ enum class PoliceOutcome { Fled, LetPass, Busted };
 
 // The engine hums while the warp and docking questions wait for an answer.
 Answer askWithEngineHum(Console& con) {
-    GameState& g = con.g;
     if (con.settings.soundMode == SoundMode::On) con.settings.soundMode = SoundMode::EngineHum;
     const Answer answer = askYesNoExit(con);
     if (con.settings.soundMode == SoundMode::EngineHum) con.settings.soundMode = SoundMode::On;

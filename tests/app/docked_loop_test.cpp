@@ -15,7 +15,7 @@ using platform::InputClosed;
 
 class DockedLoop : public ::testing::Test {
 protected:
-    DockedLoop() { setNewVoyage(h.g, 3); }
+    DockedLoop() { setNewVoyage(h, 3); }
     ScreenId run() { return dockedLoop(h.con); }
     Headless h;
 };
@@ -61,7 +61,7 @@ TEST_F(DockedLoop, TheScreenRowsAndWhatIsSpoken) {
 }
 
 TEST_F(DockedLoop, WithRepeatInformationQuietOnlyTheHighlightIsSpokenUntilAnUnrelatedKey) {
-    keepRepeatInformationQuiet(h.g);
+    keepRepeatInformationQuiet(h.con.settings);
     h.keys.type("7");
     EXPECT_THROW(run(), InputClosed);
     const std::string question = h.con.settings.message;

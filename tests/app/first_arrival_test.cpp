@@ -28,7 +28,7 @@ TEST(FirstArrival, DocksAtTheStartingPlanetWithNothingCharged) {
         EXPECT_LE(g.hold.offers[m].goodsNumber, 14);
     }
     // the arrival music: three phrases of the tune in a row
-    EXPECT_GE(g.musicIndex, 1);
+    EXPECT_GE(h.con.settings.musicIndex, 1);
     EXPECT_GT(h.toneCount(), 179u + 90u);
     h.con.keys.setReview(h.review);  // the program's own went with it
     const std::string header = h.functionKeySays(2).at(0);

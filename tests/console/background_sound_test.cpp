@@ -57,7 +57,7 @@ TEST(BackgroundSound, AKeyIsTakenTheMomentItComesAndTheSoundRunsOnWithoutABreak)
     for (const Case& c : cases) {
         for (double after : {0.01, 0.52, 3.33, 10.0}) {
             Headless h;
-            playMusic(h.g, c.music == 1);
+            playMusic(h.con.settings, c.music == 1);
             h.con.settings.soundMode = c.soundMode;
             const double start = h.clock.now();
             h.keys.pressAfter(after, key::ch('x'));
@@ -73,7 +73,7 @@ TEST(BackgroundSound, AKeyIsTakenTheMomentItComesAndTheSoundRunsOnWithoutABreak)
 TEST(BackgroundSound, TheTunePlaysInOrderOnePhraseAheadOfWhatIsHeard) {
     for (double after : {0.2, 0.5, 4.0, 31.0, 40.0}) {
         Headless h;
-        playMusic(h.g);
+        playMusic(h.con.settings);
         h.keys.pressAfter(after, key::ch('x'));
         h.con.keys.readKey();
         // as when each phrase was played in turn and the key was taken by
@@ -91,7 +91,7 @@ TEST(BackgroundSound, TheTunePlaysInOrderOnePhraseAheadOfWhatIsHeard) {
 
 TEST(BackgroundSound, AHurryOfKeysDoesNotRunTheTuneAhead) {
     Headless h;
-    playMusic(h.g);
+    playMusic(h.con.settings);
     h.keys.type("abcdefgh");
     for (char c : std::string("abcdefgh")) {
         EXPECT_EQ(h.con.keys.readKey().keyText, std::string(1, c));
@@ -130,7 +130,7 @@ TEST(DealJingle, AKeyCutsItShortAndIsTakenAtOnce) {
 
 TEST(DealJingle, AKeyAfterItHasPlayedLeavesTheMusicThatFollowsIt) {
     Headless h;
-    playMusic(h.g);
+    playMusic(h.con.settings);
     h.con.sound.startJingle();
     const int jingleEnd = h.con.settings.musicIndex;
     const double jingle = h.speaker.secondsQueued();

@@ -164,7 +164,7 @@ TEST_F(Channels, RepeatInformationFollowsTheSpeechToggleUnlessSpokenAllTheSame) 
                          Case{1, Channel::Spoken, true}, Case{0, Channel::Spoken, true},
                          Case{0, Channel::Direct, false}}) {
         Headless fresh;
-        keepRepeatInformationQuiet(fresh.g, c.quiet == 1);
+        keepRepeatInformationQuiet(fresh.con.settings, c.quiet == 1);
         fresh.con.out.moveCursor(14, 1);
         fresh.con.out.write(" We Got ", c.channel, true);
         fresh.con.out.present();
@@ -224,7 +224,7 @@ TEST_F(Channels, AMessageShownAtTheBottomIsRepeatedThere) {
 }
 
 TEST_F(Channels, ShowMessageIsSilentWhileRepeatInformationIsQuiet) {
-    keepRepeatInformationQuiet(h.g);
+    keepRepeatInformationQuiet(h.con.settings);
     h.con.out.showMessage("Buy it");
     h.con.out.present();
     EXPECT_EQ(h.text(16, 1, 7), " Buy it");

@@ -53,22 +53,22 @@ std::uint64_t seedDrawing(int phrase) {
 TEST_F(SoundTest, AJingleDrawnAt66PlaysPhrases66And67AndTheArrivalGoesOnAtPhrase1) {
     random.reseed(seedDrawing(66));
     console.sound.playJingle();
-    EXPECT_EQ(g.musicIndex, 67);
+    EXPECT_EQ(console.settings.musicIndex, 67);
     // Phrase 66 starts in the octave the player was left in (4 at start),
     // phrase 67 ends on the long C of octave 3.
     EXPECT_EQ(tonePitches(), (std::vector<double>{1047, 466, 392, 523}));
     EXPECT_NEAR(recorder.sounds.front().seconds, 0.075 * 3 / 4, 1e-9);  // brisk staccato sixteenth
     console.sound.playNextPhrase();
-    EXPECT_EQ(g.musicIndex, 1);
+    EXPECT_EQ(console.settings.musicIndex, 1);
     EXPECT_EQ(tonePitches(), (std::vector<double>{1047, 466, 392, 523, 392, 466, 494}));
 }
 
 TEST_F(SoundTest, TheNextPhraseAfter67IsPhrase1) {
-    g.musicIndex = 66;
+    console.settings.musicIndex = 66;
     console.sound.playNextPhrase();
-    EXPECT_EQ(g.musicIndex, 67);
+    EXPECT_EQ(console.settings.musicIndex, 67);
     console.sound.playNextPhrase();
-    EXPECT_EQ(g.musicIndex, 1);
+    EXPECT_EQ(console.settings.musicIndex, 1);
     // Phrase 67's G sounds in octave 4, where a new player starts.
     const std::vector<double> phrases67And1{1568, 523, 392, 466, 494};
     EXPECT_EQ(tonePitches(), phrases67And1);

@@ -60,35 +60,35 @@ TEST(KeyHelp, F9AndSlashAtTheDockedMenuAreHeardOnlyAndTheWaitGoesOn) {
 TEST(KeyHelp, TheLinesSayWhatEachKeyDoesNow) {
     struct Case {
         std::string what;
-        std::function<void(GameState&)> set;
+        std::function<void(Headless&)> set;
         KeyGuide keys;
         std::vector<std::string> among;
     };
     const Case cases[] = {
-        {"a pause before the voyage has its planet", [](GameState&) {}, pauseKeys,
+        {"a pause before the voyage has its planet", [](Headless&) {}, pauseKeys,
          {" Any other key goes on", " F2, F3, F4, F5 and F8 do nothing here"}},
         {"the hum, quiet status, music",
-         [](GameState& g) {
-             g.soundMode = SoundMode::EngineHum;
-             keepRepeatInformationQuiet(g);
-             playMusic(g);
+         [](Headless& h) {
+             h.con.settings.soundMode = SoundMode::EngineHum;
+             keepRepeatInformationQuiet(h.con.settings);
+             playMusic(h.con.settings);
          },
          pauseKeys,
          {" M: sound is on, with the engine hum; M turns it off", " T: the repeat information is quiet; T has it spoken",
           " P: the music is on; P turns it off"}},
-        {"no sound", [](GameState& g) { g.soundMode = SoundMode::Off; }, pauseKeys,
+        {"no sound", [](Headless& h) { h.con.settings.soundMode = SoundMode::Off; }, pauseKeys,
          {" M: sound is off; M turns it on"}},
         {"an offer",
-         [](GameState& g) { showForReview(g, ReviewScreen::None, ReviewInfo::Offer); },
+         [](Headless& h) { showForReview(h.g, ReviewScreen::None, ReviewInfo::Offer); },
          pauseKeys,
          {" F4 or greater than: says the merchant's offer again", " F5 or question mark: says the profit hint",
           " F2, F3 and F8 do nothing here"}},
-        {"the instructions page", [](GameState& g) { showInstructionsPage(g); }, pauseKeys,
+        {"the instructions page", [](Headless& h) { showInstructionsPage(h.g); }, pauseKeys,
          {" F2 or less than: shows the instructions again"}},
         {"the destination list",
-         [](GameState& g) {
-             g.voyage.currentPlanet = 1;
-             showForReview(g, ReviewScreen::DestinationList, ReviewInfo::TripCosts);
+         [](Headless& h) {
+             h.g.voyage.currentPlanet = 1;
+             showForReview(h.g, ReviewScreen::DestinationList, ReviewInfo::TripCosts);
          },
          KeyGuide{true, {}, "", "Any other key shows the list again"},
          {" Tab, Down or Right: the next item; back quote, Up or Left: the one before; Enter chooses it",
@@ -97,8 +97,8 @@ TEST(KeyHelp, TheLinesSayWhatEachKeyDoesNow) {
     };
     for (const Case& c : cases) {
         Headless h;  // the tables loaded, as at start-up
-        c.set(h.g);
-        const std::vector<std::string> lines = keyHelpLines(h.g, c.keys);
+        c.set(h);
+        const std::vector<std::string> lines = keyHelpLines(h.g, h.con.settings, c.keys);
         for (const std::string& line : c.among) {
             EXPECT_NE(std::find(lines.begin(), lines.end(), line), lines.end()) << c.what << ": " << line;
         }

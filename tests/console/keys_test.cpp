@@ -170,7 +170,7 @@ TEST_F(Keys, FunctionKeysWithNothingToShowAreIgnoredAndTheWaitGoesOn) {
 }
 
 TEST_F(Keys, F1SaysTheMessageAgainAlsoWhenItWasShownSilently) {
-    keepRepeatInformationQuiet(h.g);
+    keepRepeatInformationQuiet(h.con.settings);
     h.con.out.showMessage("Command me oh great Captain");
     pressThenX(key::f(1));
     EXPECT_TRUE(h.spoke(" Command me oh great Captain"));
@@ -184,7 +184,7 @@ TEST_F(Keys, F2AndF3InTheDockedMenuSpeakTheHeaderAndTheStatusLines) {
     h.g.voyage.day = 1;
     h.g.voyage.cash = 50;
     h.g.hold.emptyHolds = 22;
-    keepRepeatInformationQuiet(h.g);
+    keepRepeatInformationQuiet(h.con.settings);
     pressThenX(key::f(2));
     EXPECT_TRUE(h.spoke(" Captain We Be Docked orbetting planet Marf A Day 1"));
     pressThenX(key::f(3));
@@ -315,7 +315,7 @@ TEST_F(Keys, CharactersWithTheCodesOfF6ToF10AreOrdinaryKeys) {
 TEST_F(Keys, TheSoundToggleSaysItsWordAndShowsTheMessageAgain) {
     h.con.settings.message = "Make a decision Captain";
     h.con.settings.soundMode = SoundMode::EngineHum;
-    playMusic(h.g);
+    playMusic(h.con.settings);
     pressThenX(key::ch('M'));
     EXPECT_EQ(h.con.settings.soundMode, SoundMode::Off);
     EXPECT_EQ(h.con.settings.message, "Make a decision Captain");

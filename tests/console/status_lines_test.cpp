@@ -52,7 +52,7 @@ TEST_F(StatusLines, ADebtLineLosesABlankWhenItIsQuiet) {
     h.con.out.moveCursor(14, 1);
     printCashLine(h.con);
     EXPECT_EQ(h.trimmedRow(14), " We Owe   0.5 Thousand Dollars");
-    keepRepeatInformationQuiet(h.g);
+    keepRepeatInformationQuiet(h.con.settings);
     h.con.out.moveCursor(15, 1);
     printCashLine(h.con);
     EXPECT_EQ(h.trimmedRow(15), " We Owe  0.5 Thousand Dollars");
@@ -64,7 +64,7 @@ TEST_F(StatusLines, QuietLinesStandWhereSpokenOnesDo) {
     const std::string spoken12 = h.row(12), spoken14 = h.row(14);
     Headless quiet;
     quiet.g = h.g;
-    keepRepeatInformationQuiet(quiet.g);
+    keepRepeatInformationQuiet(quiet.con.settings);
     printStatusLines(quiet.con);
     quiet.con.out.present();
     EXPECT_EQ(quiet.row(12), spoken12);

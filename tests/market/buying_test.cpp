@@ -21,7 +21,7 @@ TEST_F(BuyingTest, APurchaseStowsTheLotAndMovesOnToTheNextMerchant) {
     setOffer(1, 25, 25);  // 5 grams of T H C for 125
     setOffer(2, 14, 20);
     g.voyage.cash = 200;
-    g.soundMode = SoundMode::On;
+    h.con.settings.soundMode = SoundMode::On;
     h.keys.type("y").press(key::enter);
     EXPECT_THROW(runBuying(h.con), InputClosed);
 
@@ -143,7 +143,7 @@ TEST_F(BuyingTest, RefusalsComeInTheirOrderAndChangeNothing) {
         GameState& s = ship.g;
         s.hold.emptyHolds = c.holds;
         s.voyage.cash = c.cash;
-        s.soundMode = SoundMode::On;
+        ship.h.con.settings.soundMode = SoundMode::On;
         ship.setOffer(1, c.goods, 25);
         ship.h.keys.type("y").press(key::enter);
         EXPECT_THROW(runBuying(ship.h.con), InputClosed);

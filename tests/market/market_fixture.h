@@ -31,7 +31,7 @@ struct KeyMoment {
 class DockedShip {
 public:
     DockedShip() {
-        setNewVoyage(g, 1);
+        setNewVoyage(h, 1);
         for (int m = 1; m <= 5; ++m) setOffer(m, 1, 25);
         h.keys.beforeKey = [this](const platform::KeyPress&) { moments.push_back(moment()); };
     }

@@ -33,7 +33,7 @@ protected:
 
 TEST_F(MarketScenario, BuyTwoLotsThenSellOneAtTheNextPlanet) {
     g.voyage.cash = 200;
-    g.soundMode = SoundMode::On;
+    h.con.settings.soundMode = SoundMode::On;
     setOffer(1, 2, 20);   // 1 ounce of Cocaine for 30
     setOffer(2, 29, 20);  // 3 pounds of Poppy for 135.6
     for (int m = 3; m <= 5; ++m) setOffer(m, 14, 25);

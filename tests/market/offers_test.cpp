@@ -125,7 +125,7 @@ TEST_F(OffersTest, ASingleUnitHasNoPluralS) {
 // With the status information quiet the price is still spoken, the status
 // lines are not.
 TEST_F(OffersTest, QuietStatusStillSpeaksThePrice) {
-    keepRepeatInformationQuiet(g);
+    keepRepeatInformationQuiet(h.con.settings);
     setOffer(1, 14, 25);
     g.hold.dealIndex = 1;
     showOffer(h.con);

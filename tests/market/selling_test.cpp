@@ -69,7 +69,7 @@ TEST_F(SellingTest, ShowManifestEntryWritesTheLotTheOfferAndTheHint) {
 }
 
 TEST_F(SellingTest, QuietStatusStillSpeaksTheOfferedPrice) {
-    keepRepeatInformationQuiet(g);
+    keepRepeatInformationQuiet(h.con.settings);
     addCargo(14, 20, 50);
     g.hold.dealIndex = 1;
     showManifestEntry(h.con);
@@ -140,7 +140,7 @@ TEST_F(SellingTest, AfterTheLastEntryTheWalkGoesBackToTheFirst) {
 
 TEST_F(SellingTest, SellingTheOnlyLotEndsWithTheSoldAllMessage) {
     addCargo(14, 20, 50);
-    g.soundMode = SoundMode::On;
+    h.con.settings.soundMode = SoundMode::On;
     h.keys.type("y").press(key::enter).press(key::f(4)).press(key::enter);
     EXPECT_EQ(runSelling(h.con), ScreenId::DockedLoop);
 
@@ -195,7 +195,7 @@ TEST_F(SellingTest, SellingWhereTheLotWasBoughtReturnsThePricePaid) {
 TEST_F(SellingTest, ReachingTheTrillionMarkHandsOverToTheRecord) {
     g.voyage.cash = 999999936;  // the float just below 10^9
     addCargo(25, 25, 50);
-    g.soundMode = SoundMode::On;
+    h.con.settings.soundMode = SoundMode::On;
     h.keys.type("y");
     EXPECT_EQ(runSelling(h.con), ScreenId::TrillionRecord);
     h.con.out.present();

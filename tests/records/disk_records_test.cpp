@@ -48,7 +48,7 @@ TEST_F(OnDisk, ASavedGameIsWrittenAndResumed) {
     EXPECT_EQ(std::distance(fs::directory_iterator(folder), fs::directory_iterator()), 1);
 
     const GameState saved = h.g;
-    setNewVoyage(h.g);
+    setNewVoyage(h.g, con.settings);
     h.keys.type("y");
     const bool loaded = resumeGame(con);
     EXPECT_EQ(savedGameOf(h.g), savedGameOf(saved));

@@ -10,11 +10,8 @@
 
 namespace quarnvol::testing {
 
-// A new voyage just arrived at its first planet (the arrival has widened the
-// offer window once), with the ship at planet 7 and the planets on a grid
-// 55 units apart.
-inline void setNewVoyage(GameState& g) {
-    setNewVoyage(g, 7);
+// The planets on the grid, the offer window widened once.
+inline void placeOnGrid(GameState& g) {
     g.hold.offerSpan = 14;
     for (int i = 1; i <= 15; ++i) {
         g.galaxy.planetX[i] = static_cast<float>(1 + 55 * ((i - 1) % 3));
@@ -22,6 +19,23 @@ inline void setNewVoyage(GameState& g) {
         g.galaxy.planetZ[i] = static_cast<float>(1 + 110 * ((i - 1) / 9));
     }
 }
+
+// A new voyage just arrived at its first planet (the arrival has widened the
+// offer window once), with the ship at planet 7 and the planets on a grid
+// 55 units apart.
+inline void setNewVoyage(GameState& g) {
+    setNewVoyage(g, 7);
+    placeOnGrid(g);
+}
+
+// The same with the sound of the console that plays it off.
+inline void setNewVoyage(GameState& g, ConsoleSettings& settings) {
+    setNewVoyage(g, settings, 7);
+    placeOnGrid(g);
+}
+
+// The same in the game `h`, its console's sound off.
+inline void setNewVoyage(Headless& h) { setNewVoyage(h.g, h.con.settings); }
 
 // A voyage well under way, every saved field away from its start value,
 // with three lots aboard (1, 5 and 7 holds).

@@ -19,7 +19,7 @@ constexpr double beepHertz = 800;
 
 class SavedGames : public ::testing::Test {
 protected:
-    SavedGames() { setNewVoyage(h.g); }
+    SavedGames() { setNewVoyage(h); }
 
     // Types a name and answers Yes to "O K".
     ScreenId saveAs(std::string_view typed) {
@@ -48,7 +48,7 @@ TEST_F(SavedGames, TheTypedNameIsCutLowerCasedAndGivenTheExtension) {
     };
     for (const auto& [typed, file] : cases) {
         Headless fresh;
-        setNewVoyage(fresh.g);
+        setNewVoyage(fresh);
         fresh.keys.type(typed).press(key::enter).type("y");
         EXPECT_EQ(saveGame(fresh.con), ScreenId::EndProgram) << typed;
         ASSERT_EQ(fresh.files.files.size(), 1u) << typed;
@@ -133,7 +133,7 @@ TEST_F(SavedGames, ANameTakenMeanwhileIsAskedAboutBeforeItIsReplaced) {
     };
     for (const Case& c : cases) {
         Headless game;
-        setNewVoyage(game.g);
+        setNewVoyage(game);
         bool otherGameSaved = false;
         game.files.beforeWrite = [&] {
             if (std::exchange(otherGameSaved, true)) return;
@@ -161,7 +161,7 @@ TEST_F(SavedGames, ANameIsWrittenToDiskInUtf8) {
     EXPECT_EQ(h.trimmedRow(16), " Saving file caf\x82.zpk done");
 
     Headless again;
-    setNewVoyage(again.g);
+    setNewVoyage(again);
     again.files.files = h.files.files;
     again.keys.type("caf\x82").press(key::enter).type("yy");
     EXPECT_EQ(saveGame(again.con), ScreenId::EndProgram);
@@ -183,7 +183,7 @@ TEST_F(SavedGames, NoAsksForTheNameAgainAndExitGoesBackToTheReport) {
     };
     for (const Case& c : cases) {
         Headless fresh;
-        setNewVoyage(fresh.g);
+        setNewVoyage(fresh);
         fresh.files.files["game.zpk"] = "old";
         fresh.keys.type("game").press(key::enter).type(c.keys);
         EXPECT_EQ(saveGame(fresh.con), c.result) << c.keys;
@@ -252,7 +252,7 @@ protected:
 
 TEST_F(Resuming, EverySavedFieldComesBackAndNoOther) {
     saveVoyageUnderWay("voyage.zpk");
-    keepRepeatInformationQuiet(h.g);
+    keepRepeatInformationQuiet(h.con.settings);
     h.con.settings.soundMode = SoundMode::Off;
     h.g.voyage.destination = 4;
     h.g.galaxy.travelDays[3] = 9;
@@ -280,7 +280,7 @@ TEST_F(Resuming, EverySavedFieldComesBackAndNoOther) {
 TEST_F(Resuming, AnEmptyHoldLeavesTheEmptyHoldsOfTheNewVoyage) {
     h.g.voyage.cash = 321;
     h.files.files["empty.zpk"] = formatSavedGame(savedGameOf(h.g));
-    setNewVoyage(h.g);
+    setNewVoyage(h);
     h.g.hold.cargo[1] = {5, 5, 5};  // not part of the manifest: never saved, never touched
     h.keys.type("y");
     resumeGame(h.con);
@@ -317,7 +317,7 @@ TEST_F(Resuming, ASavedGameThatCannotBeReadOrIsGoneSaysSo) {
     };
     for (const auto& c : cases) {
         Headless game;
-        setNewVoyage(game.g);
+        setNewVoyage(game);
         GameState under;
         setVoyageUnderWay(under);
         game.files.files["voyage.zpk"] = formatSavedGame(savedGameOf(under));
@@ -381,7 +381,7 @@ TEST_F(Resuming, ExtraNumbersAndNumbersOnLinesOfTheirOwnStillRead) {
     const std::string variants[] = {text + " 7  8  9 ", perLine};
     for (const std::string& variant : variants) {
         Headless fresh;
-        setNewVoyage(fresh.g);
+        setNewVoyage(fresh);
         fresh.files.files["v.zpk"] = variant;
         fresh.keys.type("y");
         const bool loaded = resumeGame(fresh.con);
@@ -455,7 +455,7 @@ TEST_F(Resuming, ADamagedFileIsSaidSoAndANewVoyageBeginsUntouched) {
     };
     for (const auto& [what, text] : cases) {
         Headless game;
-        setNewVoyage(game.g);
+        setNewVoyage(game);
         game.files.files["bad.zpk"] = text;
         game.keys.type("yx");
         const bool loaded = resumeGame(game.con);
@@ -540,7 +540,7 @@ TEST_F(Resuming, ANameFromDiskIsShownAsItsCharactersAndStillLoads) {
     };
     for (const auto& [name, shown] : cases) {
         Headless game;
-        setNewVoyage(game.g);
+        setNewVoyage(game);
         GameState under;
         setVoyageUnderWay(under);
         game.files.files[name] = formatSavedGame(savedGameOf(under));

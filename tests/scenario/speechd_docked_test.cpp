@@ -35,7 +35,7 @@ public:
         : con(h.g, Devices{h.screen, h.display, h.keys, fanOut_, h.speaker, h.clock, h.files}, h.dice) {
         fanOut_.add(voice);
         fanOut_.add(h.speech);
-        setNewVoyage(h.g, 3);
+        setNewVoyage(h.g, con.settings, 3);
     }
 
     void dockUntilTheKeysRunOut() { EXPECT_THROW(dockedLoop(con), platform::InputClosed); }
@@ -73,7 +73,7 @@ TEST_F(SpeechdDocked, TheDockedMenuIsHeardAsTheConsoleChannelSaysIt) {
         // docked menu, Down again.
         game.h.keys.press(key::down).type("tb");
         EXPECT_EQ(dockedLoop(game.con), ScreenId::Buying);
-        question = game.h.con.settings.message;
+        question = game.con.settings.message;
         game.h.keys.press(key::down);
         game.dockUntilTheKeysRunOut();
         said = game.said();

@@ -29,8 +29,8 @@ inline void showInstructionsPage(GameState& g) { g.instructionsWaiting = 1; }
 
 // The captain's settings: the P toggle's music in every key wait, the T
 // toggle's quiet repeat information.
-inline void playMusic(GameState& g, bool on = true) { g.musicOn = on; }
-inline void keepRepeatInformationQuiet(GameState& g, bool quiet = true) { g.quietStatus = quiet; }
+inline void playMusic(ConsoleSettings& settings, bool on = true) { settings.musicOn = on; }
+inline void keepRepeatInformationQuiet(ConsoleSettings& settings, bool quiet = true) { settings.quietStatus = quiet; }
 
 // Whether the tune plays while the game waits for a key (half a second,
 // then x): a tone that is not the engine hum's.

@@ -41,7 +41,7 @@ TEST(TripCosts, AreAccruedBeforeTheDayMovesAndChargedWithTheDockingPayoff) {
 TEST(TripCosts, TheBillIsSpokenOnRows3To7WhateverTheSpeechToggleSays) {
     JumpShip ship;
     Headless& h = ship.h;
-    keepRepeatInformationQuiet(ship.g);
+    keepRepeatInformationQuiet(ship.h.con.settings);
     h.keys.type("yy");
     ASSERT_EQ(ship.jump(), ScreenId::SettleArrival);
     h.takeSpeech();
@@ -68,7 +68,7 @@ TEST(TripCosts, TheBillIsSpokenOnRows3To7WhateverTheSpeechToggleSays) {
 TEST(TripCosts, TwoFlightsWithoutDockingArePaidAtTheNextDocking) {
     Headless h;
     GameState& g = h.g;
-    startVoyage(g);
+    startVoyage(h);
     g.galaxy.planetX[2] = g.galaxy.planetX[1] + 80;  // 8 days
     g.galaxy.planetX[3] = g.galaxy.planetX[2];
     g.galaxy.planetY[3] = g.galaxy.planetY[2] + 110;  // 11 days on from planet 2
@@ -102,15 +102,15 @@ TEST(Arrival, ChargesNothingAfterACancelledJumpOrAtTheStartUpArrival) {
     for (const Case& c : cases) {
         Headless h;
         GameState& g = h.g;
-        startVoyage(g);
+        startVoyage(h);
         g.voyage.day = 400;
         g.voyage.crewCost = 5;
         g.voyage.fuelCost = 6;
         g.voyage.destination = 2;
-        g.soundMode = SoundMode::Off;
+        h.con.settings.soundMode = SoundMode::Off;
         h.keys.type(c.keys);
         ASSERT_EQ(makeJump(h.con, c.from), ScreenId::DockWithoutTrip) << c.name;
-        g.soundMode = c.soundMode;
+        h.con.settings.soundMode = c.soundMode;
 
         EXPECT_EQ(dockWithoutTrip(h.con), ScreenId::DockedLoop) << c.name;
         h.con.out.present();
@@ -124,7 +124,7 @@ TEST(Arrival, ChargesNothingAfterACancelledJumpOrAtTheStartUpArrival) {
 
         // once only: the next trip, with cargo, meets the police watch, leaves
         // in debt or not as the cash says, and its arrival is charged
-        g.soundMode = SoundMode::Off;
+        h.con.settings.soundMode = SoundMode::Off;
         g.voyage.licenceDueDay = 1000;
         g.voyage.destination = 2;
         addCargo(g, 1, 10);
@@ -139,13 +139,13 @@ TEST(Arrival, ChargesNothingAfterACancelledJumpOrAtTheStartUpArrival) {
 
 TEST(Arrival, TheArrivalMusicIsAJingleAndOneMorePhrase) {
     Headless h;
-    startVoyage(h.g);
+    startVoyage(h);
     h.con.settings.soundMode = SoundMode::On;
     dockWithoutTrip(h.con);
     const int first = h.con.settings.musicIndex;  // the third phrase played
 
     Headless again;
-    startVoyage(again.g);
+    startVoyage(again);
     again.con.settings.soundMode = SoundMode::On;
     again.con.sound.playJingle();
     again.con.sound.playNextPhrase();
@@ -156,7 +156,7 @@ TEST(Arrival, TheArrivalMusicIsAJingleAndOneMorePhrase) {
 // Docked on the given day with nothing accrued; the licence falls due on day 365.
 struct Renewal {
     explicit Renewal(float years, float day = 365) {
-        startVoyage(g);
+        startVoyage(h);
         g.voyage.years = years;
         g.voyage.day = day;
         g.voyage.licenceDueDay = 365;

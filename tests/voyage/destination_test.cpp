@@ -26,7 +26,7 @@ TEST(TravelDays, AreTheWholeUnitsOfTheDistanceInTenthsOfADay) {
         {20, 0, 0, 2.0f},
     };
     Headless h;
-    startVoyage(h.g);
+    startVoyage(h);
     for (const Case& c : cases) {
         h.g.galaxy.planetX[2] = h.g.galaxy.planetX[1] + c.dx;
         h.g.galaxy.planetY[2] = h.g.galaxy.planetY[1] + c.dy;
@@ -39,7 +39,7 @@ TEST(TravelDays, AreTheWholeUnitsOfTheDistanceInTenthsOfADay) {
 
 TEST(TravelDays, AreMeasuredFromTheCurrentPlanet) {
     Headless h;
-    startVoyage(h.g);
+    startVoyage(h);
     h.g.voyage.currentPlanet = 10;
     computeTravelDays(h.con);
     EXPECT_EQ(h.g.galaxy.travelDays[10], 0.0f);
@@ -51,7 +51,7 @@ TEST(TravelDays, AreMeasuredFromTheCurrentPlanet) {
 class ListShip {
 public:
     explicit ListShip(int planet) {
-        startVoyage(g);
+        startVoyage(h);
         g.voyage.currentPlanet = static_cast<float>(planet);
         computeTravelDays(h.con);
     }

@@ -24,7 +24,7 @@ constexpr Line mutinyLines[] = {
 class EndingTest : public ::testing::Test {
 protected:
     EndingTest() {
-        startVoyage(g);
+        startVoyage(h);
     }
     void markRowWhenTaken(const platform::KeyPress& marked, int row) {
         h.keys.beforeKey = [this, marked, row](const platform::KeyPress& taken) {
@@ -75,7 +75,7 @@ TEST_F(EndingTest, TheMutinyPlaysTheTuneUnlessTheGameWasStartedSilentAndStillIs)
     };
     for (const Case& c : cases) {
         Headless fresh;
-        startVoyage(fresh.g);
+        startVoyage(fresh);
         fresh.g.commandLine = c.commandLine;
         fresh.con.settings.soundMode = c.soundMode;
         fresh.keys.type("x");
@@ -156,7 +156,7 @@ TEST(ClosingSale, CreditsEachLotAtBasePriceTimesItsBoughtIndexAndKeepsTheManifes
     };
     for (const Case& c : cases) {
         Headless h;
-        startVoyage(h.g);
+        startVoyage(h);
         for (const Lot& lot : c.lots) addCargo(h.g, lot.goods, lot.boughtIndex);
         const float holds = h.g.hold.emptyHolds;
         EXPECT_EQ(closingSale(h.con), ScreenId::VoyageReport) << c.name;

@@ -57,7 +57,7 @@ TEST_F(JumpSounds, TheEffectsHaveTheirTonesAndLengths) {
 TEST_F(JumpSounds, TheSirenSpeaksItsWarningOnceAfterTheFirstRiseAndFall) {
     policeSiren(con, "Police on the radar!");
     ASSERT_EQ(h.speech.utterances.size(), 1u);
-    EXPECT_NE(h.speech.utterances[0].find(h.con.settings.message), std::string::npos);
+    EXPECT_NE(h.speech.utterances[0].find(con.settings.message), std::string::npos);
     ASSERT_EQ(speaker.spokenBefore.size(), 540u);
     // 27 rising and 27 falling tones sound before the warning, 486 after it.
     std::vector<std::size_t> expected(54, 0);

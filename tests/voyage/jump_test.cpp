@@ -268,7 +268,7 @@ TEST(PoliceEncounter, WithTheSoundOnTheSirenSpeaksTheWarningOnceInItsFirstCycle)
     Console con(h.g, Devices{h.screen, h.display, h.keys, h.speech, witness, h.clock, h.files}, h.dice);
     con.dice.fixSeed(seed);
     ship.loadCargo();
-    ship.h.con.settings.soundMode = SoundMode::On;
+    con.settings.soundMode = SoundMode::On;
     h.keys.type("yy");
     EXPECT_EQ(makeJump(con, Departure::Docked), ScreenId::ChooseDestination);
 

@@ -20,8 +20,9 @@ namespace quarnvol::testing {
 
 // A new voyage docked at planet 1 (Marf), the sound off. The planets stand
 // on a line, planet k at x = 7k, so planet 1 is 0.7 days from planet 2.
-inline void startVoyage(GameState& g) {
-    setNewVoyage(g, 1);
+inline void startVoyage(Headless& h) {
+    setNewVoyage(h, 1);
+    GameState& g = h.g;
     for (int k = 1; k <= 15; ++k) {
         g.galaxy.planetX[k] = static_cast<float>(7 * k);
         g.galaxy.planetY[k] = 1;
@@ -41,7 +42,7 @@ inline void addCargo(GameState& g, int goods, int boughtIndex) {
 class JumpShip {
 public:
     explicit JumpShip(std::uint64_t seed = 1, float units = 123) : h(seed) {
-        startVoyage(g);
+        startVoyage(h);
         g.galaxy.planetX[3] = g.galaxy.planetX[1] + units;
         computeTravelDays(h.con);
         g.voyage.destination = 3;
