@@ -13,6 +13,7 @@ enum class ScreenId {
     SettleArrival,
     PayLicence,
     ConfirmGoStraight,
+    RefuseLicence,
     VoyageReport,
     SaveGame,
     MutinyEnding,

@@ -49,7 +49,7 @@ ScreenId askForLicenceFee(Console& con) {
     g.reviewInfo = ReviewInfo::LicenceNotice;
     g.reviewScreen = ReviewScreen::Docked;
     con.out.speakMessage("Captain are we going to pay him");
-    return askYesNoExit(con) == Answer::Yes ? ScreenId::PayLicence : ScreenId::ConfirmGoStraight;
+    return askYesNoExit(con) == Answer::Yes ? ScreenId::PayLicence : ScreenId::RefuseLicence;
 }
 
 // One renewal per docking; the tenth year ends the voyage without a fee.
