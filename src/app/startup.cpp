@@ -106,15 +106,15 @@ void placePlanets(Console& con) {
 void showInstructions(Console& con) {
     GameState& g = con.g;
     drawInstructionsPage(con);
-    if (g.instructionsWaiting == 2) {
+    if (con.keys.shown().instructions == InstructionsPage::Redrawn) {
         // drawn again by F2: the interrupted key wait goes on
-        g.instructionsWaiting = 1;
+        con.keys.show(InstructionsPage::Waiting);
         return;
     }
-    g.instructionsWaiting = 1;
+    con.keys.show(InstructionsPage::Waiting);
     con.keys.readKey();
     g.messageAtBottom = 0;
-    g.instructionsWaiting = 0;
+    con.keys.show(InstructionsPage::Closed);
     if (g.soundMode == SoundMode::On) g.musicOn = 1;
 }
 

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "console/key_guide.h"
+#include "console/review.h"
 #include "platform/core/keyboard.h"
 #include "state/game_state.h"
 
@@ -28,8 +29,9 @@ bool hintsProfit(ReviewInfo info);
 // What the keys do at this key wait, one utterance a line: how to walk and
 // choose (or what any key does), the first letters that choose at once, the
 // function keys with their stand-ins as they act now, and the M, T and P
-// toggles with the setting each would change.
-std::vector<std::string> keyHelpLines(const GameState& g, const KeyGuide& keys);
+// toggles with the setting each would change; the review keys act on what
+// `shown` registers.
+std::vector<std::string> keyHelpLines(const GameState& g, const ShownForReview& shown, const KeyGuide& keys);
 
 // The same for a typed line (a file name, a name for the record).
 std::vector<std::string> typedLineHelpLines();

@@ -72,7 +72,7 @@ bool KeyWait::handleGlobalKey(const KeyGuide& keys) {
         out_.repeatMessage();
     } else if (showAgain(code)) {
         // a review key redrew what its mark names
-    } else if (listening_.answer(keys, review_)) {
+    } else if (listening_.answer(keys, review_, shown_)) {
         // the history, the ship's status and the keys, heard without a change on the screen
     } else if (g_.firstKeyCode == 0 && code >= keyCode(ScanCode::F1) && code < keyCode(ScanCode::Home)) {
         // F10, F8 before the voyage has its planet, and F2 to F5 where they
@@ -89,30 +89,30 @@ bool KeyWait::handleGlobalKey(const KeyGuide& keys) {
     return true;
 }
 
-// F2 to F5 show again what the review marks name; false where they name
-// nothing.
+// F2 to F5 show again what the screens on show registered; false where
+// they registered nothing.
 bool KeyWait::showAgain(int code) {
-    if (code == keyCode(ScanCode::F2) && g_.instructionsWaiting == 1) {
-        g_.instructionsWaiting = 2;
+    if (code == keyCode(ScanCode::F2) && shown_.instructions == InstructionsPage::Waiting) {
+        shown_.instructions = InstructionsPage::Redrawn;
         review().redrawInstructions();
         return true;
     }
     if (code == keyCode(ScanCode::F2)) return reviewScreenAgain();
-    if (code == keyCode(ScanCode::F3) && g_.reviewScreen == ReviewScreen::Docked) {
+    if (code == keyCode(ScanCode::F3) && shown_.screen == ReviewScreen::Docked) {
         review().repeatStatusLines();
         return true;
     }
     if (code == keyCode(ScanCode::F4)) return reviewInfoAgain();
-    if (code == keyCode(ScanCode::F5) && hintsProfit(g_.reviewInfo)) {
+    if (code == keyCode(ScanCode::F5) && hintsProfit(shown_.info)) {
         review().speakProfitHint();
         return true;
     }
     return false;
 }
 
-// F2: the screen of the review mark again; false when there is none.
+// F2: the registered screen again; false when there is none.
 bool KeyWait::reviewScreenAgain() {
-    switch (g_.reviewScreen) {
+    switch (shown_.screen) {
         case ReviewScreen::Docked: review().repeatDockedHeader(); return true;
         case ReviewScreen::Mutiny: review().repeatMutiny(); return true;
         case ReviewScreen::DestinationList: review().repeatDestinationList(); return true;
@@ -123,9 +123,9 @@ bool KeyWait::reviewScreenAgain() {
     return false;
 }
 
-// F4: the information of the review mark again; false when there is none.
+// F4: the registered information again; false when there is none.
 bool KeyWait::reviewInfoAgain() {
-    switch (g_.reviewInfo) {
+    switch (shown_.info) {
         case ReviewInfo::TripCosts: review().showTripCosts(); return true;
         case ReviewInfo::LicenceNotice: review().showLicenceNotice(); return true;
         case ReviewInfo::Offer: review().repeatOffer(); return true;

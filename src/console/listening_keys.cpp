@@ -22,7 +22,7 @@ void hearAgain(Channels& out, const std::optional<std::string>& utterance, std::
 }
 }  // namespace
 
-bool ListeningKeys::answer(const KeyGuide& keys, ReviewScreens* review) {
+bool ListeningKeys::answer(const KeyGuide& keys, ReviewScreens* review, const ShownForReview& shown) {
     if (isKey(g_, ScanCode::F6)) {
         hearAgain(out_, out_.history().stepBack(), "first message");
     } else if (isKey(g_, ScanCode::F7)) {
@@ -30,7 +30,7 @@ bool ListeningKeys::answer(const KeyGuide& keys, ReviewScreens* review) {
     } else if (isKey(g_, ScanCode::F8) && hasShipStatus(g_)) {
         out_.sayLines(reviewScreensSet(review).shipStatusLines());
     } else if (isKey(g_, ScanCode::F9)) {
-        out_.sayLines(keyHelpLines(g_, keys));
+        out_.sayLines(keyHelpLines(g_, shown, keys));
     } else {
         return false;
     }

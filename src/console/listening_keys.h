@@ -15,8 +15,9 @@ public:
     ListeningKeys(const GameState& state, Channels& out) : g_(state), out_(out) {}
 
     // Whether the key read last was one of them; if so, it was answered.
-    // `review` tells the ship's status.
-    bool answer(const KeyGuide& keys, ReviewScreens* review);
+    // `review` tells the ship's status; F9 tells what `shown` lets the
+    // review keys do.
+    bool answer(const KeyGuide& keys, ReviewScreens* review, const ShownForReview& shown);
 
 private:
     const GameState& g_;

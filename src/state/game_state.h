@@ -12,13 +12,6 @@ namespace quarnvol {
 
 enum class SoundMode { On, EngineHum, Off };
 
-// What F2 shows again.
-enum class ReviewScreen { None, Docked, Mutiny, DestinationList, VoyageReport, Bust };
-
-// What F4 shows again; F5 speaks the profit hint beside an offer, a manifest
-// entry or the retirement.
-enum class ReviewInfo { None, TripCosts, LicenceNotice, Offer, ManifestEntry, Retirement };
-
 // Everything the game knows while it runs. Every routine reads and writes
 // these fields directly, under the names the game has always used for them.
 // Values that take part in arithmetic are single precision, so sums and
@@ -36,9 +29,6 @@ struct GameState {
     std::string keyText;
     int keyCode = 0;
     int firstKeyCode = 0;
-    ReviewScreen reviewScreen = ReviewScreen::None;
-    ReviewInfo reviewInfo = ReviewInfo::None;
-    int instructionsWaiting = 0;
 
     // --- voyage ---
     float cash = 0;  // thousands of dollars; negative is a debt

@@ -57,8 +57,7 @@ void presentList(Console& con, Header header) {
         g.fuelCost = 0;
         g.dockingCost = 0;
     }
-    g.reviewScreen = ReviewScreen::DestinationList;
-    g.reviewInfo = ReviewInfo::None;
+    con.keys.show(ReviewScreen::DestinationList, ReviewInfo::None);
     con.out.clearScreen();
     con.out.moveCursor(4, 1);
     con.out.write(g.planetTableHeader, header == Header::Spoken ? Channel::Spoken : Channel::Direct, true);

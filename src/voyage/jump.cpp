@@ -88,7 +88,7 @@ void confiscateCargo(GameState& g) {
 
 void bustCaptain(Console& con) {
     GameState& g = con.g;
-    g.reviewScreen = ReviewScreen::Bust;
+    con.keys.show(ReviewScreen::Bust);
     con.out.clearScreen();
     showBustNotice(con);
     con.keys.readKey();
@@ -107,7 +107,7 @@ PoliceOutcome policeEncounter(Console& con) {
         policeSiren(con, warning);
     }
     con.out.speakMessage(warning + " Do you wanna split");
-    g.reviewScreen = ReviewScreen::None;
+    con.keys.show(ReviewScreen::None);
     if (askYesNoExit(con) == Answer::Yes) return PoliceOutcome::Fled;
     if (con.dice.randomWhole(1, 2) == 1) return PoliceOutcome::LetPass;
     bustCaptain(con);
@@ -148,7 +148,7 @@ ScreenId backInFlight(GameState& g) {
 
 ScreenId makeJump(Console& con) {
     GameState& g = con.g;
-    g.reviewScreen = ReviewScreen::None;
+    con.keys.show(ReviewScreen::None);
     con.out.clearScreen();
     if (g.firstArrival != 1) {
         if (!engageWarpDrives(con)) return declineJump(con);

@@ -34,15 +34,15 @@ const std::vector<std::string> dockedLines{
     " P: the music is off; P turns it on",
 };
 
-void dockAtMarf(GameState& g) {
-    g.currentPlanet = 1;
-    showForReview(g, ReviewScreen::Docked);
+void dockAtMarf(Console& con) {
+    con.g.currentPlanet = 1;
+    showForReview(con, ReviewScreen::Docked);
 }
 
 TEST(KeyHelp, F9AndSlashAtTheDockedMenuAreHeardOnlyAndTheWaitGoesOn) {
     for (const platform::KeyPress& help : {key::f(9), key::ch('/')}) {
         Headless h;
-        dockAtMarf(h.g);
+        dockAtMarf(h.con);
         h.con.out.speakMessage("Command me oh great Captain");
         h.con.out.present();
         h.takeSpeech();
@@ -60,35 +60,35 @@ TEST(KeyHelp, F9AndSlashAtTheDockedMenuAreHeardOnlyAndTheWaitGoesOn) {
 TEST(KeyHelp, TheLinesSayWhatEachKeyDoesNow) {
     struct Case {
         std::string what;
-        std::function<void(GameState&)> set;
+        std::function<void(Console&)> set;
         KeyGuide keys;
         std::vector<std::string> among;
     };
     const Case cases[] = {
-        {"a pause before the voyage has its planet", [](GameState&) {}, pauseKeys,
+        {"a pause before the voyage has its planet", [](Console&) {}, pauseKeys,
          {" Any other key goes on", " F2, F3, F4, F5 and F8 do nothing here"}},
         {"the hum, quiet status, music",
-         [](GameState& g) {
-             g.soundMode = SoundMode::EngineHum;
-             keepRepeatInformationQuiet(g);
-             playMusic(g);
+         [](Console& con) {
+             con.g.soundMode = SoundMode::EngineHum;
+             keepRepeatInformationQuiet(con.g);
+             playMusic(con.g);
          },
          pauseKeys,
          {" M: sound is on, with the engine hum; M turns it off", " T: the repeat information is quiet; T has it spoken",
           " P: the music is on; P turns it off"}},
-        {"no sound", [](GameState& g) { g.soundMode = SoundMode::Off; }, pauseKeys,
+        {"no sound", [](Console& con) { con.g.soundMode = SoundMode::Off; }, pauseKeys,
          {" M: sound is off; M turns it on"}},
         {"an offer",
-         [](GameState& g) { showForReview(g, ReviewScreen::None, ReviewInfo::Offer); },
+         [](Console& con) { showForReview(con, ReviewScreen::None, ReviewInfo::Offer); },
          pauseKeys,
          {" F4 or greater than: says the merchant's offer again", " F5 or question mark: says the profit hint",
           " F2, F3 and F8 do nothing here"}},
-        {"the instructions page", [](GameState& g) { showInstructionsPage(g); }, pauseKeys,
+        {"the instructions page", [](Console& con) { showInstructionsPage(con); }, pauseKeys,
          {" F2 or less than: shows the instructions again"}},
         {"the destination list",
-         [](GameState& g) {
-             g.currentPlanet = 1;
-             showForReview(g, ReviewScreen::DestinationList, ReviewInfo::TripCosts);
+         [](Console& con) {
+             con.g.currentPlanet = 1;
+             showForReview(con, ReviewScreen::DestinationList, ReviewInfo::TripCosts);
          },
          KeyGuide{true, {}, "", "Any other key shows the list again"},
          {" Tab, Down or Right: the next item; back quote, Up or Left: the one before; Enter chooses it",
@@ -97,8 +97,8 @@ TEST(KeyHelp, TheLinesSayWhatEachKeyDoesNow) {
     };
     for (const Case& c : cases) {
         Headless h;  // the tables loaded, as at start-up
-        c.set(h.g);
-        const std::vector<std::string> lines = keyHelpLines(h.g, c.keys);
+        c.set(h.con);
+        const std::vector<std::string> lines = keyHelpLines(h.g, h.con.keys.shown(), c.keys);
         for (const std::string& line : c.among) {
             EXPECT_NE(std::find(lines.begin(), lines.end(), line), lines.end()) << c.what << ": " << line;
         }
@@ -110,7 +110,7 @@ TEST(KeyHelp, TheLinesSayWhatEachKeyDoesNow) {
 // newest line first.
 TEST(KeyHelp, F6StepsBackThroughTheLinesOfF9) {
     Headless h;
-    dockAtMarf(h.g);
+    dockAtMarf(h.con);
     h.keys.press(key::f(9)).press(key::f(6)).press(key::f(6)).type("x");
     h.con.keys.readKey(dockedKeys);
     const std::vector<std::string> heard(h.speech.utterances.end() - 2, h.speech.utterances.end());

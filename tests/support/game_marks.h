@@ -40,14 +40,13 @@ inline void declineJumpWhileDocked(GameState& g, bool broke) {
 // The fee of the year refused as a voyage ended, still owed.
 inline void oweLicence(GameState& g, bool owed = true) { g.licenceOwed = owed ? 1 : 0; }
 
-// What F2 and F4 show again, as the screen on show would have them.
-inline void showForReview(GameState& g, ReviewScreen screen, ReviewInfo info = ReviewInfo::None) {
-    g.reviewScreen = screen;
-    g.reviewInfo = info;
+// What F2 and F4 show again, registered as the screen on show would.
+inline void showForReview(Console& con, ReviewScreen screen, ReviewInfo info = ReviewInfo::None) {
+    con.keys.show(screen, info);
 }
 
 // The instructions page is on show: F2 draws it again.
-inline void showInstructionsPage(GameState& g) { g.instructionsWaiting = 1; }
+inline void showInstructionsPage(Console& con) { con.keys.show(InstructionsPage::Waiting); }
 
 // The message line on row 25, as on the title, the lists and the report.
 inline void putMessageLineAtBottom(GameState& g) { g.messageAtBottom = 1; }
