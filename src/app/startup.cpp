@@ -71,6 +71,8 @@ bool showTitle(Console& con) {
     return true;
 }
 
+}  // namespace
+
 void drawInstructionsPage(Console& con) {
     GameState& g = con.g;
     // The colour sequence ends its own line: written where F2 finds the
@@ -88,8 +90,6 @@ void drawInstructionsPage(Console& con) {
     con.out.speakMessage("          " + std::string(g.pressKeyText));
 }
 
-}  // namespace
-
 void placePlanets(Console& con) {
     GameState& g = con.g;
     const int nearest = static_cast<int>(nearestCoordinate);
@@ -106,15 +106,10 @@ void placePlanets(Console& con) {
 void showInstructions(Console& con) {
     GameState& g = con.g;
     drawInstructionsPage(con);
-    if (con.keys.shown().instructions == InstructionsPage::Redrawn) {
-        // drawn again by F2: the interrupted key wait goes on
-        con.keys.show(InstructionsPage::Waiting);
-        return;
-    }
-    con.keys.show(InstructionsPage::Waiting);
+    con.keys.showInstructionsPage(true);
     con.keys.readKey();
     g.messageAtBottom = 0;
-    con.keys.show(InstructionsPage::Closed);
+    con.keys.showInstructionsPage(false);
     if (g.soundMode == SoundMode::On) g.musicOn = 1;
 }
 

@@ -32,7 +32,7 @@ struct FunctionKey {
 };
 
 std::string_view screenAgain(const ShownForReview& shown) {
-    if (shown.instructions == InstructionsPage::Waiting) return "shows the instructions again";
+    if (shown.instructionsPage) return "shows the instructions again";
     switch (shown.screen) {
         case ReviewScreen::Docked: return "says the docked header again";
         case ReviewScreen::Mutiny: return "shows the mutiny again";

@@ -92,8 +92,7 @@ bool KeyWait::handleGlobalKey(const KeyGuide& keys) {
 // F2 to F5 show again what the screens on show registered; false where
 // they registered nothing.
 bool KeyWait::showAgain(int code) {
-    if (code == keyCode(ScanCode::F2) && shown_.instructions == InstructionsPage::Waiting) {
-        shown_.instructions = InstructionsPage::Redrawn;
+    if (code == keyCode(ScanCode::F2) && shown_.instructionsPage) {
         review().redrawInstructions();
         return true;
     }

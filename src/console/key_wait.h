@@ -32,7 +32,7 @@ public:
     void show(ReviewScreen screen) { shown_.screen = screen; }
     void show(ReviewInfo info) { shown_.info = info; }
     void show(ReviewScreen screen, ReviewInfo info) { shown_.screen = screen; shown_.info = info; }
-    void show(InstructionsPage page) { shown_.instructions = page; }
+    void showInstructionsPage(bool onShow) { shown_.instructionsPage = onShow; }
     void showNothingForReview() { shown_ = {}; }
     [[nodiscard]] const ShownForReview& shown() const { return shown_; }
 

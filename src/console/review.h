@@ -13,15 +13,11 @@ enum class ReviewScreen { None, Docked, Mutiny, DestinationList, VoyageReport, B
 // entry or the retirement.
 enum class ReviewInfo { None, TripCosts, LicenceNotice, Offer, ManifestEntry, Retirement };
 
-// The instructions page: waiting for its key, F2 draws it again, and the
-// redrawn page hands the key wait back.
-enum class InstructionsPage { Closed, Waiting, Redrawn };
-
 // What the screens on show registered with the key wait for F2 to F5.
 struct ShownForReview {
     ReviewScreen screen = ReviewScreen::None;
     ReviewInfo info = ReviewInfo::None;
-    InstructionsPage instructions = InstructionsPage::Closed;
+    bool instructionsPage = false;  // waiting for its key: F2 draws it again
 };
 
 // The review keys redraw screens that other parts of the game own, and the

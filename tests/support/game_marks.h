@@ -46,7 +46,7 @@ inline void showForReview(Console& con, ReviewScreen screen, ReviewInfo info = R
 }
 
 // The instructions page is on show: F2 draws it again.
-inline void showInstructionsPage(Console& con) { con.keys.show(InstructionsPage::Waiting); }
+inline void showInstructionsPage(Console& con) { con.keys.showInstructionsPage(true); }
 
 // The message line on row 25, as on the title, the lists and the report.
 inline void putMessageLineAtBottom(GameState& g) { g.messageAtBottom = 1; }
