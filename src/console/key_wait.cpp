@@ -71,7 +71,7 @@ bool KeyWait::handleGlobalKey(const KeyGuide& keys) {
     if (code == keyCode(ScanCode::F1)) {
         out_.repeatMessage();
     } else if (showAgain(code)) {
-        // a review key redrew what its mark names
+        // a review key redrew what the screen on show registered
     } else if (listening_.answer(keys, review_, shown_)) {
         // the history, the ship's status and the keys, heard without a change on the screen
     } else if (g_.firstKeyCode == 0 && code >= keyCode(ScanCode::F1) && code < keyCode(ScanCode::Home)) {

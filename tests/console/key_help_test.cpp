@@ -1,5 +1,5 @@
 // F9 and / say what the keys do at the question at hand, one utterance a
-// line, as the settings and the review marks stand now: heard only, the
+// line, as the settings and what the screen on show registered stand now: heard only, the
 // screen as it was, the wait going on, and kept for stepping back through.
 #include <gtest/gtest.h>
 

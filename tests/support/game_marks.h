@@ -12,8 +12,9 @@
 namespace quarnvol::testing {
 
 // Set-up that puts the game where a test starts: the marks the game keeps of
-// its own history and of what the review keys show. Tests set them only
-// through these, and assert what the captain sees and hears instead.
+// its own history, and what a screen on show registers for the review keys.
+// Tests set them only through these, and assert what the captain sees and
+// hears instead.
 
 // Out in space, back on the destination list after a trip not docked.
 inline void putInFlight(GameState& g) { g.inTransit = 1; }
