@@ -23,6 +23,7 @@ ScreenId enterScreen(Console& con, ScreenId screen) {
         case ScreenId::DockWithoutTrip: return dockWithoutTrip(con);
         case ScreenId::PayLicence: return payLicence(con);
         case ScreenId::ConfirmGoStraight: return confirmGoStraight(con);
+        case ScreenId::RefuseLicence: return refuseLicence(con);
         case ScreenId::MutinyEnding: return mutinyEnding(con);
         case ScreenId::RetirementEnding: return retirementEnding(con);
         case ScreenId::ClosingSale: return closingSale(con);

@@ -14,7 +14,7 @@
 
 namespace quarnvol {
 
-void GameReview::redrawInstructions() { showInstructions(con_); }
+void GameReview::redrawInstructions() { drawInstructionsPage(con_); }
 void GameReview::repeatDockedHeader() { writeDockedHeader(con_, Channel::Spoken); }
 void GameReview::repeatMutiny() { quarnvol::repeatMutiny(con_); }
 void GameReview::repeatDestinationList() { quarnvol::repeatDestinationList(con_); }

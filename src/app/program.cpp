@@ -17,9 +17,7 @@ namespace {
 // nothing left to show: what they would show may hold the same fault.
 void tellOfFault(Console& con, const TableFault& fault) {
     GameState& g = con.g;
-    g.reviewScreen = ReviewScreen::None;
-    g.reviewInfo = ReviewInfo::None;
-    g.instructionsWaiting = 0;
+    con.keys.showNothingForReview();
     con.out.clearScreen();
     con.out.speakMessage("Captain the ship's log is garbled " + std::string(fault.what()) + " so the voyage ends here");
     con.out.speakMessage(std::string(g.tables.pressKeyText), MessageRow::Bottom);

@@ -5,8 +5,11 @@
 
 namespace quarnvol {
 
-ScreenId confirmGoStraight(Console& con) {
-    GameState& g = con.g;
+namespace {
+
+// "Captain are you sure that you want to go straight", on a cleared screen
+// that is cleared again once answered.
+Answer askGoStraight(Console& con) {
     con.out.clearScreen();
     for (int i = 0; i < 3; ++i) {
         con.sound.beep();
@@ -18,16 +21,24 @@ ScreenId confirmGoStraight(Console& con) {
     con.out.setConsoleColour(colour::normalWhite);
     const Answer answer = askYesNoExit(con);
     con.out.clearScreen();
-    if (answer != Answer::Yes && g.reviewInfo == ReviewInfo::LicenceNotice) {
+    return answer;
+}
+
+}  // namespace
+
+ScreenId confirmGoStraight(Console& con) {
+    if (askGoStraight(con) == Answer::Yes) return ScreenId::VoyageReport;
+    writeDockedHeader(con, Channel::Direct);
+    return ScreenId::DockedLoop;
+}
+
+ScreenId refuseLicence(Console& con) {
+    if (askGoStraight(con) != Answer::Yes) {
         writeDockedHeader(con, Channel::Spoken);
         return ScreenId::PayLicence;
     }
-    if (answer != Answer::Yes) {
-        writeDockedHeader(con, Channel::Direct);
-        return ScreenId::DockedLoop;
-    }
     // the voyage ends with the fee unpaid: a game saved now still owes it
-    if (g.reviewInfo == ReviewInfo::LicenceNotice) g.voyage.licenceOwed = true;
+    con.g.voyage.licenceOwed = true;
     return ScreenId::VoyageReport;
 }
 

@@ -6,10 +6,12 @@ namespace quarnvol {
 
 class Console;
 
-// "Captain are you sure that you want to go straight": Yes leads to the
-// voyage report; No or Exit back into the game (or to the licence fee when
-// the question came from the licence).
+// "Captain are you sure that you want to go straight", asked from the docked
+// menu: Yes leads to the voyage report; No or Exit back into the game.
 ScreenId confirmGoStraight(Console& con);
+// The same question once the licence fee was refused: Yes leads to the
+// voyage report with the fee owed; No or Exit back to paying it.
+ScreenId refuseLicence(Console& con);
 // Clears the screen; the program run is over.
 ScreenId endProgram(Console& con);
 

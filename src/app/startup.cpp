@@ -67,6 +67,8 @@ bool showTitle(Console& con) {
     return true;
 }
 
+}  // namespace
+
 void drawInstructionsPage(Console& con) {
     GameState& g = con.g;
     // The colour sequence ends its own line: written where F2 finds the
@@ -83,8 +85,6 @@ void drawInstructionsPage(Console& con) {
     con.out.speakMessage("          " + std::string(g.tables.pressKeyText), MessageRow::Bottom);
 }
 
-}  // namespace
-
 void placePlanets(Console& con) {
     GameState& g = con.g;
     const int nearest = static_cast<int>(nearestCoordinate);
@@ -99,16 +99,10 @@ void placePlanets(Console& con) {
 }
 
 void showInstructions(Console& con) {
-    GameState& g = con.g;
     drawInstructionsPage(con);
-    if (g.instructionsWaiting == 2) {
-        // drawn again by F2: the interrupted key wait goes on
-        g.instructionsWaiting = 1;
-        return;
-    }
-    g.instructionsWaiting = 1;
+    con.keys.showInstructionsPage(true);
     con.keys.readKey();
-    g.instructionsWaiting = 0;
+    con.keys.showInstructionsPage(false);
     if (con.settings.soundMode == SoundMode::On) con.settings.musicOn = true;
 }
 

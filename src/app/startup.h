@@ -11,8 +11,10 @@ struct GameState;
 // values, the planets placed in space, the instructions and the question of
 // a new voyage. Hands back the first screen of the voyage (or EndProgram).
 ScreenId startProgram(Console& con);
-// The instructions page; also drawn again by F2 while it waits.
+// The instructions page, until a key.
 void showInstructions(Console& con);
+// The page alone, as F2 draws it again while it waits.
+void drawInstructionsPage(Console& con);
 // The values every new voyage starts from.
 void setNewVoyageValues(GameState& g);
 // Every planet at whole coordinates 1..111, at least 20 from every other.

@@ -32,9 +32,9 @@ struct FunctionKey {
     std::string_view does;  // empty: nothing here
 };
 
-std::string_view screenAgain(const GameState& g) {
-    if (g.instructionsWaiting == 1) return "shows the instructions again";
-    switch (g.reviewScreen) {
+std::string_view screenAgain(const ShownForReview& shown) {
+    if (shown.instructionsPage) return "shows the instructions again";
+    switch (shown.screen) {
         case ReviewScreen::Docked: return "says the docked header again";
         case ReviewScreen::Mutiny: return "shows the mutiny again";
         case ReviewScreen::DestinationList: return "shows the destination list again";
@@ -45,8 +45,8 @@ std::string_view screenAgain(const GameState& g) {
     return {};
 }
 
-std::string_view infoAgain(const GameState& g) {
-    switch (g.reviewInfo) {
+std::string_view infoAgain(const ShownForReview& shown) {
+    switch (shown.info) {
         case ReviewInfo::TripCosts: return "says the trip costs again";
         case ReviewInfo::LicenceNotice: return "says the licence notice again";
         case ReviewInfo::Offer: return "says the merchant's offer again";
@@ -57,13 +57,13 @@ std::string_view infoAgain(const GameState& g) {
     return {};
 }
 
-std::array<FunctionKey, 9> functionKeys(const GameState& g) {
+std::array<FunctionKey, 9> functionKeys(const GameState& g, const ShownForReview& shown) {
     return {{
         {1, "says the message again"},
-        {2, screenAgain(g)},
-        {3, g.reviewScreen == ReviewScreen::Docked ? "says the cargo holds and the cash" : ""},
-        {4, infoAgain(g)},
-        {5, hintsProfit(g.reviewInfo) ? "says the profit hint" : ""},
+        {2, screenAgain(shown)},
+        {3, shown.screen == ReviewScreen::Docked ? "says the cargo holds and the cash" : ""},
+        {4, infoAgain(shown)},
+        {5, hintsProfit(shown.info) ? "says the profit hint" : ""},
         {6, "steps back through what was said"},
         {7, "steps forward again"},
         {8, hasShipStatus(g) ? "says the ship's status" : ""},
@@ -90,9 +90,9 @@ std::string functionKeyLine(const FunctionKey& key) {
 }
 
 // The keys that act here a line each, then those that do nothing in one.
-void addFunctionKeyLines(const GameState& g, std::vector<std::string>& lines) {
+void addFunctionKeyLines(const GameState& g, const ShownForReview& shown, std::vector<std::string>& lines) {
     std::vector<int> idle;
-    for (const FunctionKey& key : functionKeys(g)) {
+    for (const FunctionKey& key : functionKeys(g, shown)) {
         if (key.does.empty()) {
             idle.push_back(key.number);
         } else {
@@ -129,7 +129,8 @@ bool hintsProfit(ReviewInfo info) {
     return info == ReviewInfo::Offer || info == ReviewInfo::ManifestEntry || info == ReviewInfo::Retirement;
 }
 
-std::vector<std::string> keyHelpLines(const GameState& g, const ConsoleSettings& settings, const KeyGuide& keys) {
+std::vector<std::string> keyHelpLines(const GameState& g, const ConsoleSettings& settings, const ShownForReview& shown,
+                                      const KeyGuide& keys) {
     std::vector<std::string> lines;
     if (keys.walked) {
         lines.emplace_back(" Tab, Down or Right: the next item; back quote, Up or Left: the one before; "
@@ -137,7 +138,7 @@ std::vector<std::string> keyHelpLines(const GameState& g, const ConsoleSettings&
     }
     if (!keys.letters.empty()) lines.push_back(lettersLine(keys));
     lines.push_back(" " + std::string(keys.otherKeys));
-    addFunctionKeyLines(g, lines);
+    addFunctionKeyLines(g, shown, lines);
     lines.emplace_back(soundLine(settings.soundMode));
     lines.emplace_back(!settings.quietStatus ? " T: the repeat information is spoken; T keeps it quiet"
                                           : " T: the repeat information is quiet; T has it spoken");

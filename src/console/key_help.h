@@ -5,6 +5,8 @@
 
 #include "console/console_settings.h"
 #include "console/key_guide.h"
+#include "console/review.h"
+#include "platform/core/keyboard.h"
 #include "state/game_state.h"
 
 namespace quarnvol {
@@ -18,8 +20,10 @@ bool hintsProfit(ReviewInfo info);
 // What the keys do at this key wait, one utterance a line: how to walk and
 // choose (or what any key does), the first letters that choose at once, the
 // function keys with their stand-ins as they act now, and the M, T and P
-// toggles with the setting each would change.
-std::vector<std::string> keyHelpLines(const GameState& g, const ConsoleSettings& settings, const KeyGuide& keys);
+// toggles with the setting each would change; the review keys act on what
+// `shown` registers.
+std::vector<std::string> keyHelpLines(const GameState& g, const ConsoleSettings& settings, const ShownForReview& shown,
+                                      const KeyGuide& keys);
 
 // The same for a typed line (a file name, a name for the record).
 std::vector<std::string> typedLineHelpLines();

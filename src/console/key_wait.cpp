@@ -14,8 +14,7 @@ using platform::keyCode;
 
 KeyWait::KeyWait(GameState& state, ConsoleSettings& settings, Channels& out, BackgroundSound& background, platform::Keyboard& keyboard,
                  platform::SpeechSink& speech, platform::Speaker& speaker)
-    : g_(state),
-      settings_(settings),
+    : settings_(settings),
       out_(out),
       background_(background),
       keyboard_(keyboard),
@@ -68,8 +67,8 @@ bool KeyWait::handleGlobalKey(const Key& key, const KeyGuide& keys) {
     if (functionKey == ScanCode::F1) {
         out_.repeatMessage();
     } else if (showAgain(functionKey)) {
-        // a review key redrew what its mark names
-    } else if (listening_.answer(functionKey, keys, review_)) {
+        // a review key redrew what the screen on show registered
+    } else if (listening_.answer(functionKey, keys, review_, shown_)) {
         // the history, the ship's status and the keys, heard without a change on the screen
     } else if (key.extended() && key.keyCode >= keyCode(ScanCode::F1) && key.keyCode < keyCode(ScanCode::Home)) {
         // F10, F8 before the voyage has its planet, and F2 to F5 where they
@@ -86,30 +85,29 @@ bool KeyWait::handleGlobalKey(const Key& key, const KeyGuide& keys) {
     return true;
 }
 
-// F2 to F5 show again what the review marks name; false where they name
-// nothing.
+// F2 to F5 show again what the screens on show registered; false where
+// they registered nothing.
 bool KeyWait::showAgain(std::optional<ScanCode> functionKey) {
-    if (functionKey == ScanCode::F2 && g_.instructionsWaiting == 1) {
-        g_.instructionsWaiting = 2;
+    if (functionKey == ScanCode::F2 && shown_.instructionsPage) {
         review().redrawInstructions();
         return true;
     }
     if (functionKey == ScanCode::F2) return reviewScreenAgain();
-    if (functionKey == ScanCode::F3 && g_.reviewScreen == ReviewScreen::Docked) {
+    if (functionKey == ScanCode::F3 && shown_.screen == ReviewScreen::Docked) {
         review().repeatStatusLines();
         return true;
     }
     if (functionKey == ScanCode::F4) return reviewInfoAgain();
-    if (functionKey == ScanCode::F5 && hintsProfit(g_.reviewInfo)) {
+    if (functionKey == ScanCode::F5 && hintsProfit(shown_.info)) {
         review().speakProfitHint();
         return true;
     }
     return false;
 }
 
-// F2: the screen of the review mark again; false when there is none.
+// F2: the registered screen again; false when there is none.
 bool KeyWait::reviewScreenAgain() {
-    switch (g_.reviewScreen) {
+    switch (shown_.screen) {
         case ReviewScreen::Docked: review().repeatDockedHeader(); return true;
         case ReviewScreen::Mutiny: review().repeatMutiny(); return true;
         case ReviewScreen::DestinationList: review().repeatDestinationList(); return true;
@@ -120,9 +118,9 @@ bool KeyWait::reviewScreenAgain() {
     return false;
 }
 
-// F4: the information of the review mark again; false when there is none.
+// F4: the registered information again; false when there is none.
 bool KeyWait::reviewInfoAgain() {
-    switch (g_.reviewInfo) {
+    switch (shown_.info) {
         case ReviewInfo::TripCosts: review().showTripCosts(); return true;
         case ReviewInfo::LicenceNotice: review().showLicenceNotice(); return true;
         case ReviewInfo::Offer: review().repeatOffer(); return true;

@@ -28,6 +28,14 @@ public:
     // One key for a typed line: no global keys, no background sound.
     platform::KeyPress readTypedKey();
     void setReview(ReviewScreens& review) { review_ = &review; }
+    // A screen registers what F2 (and F3) or F4 (and F5) show again while it
+    // is on show; `showNothingForReview` leaves the review keys nothing.
+    void show(ReviewScreen screen) { shown_.screen = screen; }
+    void show(ReviewInfo info) { shown_.info = info; }
+    void show(ReviewScreen screen, ReviewInfo info) { shown_.screen = screen; shown_.info = info; }
+    void showInstructionsPage(bool onShow) { shown_.instructionsPage = onShow; }
+    void showNothingForReview() { shown_ = {}; }
+    [[nodiscard]] const ShownForReview& shown() const { return shown_; }
 
 private:
     void showDeviceNotice();
@@ -40,7 +48,6 @@ private:
     void toggleSpeech();
     void toggleMusic();
 
-    GameState& g_;
     ConsoleSettings& settings_;
     Channels& out_;
     BackgroundSound& background_;
@@ -49,6 +56,7 @@ private:
     platform::Speaker& speaker_;
     ListeningKeys listening_;
     ReviewScreens* review_ = nullptr;
+    ShownForReview shown_;
 };
 
 }  // namespace quarnvol

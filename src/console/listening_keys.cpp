@@ -15,7 +15,8 @@ void hearAgain(Channels& out, const std::optional<std::string>& utterance, std::
 }
 }  // namespace
 
-bool ListeningKeys::answer(std::optional<ScanCode> functionKey, const KeyGuide& keys, ReviewScreens* review) {
+bool ListeningKeys::answer(std::optional<ScanCode> functionKey, const KeyGuide& keys, ReviewScreens* review,
+                           const ShownForReview& shown) {
     if (functionKey == ScanCode::F6) {
         hearAgain(out_, out_.history().stepBack(), "first message");
     } else if (functionKey == ScanCode::F7) {
@@ -23,7 +24,7 @@ bool ListeningKeys::answer(std::optional<ScanCode> functionKey, const KeyGuide& 
     } else if (functionKey == ScanCode::F8 && hasShipStatus(g_)) {
         out_.sayLines(reviewScreensSet(review).shipStatusLines());
     } else if (functionKey == ScanCode::F9) {
-        out_.sayLines(keyHelpLines(g_, settings_, keys));
+        out_.sayLines(keyHelpLines(g_, settings_, shown, keys));
     } else {
         return false;
     }

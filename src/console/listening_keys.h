@@ -19,8 +19,10 @@ public:
         : g_(state), settings_(settings), out_(out) {}
 
     // Whether the function key (typed as itself or as its stand-in) was one
-    // of them; if so, it was answered. `review` tells the ship's status.
-    bool answer(std::optional<platform::ScanCode> functionKey, const KeyGuide& keys, ReviewScreens* review);
+    // of them; if so, it was answered. `review` tells the ship's status; F9
+    // tells what `shown` lets the review keys do.
+    bool answer(std::optional<platform::ScanCode> functionKey, const KeyGuide& keys, ReviewScreens* review,
+                const ShownForReview& shown);
 
 private:
     const GameState& g_;

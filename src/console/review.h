@@ -6,9 +6,23 @@
 
 namespace quarnvol {
 
+// What F2 shows again.
+enum class ReviewScreen { None, Docked, Mutiny, DestinationList, VoyageReport, Bust };
+
+// What F4 shows again; F5 speaks the profit hint beside an offer, a manifest
+// entry or the retirement.
+enum class ReviewInfo { None, TripCosts, LicenceNotice, Offer, ManifestEntry, Retirement };
+
+// What the screens on show registered with the key wait for F2 to F5.
+struct ShownForReview {
+    ReviewScreen screen = ReviewScreen::None;
+    ReviewInfo info = ReviewInfo::None;
+    bool instructionsPage = false;  // waiting for its key: F2 draws it again
+};
+
 // The review keys redraw screens that other parts of the game own, and the
 // status key tells what the voyage knows of the ship. The key
-// routine picks the screen from the review marks of the game state and calls
+// routine picks the screen from what the screens on show registered and calls
 // its owner through this interface; the owner draws and returns, and the key
 // wait goes on.
 class ReviewScreens {

@@ -27,7 +27,7 @@ void stowLot(GameState& g, const MerchantOffer& offer) {
 
 void completePurchase(Console& con, MerchantOffer& offer, const GoodsRecord& lot, float price) {
     GameState& g = con.g;
-    g.reviewInfo = ReviewInfo::None;
+    con.keys.show(ReviewInfo::None);
     offer.served = true;
     stowLot(g, offer);
     g.voyage.cash -= price;

@@ -59,7 +59,7 @@ Answer askAboutDeal(Console& con, std::span<const std::string_view> prompts) {
 ScreenId leaveMarket(Console& con) {
     con.out.clearScreen();
     writeDockedHeader(con, Channel::Spoken);
-    con.g.reviewInfo = ReviewInfo::None;
+    con.keys.show(ReviewInfo::None);
     return ScreenId::DockedLoop;
 }
 

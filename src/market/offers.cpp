@@ -45,7 +45,7 @@ void showOffer(Console& con, DealLines lines) {
     GameState& g = con.g;
     const MerchantOffer& offer = g.hold.offers[static_cast<std::size_t>(g.hold.dealIndex)];
     const GoodsRecord& lot = goodsRecord(g, offer.goodsNumber);
-    g.reviewInfo = ReviewInfo::Offer;
+    con.keys.show(ReviewInfo::Offer);
 
     writeDealLines(con, " merchant #", " is offering", lot, " for ", lotPrice(lot, offer.priceIndex));
 

@@ -27,7 +27,7 @@ void wrapDealIndex(GameState& g) {
 
 ScreenId reportSoldOut(Console& con) {
     GameState& g = con.g;
-    g.reviewInfo = ReviewInfo::None;
+    con.keys.show(ReviewInfo::None);
     con.out.speakMessage("Like Wow Captain We sold all of our stash " + std::string(g.tables.pressKeyText));
     con.keys.readKey();
     con.out.clearScreen();
@@ -64,7 +64,7 @@ void closeTheDeal(Console& con) {
     printStatusLines(con);
     con.out.speakMessage("Captain its a done deal " + std::string(g.tables.pressKeyText));
     if (con.settings.soundMode == SoundMode::On) con.sound.startJingle();
-    g.reviewInfo = ReviewInfo::None;
+    con.keys.show(ReviewInfo::None);
     con.keys.readKey();
 }
 
@@ -101,7 +101,7 @@ ScreenId runSelling(Console& con) {
     GameState& g = con.g;
     g.hold.dealIndex = 1;
     for (;;) {
-        g.reviewInfo = ReviewInfo::ManifestEntry;
+        con.keys.show(ReviewInfo::ManifestEntry);
         if (g.hold.cargoCount == 0) return reportSoldOut(con);
         con.out.clearScreen();
         writeDockedHeader(con, Channel::Direct);
@@ -113,7 +113,7 @@ ScreenId runSelling(Console& con) {
         } else {
             if (sellCurrentEntry(con)) {
                 // the entry on show is gone: F4 and F5 have nothing to repeat
-                g.reviewInfo = ReviewInfo::None;
+                con.keys.show(ReviewInfo::None);
                 return ScreenId::TrillionRecord;
             }
             closeTheDeal(con);

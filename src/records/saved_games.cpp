@@ -67,8 +67,7 @@ public:
     ScreenId run() {
         for (;;) {
             if (!takeFileName()) continue;
-            g_.reviewScreen = ReviewScreen::None;
-            g_.reviewInfo = ReviewInfo::None;
+            con_.keys.showNothingForReview();
             const Choice name = ask(con_, "Captain is " + saveFileName_ + " O K for the file name");
             if (name == Choice::BackToReport) return ScreenId::VoyageReport;
             if (name == Choice::NameAgain) continue;

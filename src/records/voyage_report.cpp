@@ -51,9 +51,7 @@ void drawReport(Console& con) {
 }
 
 void sayTheSaveQuestion(Console& con) {
-    GameState& g = con.g;
-    g.reviewScreen = ReviewScreen::VoyageReport;
-    g.reviewInfo = ReviewInfo::None;
+    con.keys.show(ReviewScreen::VoyageReport, ReviewInfo::None);
     con.out.speakMessage(" Captain do you want to save this game to finish later ( Yes or No )", MessageRow::Bottom);
 }
 

@@ -10,13 +10,6 @@
 
 namespace quarnvol {
 
-// What F2 shows again.
-enum class ReviewScreen { None, Docked, Mutiny, DestinationList, VoyageReport, Bust };
-
-// What F4 shows again; F5 speaks the profit hint beside an offer, a manifest
-// entry or the retirement.
-enum class ReviewInfo { None, TripCosts, LicenceNotice, Offer, ManifestEntry, Retirement };
-
 // The voyage: the captain's money, the calendar, the licence and what the
 // voyage has cost so far.
 // Values that take part in arithmetic are single precision, so sums and
@@ -83,11 +76,8 @@ struct FixedTables {
 // the galaxy and the fixed tables.
 // Tables and arrays are numbered from 1; entry 0 is unused.
 struct GameState {
-    // --- settings and console interaction ---
-    std::string commandLine;  // leading blanks removed, a..z upper-cased
-    ReviewScreen reviewScreen = ReviewScreen::None;
-    ReviewInfo reviewInfo = ReviewInfo::None;
-    int instructionsWaiting = 0;
+    // how the program was started: leading blanks removed, a..z upper-cased
+    std::string commandLine;
 
     // the destination list's highlight, which F2's fresh list puts back on
     // the current planet in the middle of the list's key wait

@@ -14,6 +14,7 @@ enum class ScreenId {
     DockWithoutTrip,
     PayLicence,
     ConfirmGoStraight,
+    RefuseLicence,
     VoyageReport,
     SaveGame,
     MutinyEnding,

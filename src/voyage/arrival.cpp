@@ -43,13 +43,11 @@ void writeCostLine(Console& con, std::string_view label, float amount, bool line
 
 // The fee of the year `years`: the notice under the bill, and the question.
 ScreenId askForLicenceFee(Console& con) {
-    GameState& g = con.g;
     printCashLine(con);
     showLicenceNotice(con);
-    g.reviewInfo = ReviewInfo::LicenceNotice;
-    g.reviewScreen = ReviewScreen::Docked;
+    con.keys.show(ReviewScreen::Docked, ReviewInfo::LicenceNotice);
     con.out.speakMessage("Captain are we going to pay him");
-    return askYesNoExit(con) == Answer::Yes ? ScreenId::PayLicence : ScreenId::ConfirmGoStraight;
+    return askYesNoExit(con) == Answer::Yes ? ScreenId::PayLicence : ScreenId::RefuseLicence;
 }
 
 // One renewal per docking; the tenth year ends the voyage without a fee.
@@ -74,7 +72,7 @@ ScreenId settleArrival(Console& con) {
     playArrivalMusic(con);
     chargeTrip(g);
     showTripCosts(con);
-    g.reviewInfo = ReviewInfo::TripCosts;
+    con.keys.show(ReviewInfo::TripCosts);
     // a fee refused as the voyage ended (and saved so) comes before any
     // renewal: the next docking asks for it again
     if (g.voyage.licenceOwed) return askForLicenceFee(con);
@@ -117,7 +115,7 @@ float licenceFee(float year) { return std::pow(year, 3.0f); }
 // The fee is charged whether the cash covers it or not.
 ScreenId payLicence(Console& con) {
     GameState& g = con.g;
-    g.reviewInfo = ReviewInfo::None;
+    con.keys.show(ReviewInfo::None);
     g.voyage.licenceOwed = false;
     g.voyage.cash -= licenceFee(g.voyage.years) * 1000;
     g.voyage.licenceTotal += licenceFee(g.voyage.years);

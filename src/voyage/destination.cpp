@@ -59,8 +59,7 @@ void startTripCosts(GameState& g) {
 // The whole list with the highlight on the current planet.
 void presentList(Console& con, Header header) {
     GameState& g = con.g;
-    g.reviewScreen = ReviewScreen::DestinationList;
-    g.reviewInfo = ReviewInfo::None;
+    con.keys.show(ReviewScreen::DestinationList, ReviewInfo::None);
     con.out.clearScreen();
     con.out.moveCursor(4, 1);
     con.out.write(g.tables.planetTableHeader, header == Header::Spoken ? Channel::Spoken : Channel::Direct, true);

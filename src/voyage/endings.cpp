@@ -47,8 +47,7 @@ void showRetirementNotice(Console& con) {
 // and the sound is still off.
 ScreenId mutinyEnding(Console& con) {
     GameState& g = con.g;
-    g.reviewScreen = ReviewScreen::Mutiny;
-    g.reviewInfo = ReviewInfo::None;
+    con.keys.show(ReviewScreen::Mutiny, ReviewInfo::None);
     con.out.clearScreen();
     if (g.commandLine.empty() || con.settings.soundMode == SoundMode::On) con.settings.musicOn = true;
     showMutinyTexts(con);
@@ -59,10 +58,8 @@ ScreenId mutinyEnding(Console& con) {
 void repeatMutiny(Console& con) { showMutinyTexts(con); }
 
 ScreenId retirementEnding(Console& con) {
-    GameState& g = con.g;
     con.out.clearScreen();
-    g.reviewScreen = ReviewScreen::Docked;
-    g.reviewInfo = ReviewInfo::Retirement;
+    con.keys.show(ReviewScreen::Docked, ReviewInfo::Retirement);
     showRetirementNotice(con);
     con.keys.readKey();
     return ScreenId::ClosingSale;

@@ -83,7 +83,7 @@ void confiscateCargo(GameState& g) {
 
 void bustCaptain(Console& con) {
     GameState& g = con.g;
-    g.reviewScreen = ReviewScreen::Bust;
+    con.keys.show(ReviewScreen::Bust);
     con.out.clearScreen();
     showBustNotice(con);
     con.keys.readKey();
@@ -92,7 +92,6 @@ void bustCaptain(Console& con) {
 }
 
 PoliceOutcome policeEncounter(Console& con) {
-    GameState& g = con.g;
     con.out.clearScreen();
     con.out.speakMessage("Oh Fuck");
     const std::string warning = "WARNING space PIGS on radar";
@@ -102,7 +101,7 @@ PoliceOutcome policeEncounter(Console& con) {
         policeSiren(con, warning);
     }
     con.out.speakMessage(warning + " Do you wanna split");
-    g.reviewScreen = ReviewScreen::None;
+    con.keys.show(ReviewScreen::None);
     if (askYesNoExit(con) == Answer::Yes) return PoliceOutcome::Fled;
     if (con.dice.randomWhole(1, 2) == 1) return PoliceOutcome::LetPass;
     bustCaptain(con);
@@ -136,7 +135,7 @@ bool pullIntoSpaceDock(Console& con) {
 
 ScreenId makeJump(Console& con, Departure from) {
     GameState& g = con.g;
-    g.reviewScreen = ReviewScreen::None;
+    con.keys.show(ReviewScreen::None);
     con.out.clearScreen();
     const bool startUp = startsVoyage(from);
     // cash does not change in flight: a ship that leaves in debt is still

@@ -1,5 +1,5 @@
 // F9 and / say what the keys do at the question at hand, one utterance a
-// line, as the settings and the review marks stand now: heard only, the
+// line, as the settings and what the screen on show registered stand now: heard only, the
 // screen as it was, the wait going on, and kept for stepping back through.
 #include <gtest/gtest.h>
 
@@ -34,15 +34,15 @@ const std::vector<std::string> dockedLines{
     " P: the music is off; P turns it on",
 };
 
-void dockAtMarf(GameState& g) {
-    g.voyage.currentPlanet = 1;
-    showForReview(g, ReviewScreen::Docked);
+void dockAtMarf(Console& con) {
+    con.g.voyage.currentPlanet = 1;
+    showForReview(con, ReviewScreen::Docked);
 }
 
 TEST(KeyHelp, F9AndSlashAtTheDockedMenuAreHeardOnlyAndTheWaitGoesOn) {
     for (const platform::KeyPress& help : {key::f(9), key::ch('/')}) {
         Headless h;
-        dockAtMarf(h.g);
+        dockAtMarf(h.con);
         h.con.out.speakMessage("Command me oh great Captain");
         h.con.out.present();
         h.takeSpeech();
@@ -79,16 +79,16 @@ TEST(KeyHelp, TheLinesSayWhatEachKeyDoesNow) {
         {"no sound", [](Headless& h) { h.con.settings.soundMode = SoundMode::Off; }, pauseKeys,
          {" M: sound is off; M turns it on"}},
         {"an offer",
-         [](Headless& h) { showForReview(h.g, ReviewScreen::None, ReviewInfo::Offer); },
+         [](Headless& h) { showForReview(h.con, ReviewScreen::None, ReviewInfo::Offer); },
          pauseKeys,
          {" F4 or greater than: says the merchant's offer again", " F5 or question mark: says the profit hint",
           " F2, F3 and F8 do nothing here"}},
-        {"the instructions page", [](Headless& h) { showInstructionsPage(h.g); }, pauseKeys,
+        {"the instructions page", [](Headless& h) { showInstructionsPage(h.con); }, pauseKeys,
          {" F2 or less than: shows the instructions again"}},
         {"the destination list",
          [](Headless& h) {
              h.g.voyage.currentPlanet = 1;
-             showForReview(h.g, ReviewScreen::DestinationList, ReviewInfo::TripCosts);
+             showForReview(h.con, ReviewScreen::DestinationList, ReviewInfo::TripCosts);
          },
          KeyGuide{true, {}, "", "Any other key shows the list again"},
          {" Tab, Down or Right: the next item; back quote, Up or Left: the one before; Enter chooses it",
@@ -98,7 +98,7 @@ TEST(KeyHelp, TheLinesSayWhatEachKeyDoesNow) {
     for (const Case& c : cases) {
         Headless h;  // the tables loaded, as at start-up
         c.set(h);
-        const std::vector<std::string> lines = keyHelpLines(h.g, h.con.settings, c.keys);
+        const std::vector<std::string> lines = keyHelpLines(h.g, h.con.settings, h.con.keys.shown(), c.keys);
         for (const std::string& line : c.among) {
             EXPECT_NE(std::find(lines.begin(), lines.end(), line), lines.end()) << c.what << ": " << line;
         }
@@ -110,7 +110,7 @@ TEST(KeyHelp, TheLinesSayWhatEachKeyDoesNow) {
 // newest line first.
 TEST(KeyHelp, F6StepsBackThroughTheLinesOfF9) {
     Headless h;
-    dockAtMarf(h.g);
+    dockAtMarf(h.con);
     h.keys.press(key::f(9)).press(key::f(6)).press(key::f(6)).type("x");
     h.con.keys.readKey(dockedKeys);
     const std::vector<std::string> heard(h.speech.utterances.end() - 2, h.speech.utterances.end());

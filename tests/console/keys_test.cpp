@@ -136,7 +136,7 @@ TEST_F(Keys, EachReviewKeyReachesTheOwnerOfWhatIsOnShow) {
     };
     for (const Case& c : cases) {
         review.calls.clear();
-        showForReview(h.g, c.screen, c.info);
+        showForReview(h.con, c.screen, c.info);
         EXPECT_EQ(pressThenX(key::f(c.keyNumber)), "x") << c.owner;
         EXPECT_EQ(review.calls, std::vector<std::string>{c.owner});
     }
@@ -147,21 +147,21 @@ TEST_F(Keys, EachReviewKeyReachesTheOwnerOfWhatIsOnShow) {
 TEST_F(Keys, TheInstructionsPageWinsOverTheScreenReview) {
     for (const ReviewScreen screen : {ReviewScreen::None, ReviewScreen::DestinationList}) {
         review.calls.clear();
-        showInstructionsPage(h.g);
-        showForReview(h.g, screen);
+        showInstructionsPage(h.con);
+        showForReview(h.con, screen);
         EXPECT_EQ(pressThenX(key::f(2)), "x");
         EXPECT_EQ(review.calls, std::vector<std::string>{"instructions"});
     }
 }
 
 TEST_F(Keys, FunctionKeysWithNothingToShowAreIgnoredAndTheWaitGoesOn) {
-    showForReview(h.g, ReviewScreen::None, ReviewInfo::LicenceNotice);  // F5 hints only beside an offer, an entry or the retirement
+    showForReview(h.con, ReviewScreen::None, ReviewInfo::LicenceNotice);  // F5 hints only beside an offer, an entry or the retirement
     // F8 too, while the voyage has no planet yet
     for (int n : {2, 3, 4, 8, 10}) {
         if (n == 4) {
-            showForReview(h.g, ReviewScreen::Docked);
+            showForReview(h.con, ReviewScreen::Docked);
         } else {
-            showForReview(h.g, ReviewScreen::None, ReviewInfo::LicenceNotice);
+            showForReview(h.con, ReviewScreen::None, ReviewInfo::LicenceNotice);
         }
         EXPECT_EQ(pressThenX(key::f(n)), "x") << "F" << n;
     }
@@ -179,7 +179,7 @@ TEST_F(Keys, F1SaysTheMessageAgainAlsoWhenItWasShownSilently) {
 
 TEST_F(Keys, F2AndF3InTheDockedMenuSpeakTheHeaderAndTheStatusLines) {
     h.con.keys.setReview(h.review);
-    showForReview(h.g, ReviewScreen::Docked);
+    showForReview(h.con, ReviewScreen::Docked);
     h.g.voyage.currentPlanet = 1;
     h.g.voyage.day = 1;
     h.g.voyage.cash = 50;
@@ -279,7 +279,7 @@ TEST_F(Keys, PrintableKeysWithTheCodesOfF1ToF5ActAsThemWhereTheyHaveAnEffect) {
     h.con.settings.message = "Buy it";
     EXPECT_EQ(pressThenX(key::ch(';')), "x");
     EXPECT_TRUE(h.spoke(" Buy it"));
-    showForReview(h.g, ReviewScreen::None, ReviewInfo::Offer);
+    showForReview(h.con, ReviewScreen::None, ReviewInfo::Offer);
     EXPECT_EQ(pressThenX(key::ch('>')), "x");
     EXPECT_EQ(pressThenX(key::ch('?')), "x");
     ASSERT_EQ(review.calls.size(), 2u);

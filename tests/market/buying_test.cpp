@@ -208,7 +208,7 @@ TEST_F(BuyingTest, ServedMerchantsAreSkippedUntilTheThirtyThirdSkip) {
 
 TEST_F(BuyingTest, AllMerchantsServedReturnsToTheDockedLoopWithTheSpokenHeader) {
     serveAllBut(0);
-    showForReview(g, ReviewScreen::Docked, ReviewInfo::Offer);
+    showForReview(h.con, ReviewScreen::Docked, ReviewInfo::Offer);
     EXPECT_EQ(runBuying(h.con), ScreenId::DockedLoop);
     h.con.out.present();
     EXPECT_EQ(countSpoken("merchant"), 0);

@@ -12,20 +12,20 @@
 namespace quarnvol::testing {
 
 // Set-up that puts the game where a test starts: the marks the game keeps of
-// its own history and of what the review keys show. Tests set them only
-// through these, and assert what the captain sees and hears instead.
+// its own history, and what a screen on show registers for the review keys.
+// Tests set them only through these, and assert what the captain sees and
+// hears instead.
 
 // The fee of the year refused as a voyage ended, still owed.
 inline void oweLicence(GameState& g, bool owed = true) { g.voyage.licenceOwed = owed; }
 
-// What F2 and F4 show again, as the screen on show would have them.
-inline void showForReview(GameState& g, ReviewScreen screen, ReviewInfo info = ReviewInfo::None) {
-    g.reviewScreen = screen;
-    g.reviewInfo = info;
+// What F2 and F4 show again, registered as the screen on show would.
+inline void showForReview(Console& con, ReviewScreen screen, ReviewInfo info = ReviewInfo::None) {
+    con.keys.show(screen, info);
 }
 
 // The instructions page is on show: F2 draws it again.
-inline void showInstructionsPage(GameState& g) { g.instructionsWaiting = 1; }
+inline void showInstructionsPage(Console& con) { con.keys.showInstructionsPage(true); }
 
 // The captain's settings: the P toggle's music in every key wait, the T
 // toggle's quiet repeat information.

@@ -252,7 +252,7 @@ TEST(Licence, RefusingTheFeeLeadsToTheGoStraightQuestionUnpaid) {
     for (const char* answer : {"n", "e"}) {
         Renewal r(0);
         r.h.keys.type(answer);
-        EXPECT_EQ(settleArrival(r.h.con), ScreenId::ConfirmGoStraight) << answer;
+        EXPECT_EQ(settleArrival(r.h.con), ScreenId::RefuseLicence) << answer;
         const auto notice = r.h.functionKeySays(4);
         EXPECT_NE(std::find(notice.begin(), notice.end(), " Its Time To Renew Are License"), notice.end()) << answer;
         EXPECT_EQ(r.g.voyage.licenceTotal, 0) << answer;

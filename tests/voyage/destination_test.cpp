@@ -78,7 +78,7 @@ TEST(DestinationList, ShowsEveryPlanetWithTheCurrentOneHighlightedAndAsksOnRow25
     ListShip ship(3);
     const Headless& h = ship.h;
     const GameState& g = ship.g;
-    showForReview(ship.g, ReviewScreen::Docked, ReviewInfo::TripCosts);
+    showForReview(ship.h.con, ReviewScreen::Docked, ReviewInfo::TripCosts);
     ship.runUntilKeysRunOut();
 
     EXPECT_EQ(h.text(1, 1, 30), orbiting);

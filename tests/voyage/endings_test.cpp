@@ -50,7 +50,7 @@ protected:
 TEST_F(EndingTest, TheMutinyShowsItsTextsOnACleanScreenAndTheNextKeyEndsTheProgram) {
     h.con.out.moveCursor(3, 1);
     h.con.out.writeDirect("left over");
-    showForReview(g, ReviewScreen::Docked, ReviewInfo::TripCosts);
+    showForReview(h.con, ReviewScreen::Docked, ReviewInfo::TripCosts);
     h.keys.type("x");
     EXPECT_EQ(mutinyEnding(h.con), ScreenId::EndProgram);
     EXPECT_EQ(h.trimmedRow(3), "");

@@ -30,10 +30,7 @@ constexpr std::string_view pageFolder = "quarnvol";
 // Where the terminal program would end, the page stays: a key starts the
 // title of a new voyage.
 void offerNewVoyage(Console& con) {
-    GameState& g = con.g;
-    g.reviewScreen = ReviewScreen::None;
-    g.reviewInfo = ReviewInfo::None;
-    g.instructionsWaiting = 0;
+    con.keys.showNothingForReview();
     // the tune stays quiet until the next title starts it
     con.settings.musicOn = false;
     con.out.speakMessage("The voyage is over. Press any key for a new voyage.");
