@@ -9,8 +9,7 @@ namespace quarnvol {
 
 class Console;
 
-// The tune plays through it unless the game was started silent (a command
-// line given) and the sound is still off.
+// `commandLine` is how the program was started: one given started it silent.
 ScreenId mutinyEnding(Console& con, const FixedTables& tables, const std::string& commandLine);
 void repeatMutiny(Console& con, const FixedTables& tables);  // F2
 ScreenId retirementEnding(Console& con, const Voyage& voyage, const Hold& hold, const FixedTables& tables);
