@@ -11,9 +11,10 @@ class Console;
 inline constexpr int faultStatus = 70;
 
 // One program run on a console over the game state `g`: start-up, then the
-// voyage's screens one after another until the end of the program. Returns the exit status: 0,
-// or faultStatus when a goods or planet number outside its table ended the
-// voyage (the captain has been told, on the screen and aloud).
+// voyage's screens one after another until the end of the program. Returns
+// the exit status: 0, or faultStatus when a goods or planet number outside
+// its table ended the voyage (the captain has been told, on the screen and
+// aloud).
 int runProgram(Console& con, GameState& g);
 
 // The same from the screen `first` on, start-up left out.
