@@ -49,7 +49,7 @@ double fullLevelShare(const std::function<void(Console&)>& effect) {
         quarnvol::testing::Headless h;
         auto wav = quarnvol::platform::openWavSpeaker(path.string(), h.clock);
         if (!wav) return 0;
-        Console con(h.g, quarnvol::Devices{h.screen, h.display, h.keys, h.speech, *wav, h.clock, h.files}, h.dice);
+        Console con(h.g.voyage, h.g.tables, quarnvol::Devices{h.screen, h.display, h.keys, h.speech, *wav, h.clock, h.files}, h.dice);
         effect(con);
     }
     const std::vector<std::int16_t> samples = samplesOf(path);

@@ -13,23 +13,24 @@
 
 namespace quarnvol {
 
-ScreenId enterScreen(Console& con, ScreenId screen) {
+ScreenId enterScreen(Console& con, GameState& g, ScreenId screen) {
     switch (screen) {
-        case ScreenId::DockedLoop: return dockedLoop(con);
-        case ScreenId::Buying: return runBuying(con);
-        case ScreenId::Selling: return runSelling(con);
-        case ScreenId::ChooseDestination: return chooseDestination(con);
-        case ScreenId::SettleArrival: return settleArrival(con);
-        case ScreenId::DockWithoutTrip: return dockWithoutTrip(con);
-        case ScreenId::PayLicence: return payLicence(con);
-        case ScreenId::ConfirmGoStraight: return confirmGoStraight(con);
-        case ScreenId::RefuseLicence: return refuseLicence(con);
-        case ScreenId::MutinyEnding: return mutinyEnding(con);
-        case ScreenId::RetirementEnding: return retirementEnding(con);
-        case ScreenId::ClosingSale: return closingSale(con);
-        case ScreenId::VoyageReport: return showVoyageReport(con);
-        case ScreenId::SaveGame: return saveGame(con);
-        case ScreenId::TrillionRecord: return enterTrillionRecord(con);
+        case ScreenId::DockedLoop: return dockedLoop(con, g.voyage, g.hold, g.tables);
+        case ScreenId::Buying: return runBuying(con, g.voyage, g.hold, g.tables);
+        case ScreenId::Selling: return runSelling(con, g.voyage, g.hold, g.tables);
+        case ScreenId::ChooseDestination:
+            return chooseDestination(con, g.voyage, g.hold, g.galaxy, g.tables, g.listCursor);
+        case ScreenId::SettleArrival: return settleArrival(con, g.voyage, g.tables);
+        case ScreenId::DockWithoutTrip: return dockWithoutTrip(con, g.voyage, g.tables);
+        case ScreenId::PayLicence: return payLicence(con, g.voyage);
+        case ScreenId::ConfirmGoStraight: return confirmGoStraight(con, g.voyage, g.tables);
+        case ScreenId::RefuseLicence: return refuseLicence(con, g.voyage, g.tables);
+        case ScreenId::MutinyEnding: return mutinyEnding(con, g.tables, g.commandLine);
+        case ScreenId::RetirementEnding: return retirementEnding(con, g.voyage, g.hold, g.tables);
+        case ScreenId::ClosingSale: return closingSale(g.voyage, g.hold, g.tables);
+        case ScreenId::VoyageReport: return showVoyageReport(con, g.voyage);
+        case ScreenId::SaveGame: return saveGame(con, g);
+        case ScreenId::TrillionRecord: return enterTrillionRecord(con, g.voyage, g.tables);
         case ScreenId::EndProgram: return endProgram(con);
         case ScreenId::End: break;
     }

@@ -1,16 +1,18 @@
 #pragma once
 
 #include "console/review.h"
+#include "state/game_state.h"
 
 namespace quarnvol {
 
 class Console;
 
-// The review keys' redraws, each handed to the routine that owns the screen,
-// and the ship's status as the voyage tells it.
+// The review keys' redraws, each handed to the routine that owns the screen
+// with the owners of the game state it draws from, and the ship's status as
+// the voyage tells it.
 class GameReview final : public ReviewScreens {
 public:
-    explicit GameReview(Console& con) : con_(con) {}
+    GameReview(Console& con, GameState& g) : con_(con), g_(g) {}
     void redrawInstructions() override;
     void repeatDockedHeader() override;
     void repeatMutiny() override;
@@ -28,6 +30,7 @@ public:
 
 private:
     Console& con_;
+    GameState& g_;
 };
 
 }  // namespace quarnvol

@@ -15,24 +15,23 @@ namespace {
 
 // Said and shown until the captain presses a key. The review keys have
 // nothing left to show: what they would show may hold the same fault.
-void tellOfFault(Console& con, const TableFault& fault) {
-    GameState& g = con.g;
+void tellOfFault(Console& con, const FixedTables& tables, const TableFault& fault) {
     con.keys.showNothingForReview();
     con.out.clearScreen();
     con.out.speakMessage("Captain the ship's log is garbled " + std::string(fault.what()) + " so the voyage ends here");
-    con.out.speakMessage(std::string(g.tables.pressKeyText), MessageRow::Bottom);
+    con.out.speakMessage(std::string(tables.pressKeyText), MessageRow::Bottom);
     con.keys.readKey();
     endProgram(con);
 }
 
 template <typename FirstScreen>
-int runGuarded(Console& con, FirstScreen first) {
-    GameReview review(con);
+int runGuarded(Console& con, GameState& g, FirstScreen first) {
+    GameReview review(con, g);
     con.keys.setReview(review);
     try {
-        for (ScreenId next = first(); next != ScreenId::End;) next = enterScreen(con, next);
+        for (ScreenId next = first(); next != ScreenId::End;) next = enterScreen(con, g, next);
     } catch (const TableFault& fault) {
-        tellOfFault(con, fault);
+        tellOfFault(con, g.tables, fault);
         return faultStatus;
     }
     return 0;
@@ -40,12 +39,12 @@ int runGuarded(Console& con, FirstScreen first) {
 
 }  // namespace
 
-int runProgram(Console& con) {
-    return runGuarded(con, [&con] { return startProgram(con); });
+int runProgram(Console& con, GameState& g) {
+    return runGuarded(con, g, [&con, &g] { return startProgram(con, g); });
 }
 
-int runScreens(Console& con, ScreenId first) {
-    return runGuarded(con, [first] { return first; });
+int runScreens(Console& con, GameState& g, ScreenId first) {
+    return runGuarded(con, g, [first] { return first; });
 }
 
 }  // namespace quarnvol

@@ -26,19 +26,19 @@ Answer askGoStraight(Console& con) {
 
 }  // namespace
 
-ScreenId confirmGoStraight(Console& con) {
+ScreenId confirmGoStraight(Console& con, const Voyage& voyage, const FixedTables& tables) {
     if (askGoStraight(con) == Answer::Yes) return ScreenId::VoyageReport;
-    writeDockedHeader(con, Channel::Direct);
+    writeDockedHeader(con, voyage, tables, Channel::Direct);
     return ScreenId::DockedLoop;
 }
 
-ScreenId refuseLicence(Console& con) {
+ScreenId refuseLicence(Console& con, Voyage& voyage, const FixedTables& tables) {
     if (askGoStraight(con) != Answer::Yes) {
-        writeDockedHeader(con, Channel::Spoken);
+        writeDockedHeader(con, voyage, tables, Channel::Spoken);
         return ScreenId::PayLicence;
     }
     // the voyage ends with the fee unpaid: a game saved now still owes it
-    con.g.voyage.licenceOwed = true;
+    voyage.licenceOwed = true;
     return ScreenId::VoyageReport;
 }
 

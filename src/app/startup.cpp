@@ -39,14 +39,13 @@ namespace {
 
 // The title, the new voyage and the instructions question. False when the
 // captain chose Exit.
-bool showTitle(Console& con) {
-    GameState& g = con.g;
+bool showTitle(Console& con, GameState& g) {
     con.out.setUpScreen();
     con.out.setConsoleColour(colour::brightGreen);
     con.out.moveCursor(1, 35, true);
     con.out.writeConsole(" Quarnvol", true);
     setNewVoyageValues(g);
-    placePlanets(con);
+    placePlanets(con, g.galaxy);
     g.voyage.currentPlanet = static_cast<float>(con.dice.randomWhole(1, planetCount));
     con.out.setConsoleColour(colour::normalWhite);
     con.out.moveCursor(22, 50);
@@ -62,15 +61,14 @@ bool showTitle(Console& con) {
     if (answer == Answer::Yes) {
         con.out.clearScreen();
         con.settings.musicOn = false;
-        showInstructions(con);
+        showInstructions(con, g.tables);
     }
     return true;
 }
 
 }  // namespace
 
-void drawInstructionsPage(Console& con) {
-    GameState& g = con.g;
+void drawInstructionsPage(Console& con, const FixedTables& tables) {
     // The colour sequence ends its own line: written where F2 finds the
     // cursor, after the message on row 25, it would scroll the page.
     con.out.moveCursor(1, 1);
@@ -79,47 +77,45 @@ void drawInstructionsPage(Console& con) {
     con.out.writeConsole("Quarnvol", true);
     con.out.setConsoleColour(colour::brightBlue);
     con.out.moveCursor(3, 1);
-    for (std::size_t line = 1; line < g.tables.instructionLines.size(); ++line) {
-        con.out.writeConsole("         " + std::string(g.tables.instructionLines[line]), true);
+    for (std::size_t line = 1; line < tables.instructionLines.size(); ++line) {
+        con.out.writeConsole("         " + std::string(tables.instructionLines[line]), true);
     }
-    con.out.speakMessage("          " + std::string(g.tables.pressKeyText), MessageRow::Bottom);
+    con.out.speakMessage("          " + std::string(tables.pressKeyText), MessageRow::Bottom);
 }
 
-void placePlanets(Console& con) {
-    GameState& g = con.g;
+void placePlanets(Console& con, Galaxy& galaxy) {
     const int nearest = static_cast<int>(nearestCoordinate);
     const int farthest = static_cast<int>(farthestCoordinate);
     for (int i = 1; i <= planetCount; ++i) {
         do {
-            g.galaxy.planetX[i] = static_cast<float>(con.dice.randomWhole(nearest, farthest));
-            g.galaxy.planetY[i] = static_cast<float>(con.dice.randomWhole(nearest, farthest));
-            g.galaxy.planetZ[i] = static_cast<float>(con.dice.randomWhole(nearest, farthest));
-        } while (tooCloseToEarlierPlanet(g.galaxy, i));
+            galaxy.planetX[i] = static_cast<float>(con.dice.randomWhole(nearest, farthest));
+            galaxy.planetY[i] = static_cast<float>(con.dice.randomWhole(nearest, farthest));
+            galaxy.planetZ[i] = static_cast<float>(con.dice.randomWhole(nearest, farthest));
+        } while (tooCloseToEarlierPlanet(galaxy, i));
     }
 }
 
-void showInstructions(Console& con) {
-    drawInstructionsPage(con);
+void showInstructions(Console& con, const FixedTables& tables) {
+    drawInstructionsPage(con, tables);
     con.keys.showInstructionsPage(true);
     con.keys.readKey();
     con.keys.showInstructionsPage(false);
     if (con.settings.soundMode == SoundMode::On) con.settings.musicOn = true;
 }
 
-ScreenId startProgram(Console& con) {
-    GameState& g = con.g;
+ScreenId startProgram(Console& con, GameState& g) {
     g.commandLine = normalisedCommandLine(g.commandLine);
     con.settings.soundMode = g.commandLine.empty() ? SoundMode::On : SoundMode::Off;
     con.dice.reseedFromClock();
-    loadTables(g);
-    if (!showTitle(con)) return ScreenId::EndProgram;
+    loadTables(g.tables);
+    if (!showTitle(con, g)) return ScreenId::EndProgram;
     con.out.clearScreen();
     con.out.speakMessage("Captain is this to be the start of a new voyage");
     const Answer answer = askYesNoExit(con);
     con.settings.musicOn = false;
     if (answer == Answer::Exit) return ScreenId::EndProgram;
-    const bool loaded = answer == Answer::No && resumeGame(con);
-    return makeJump(con, loaded ? Departure::LoadedGame : Departure::NewVoyage);
+    const bool loaded = answer == Answer::No && resumeGame(con, g);
+    return makeJump(con, g.voyage, g.hold, g.galaxy, g.tables, loaded ? Departure::LoadedGame : Departure::NewVoyage);
 }
 
 }  // namespace quarnvol

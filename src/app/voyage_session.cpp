@@ -5,7 +5,7 @@
 namespace quarnvol {
 
 VoyageSession::VoyageSession(const Devices& devices, platform::Random& random, const VoyageStart& start)
-    : dice_(random, devices.clock), con_(g_, devices, dice_), speaker_(devices.speaker) {
+    : dice_(random, devices.clock), con_(g_.voyage, g_.tables, devices, dice_), speaker_(devices.speaker) {
     g_.commandLine = start.commandLine;
     if (start.seed) dice_.fixSeed(*start.seed);
 }
@@ -15,7 +15,7 @@ int VoyageSession::play() {
         platform::Speaker& speaker;
         ~HushAtTheEnd() { speaker.hush(); }
     } hush{speaker_};
-    return runProgram(con_);
+    return runProgram(con_, g_);
 }
 
 }  // namespace quarnvol

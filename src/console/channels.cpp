@@ -17,9 +17,9 @@ Rendition renditionOf(std::string_view sequence) {
 }
 }  // namespace
 
-Channels::Channels(GameState& state, ConsoleSettings& settings, platform::Screen& screen, platform::Display& display,
+Channels::Channels(ConsoleSettings& settings, platform::Screen& screen, platform::Display& display,
                    platform::SpeechSink& speech)
-    : g_(state), settings_(settings), screen_(screen), display_(display), speech_(speech) {}
+    : settings_(settings), screen_(screen), display_(display), speech_(speech) {}
 
 void Channels::setUpScreen() {
     screen_.clear();

@@ -10,7 +10,6 @@
 #include "platform/core/screen.h"
 #include "platform/core/speech.h"
 #include "console/console_settings.h"
-#include "state/game_state.h"
 
 namespace quarnvol {
 
@@ -35,7 +34,7 @@ enum class MessageRow { Middle = 16, Bottom = 25 };
 // what is said, and what was said, to step back through.
 class Channels {
 public:
-    Channels(GameState& state, ConsoleSettings& settings, platform::Screen& screen, platform::Display& display, platform::SpeechSink& speech);
+    Channels(ConsoleSettings& settings, platform::Screen& screen, platform::Display& display, platform::SpeechSink& speech);
 
     void setUpScreen();
     void clearScreen();
@@ -91,7 +90,6 @@ private:
     void endUtterance();
     void utter(std::string_view utterance);
 
-    GameState& g_;
     ConsoleSettings& settings_;
     platform::Screen& screen_;
     platform::Display& display_;

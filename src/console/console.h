@@ -15,8 +15,8 @@
 
 namespace quarnvol {
 
-// The captain's console as every routine of the game receives it: the one
-// game state, the output channels with the message line (`out`), the sound
+// The captain's console as every routine of the game receives it: the output
+// channels with the message line (`out`), the sound
 // effects (`sound`), the key wait (`keys`) and the voyage's random draws
 // (`dice`), which whoever composes the voyage owns.
 class Console {
@@ -30,11 +30,12 @@ private:
     BackgroundSound background_;
 
 public:
-    Console(GameState& state, const Devices& devices, Dice& draws);
+    // The voyage and the tables tell the key wait whether F8 has a ship's
+    // status to say.
+    Console(const Voyage& voyage, const FixedTables& tables, const Devices& devices, Dice& draws);
     Console(const Console&) = delete;
     Console& operator=(const Console&) = delete;
 
-    GameState& g;
     Dice& dice;
     Channels out;
     SoundEffects sound;

@@ -57,7 +57,7 @@ std::string_view infoAgain(const ShownForReview& shown) {
     return {};
 }
 
-std::array<FunctionKey, 9> functionKeys(const GameState& g, const ShownForReview& shown) {
+std::array<FunctionKey, 9> functionKeys(bool shipStatus, const ShownForReview& shown) {
     return {{
         {1, "says the message again"},
         {2, screenAgain(shown)},
@@ -66,7 +66,7 @@ std::array<FunctionKey, 9> functionKeys(const GameState& g, const ShownForReview
         {5, hintsProfit(shown.info) ? "says the profit hint" : ""},
         {6, "steps back through what was said"},
         {7, "steps forward again"},
-        {8, hasShipStatus(g) ? "says the ship's status" : ""},
+        {8, shipStatus ? "says the ship's status" : ""},
         {9, "says these keys"},
     }};
 }
@@ -90,9 +90,9 @@ std::string functionKeyLine(const FunctionKey& key) {
 }
 
 // The keys that act here a line each, then those that do nothing in one.
-void addFunctionKeyLines(const GameState& g, const ShownForReview& shown, std::vector<std::string>& lines) {
+void addFunctionKeyLines(bool shipStatus, const ShownForReview& shown, std::vector<std::string>& lines) {
     std::vector<int> idle;
-    for (const FunctionKey& key : functionKeys(g, shown)) {
+    for (const FunctionKey& key : functionKeys(shipStatus, shown)) {
         if (key.does.empty()) {
             idle.push_back(key.number);
         } else {
@@ -123,13 +123,15 @@ std::string lettersLine(const KeyGuide& keys) {
 
 }  // namespace
 
-bool hasShipStatus(const GameState& g) { return isPlanetNumber(g, g.voyage.currentPlanet); }
+bool hasShipStatus(const Voyage& voyage, const FixedTables& tables) {
+    return isPlanetNumber(tables, voyage.currentPlanet);
+}
 
 bool hintsProfit(ReviewInfo info) {
     return info == ReviewInfo::Offer || info == ReviewInfo::ManifestEntry || info == ReviewInfo::Retirement;
 }
 
-std::vector<std::string> keyHelpLines(const GameState& g, const ConsoleSettings& settings, const ShownForReview& shown,
+std::vector<std::string> keyHelpLines(bool shipStatus, const ConsoleSettings& settings, const ShownForReview& shown,
                                       const KeyGuide& keys) {
     std::vector<std::string> lines;
     if (keys.walked) {
@@ -138,7 +140,7 @@ std::vector<std::string> keyHelpLines(const GameState& g, const ConsoleSettings&
     }
     if (!keys.letters.empty()) lines.push_back(lettersLine(keys));
     lines.push_back(" " + std::string(keys.otherKeys));
-    addFunctionKeyLines(g, shown, lines);
+    addFunctionKeyLines(shipStatus, shown, lines);
     lines.emplace_back(soundLine(settings.soundMode));
     lines.emplace_back(!settings.quietStatus ? " T: the repeat information is spoken; T keeps it quiet"
                                           : " T: the repeat information is quiet; T has it spoken");

@@ -12,7 +12,7 @@
 namespace quarnvol {
 
 // Whether F8 has a ship's status to tell yet: the voyage has its planet.
-bool hasShipStatus(const GameState& g);
+bool hasShipStatus(const Voyage& voyage, const FixedTables& tables);
 
 // Whether F5 gives the profit hint beside this information.
 bool hintsProfit(ReviewInfo info);
@@ -21,8 +21,8 @@ bool hintsProfit(ReviewInfo info);
 // choose (or what any key does), the first letters that choose at once, the
 // function keys with their stand-ins as they act now, and the M, T and P
 // toggles with the setting each would change; the review keys act on what
-// `shown` registers.
-std::vector<std::string> keyHelpLines(const GameState& g, const ConsoleSettings& settings, const ShownForReview& shown,
+// `shown` registers; F8 is told of once `shipStatus` says it has something.
+std::vector<std::string> keyHelpLines(bool shipStatus, const ConsoleSettings& settings, const ShownForReview& shown,
                                       const KeyGuide& keys);
 
 // The same for a typed line (a file name, a name for the record).

@@ -12,15 +12,16 @@ using platform::ScanCode;
 using platform::keyCode;
 }  // namespace
 
-KeyWait::KeyWait(GameState& state, ConsoleSettings& settings, Channels& out, BackgroundSound& background, platform::Keyboard& keyboard,
-                 platform::SpeechSink& speech, platform::Speaker& speaker)
+KeyWait::KeyWait(const Voyage& voyage, const FixedTables& tables, ConsoleSettings& settings, Channels& out,
+                 BackgroundSound& background, platform::Keyboard& keyboard, platform::SpeechSink& speech,
+                 platform::Speaker& speaker)
     : settings_(settings),
       out_(out),
       background_(background),
       keyboard_(keyboard),
       speech_(speech),
       speaker_(speaker),
-      listening_(state, settings, out) {}
+      listening_(voyage, tables, settings, out) {}
 
 // Trouble with a device of the captain's (a voice gone silent, a recording
 // that stopped) is told once, on the message line and wherever else the

@@ -18,8 +18,11 @@ namespace quarnvol {
 // while the background sound plays on.
 class KeyWait {
 public:
-    KeyWait(GameState& state, ConsoleSettings& settings, Channels& out, BackgroundSound& background, platform::Keyboard& keyboard,
-            platform::SpeechSink& speech, platform::Speaker& speaker);
+    // F8 and F9 read from the voyage and the tables whether the voyage has its
+    // planet yet.
+    KeyWait(const Voyage& voyage, const FixedTables& tables, ConsoleSettings& settings, Channels& out,
+            BackgroundSound& background, platform::Keyboard& keyboard, platform::SpeechSink& speech,
+            platform::Speaker& speaker);
 
     // F9 tells the keys as the guide of the question at hand has them (a
     // pause without one).

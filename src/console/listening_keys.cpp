@@ -15,16 +15,18 @@ void hearAgain(Channels& out, const std::optional<std::string>& utterance, std::
 }
 }  // namespace
 
+bool ListeningKeys::shipStatusKnown() const { return hasShipStatus(voyage_, tables_); }
+
 bool ListeningKeys::answer(std::optional<ScanCode> functionKey, const KeyGuide& keys, ReviewScreens* review,
                            const ShownForReview& shown) {
     if (functionKey == ScanCode::F6) {
         hearAgain(out_, out_.history().stepBack(), "first message");
     } else if (functionKey == ScanCode::F7) {
         hearAgain(out_, out_.history().stepForward(), "last message");
-    } else if (functionKey == ScanCode::F8 && hasShipStatus(g_)) {
+    } else if (functionKey == ScanCode::F8 && shipStatusKnown()) {
         out_.sayLines(reviewScreensSet(review).shipStatusLines());
     } else if (functionKey == ScanCode::F9) {
-        out_.sayLines(keyHelpLines(g_, settings_, shown, keys));
+        out_.sayLines(keyHelpLines(shipStatusKnown(), settings_, shown, keys));
     } else {
         return false;
     }

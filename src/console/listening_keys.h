@@ -15,8 +15,8 @@ namespace quarnvol {
 // only heard; the screen stays as it is and the key wait goes on.
 class ListeningKeys {
 public:
-    ListeningKeys(const GameState& state, const ConsoleSettings& settings, Channels& out)
-        : g_(state), settings_(settings), out_(out) {}
+    ListeningKeys(const Voyage& voyage, const FixedTables& tables, const ConsoleSettings& settings, Channels& out)
+        : voyage_(voyage), tables_(tables), settings_(settings), out_(out) {}
 
     // Whether the function key (typed as itself or as its stand-in) was one
     // of them; if so, it was answered. `review` tells the ship's status; F9
@@ -25,7 +25,10 @@ public:
                 const ShownForReview& shown);
 
 private:
-    const GameState& g_;
+    [[nodiscard]] bool shipStatusKnown() const;
+
+    const Voyage& voyage_;
+    const FixedTables& tables_;
     const ConsoleSettings& settings_;
     Channels& out_;
 };

@@ -9,17 +9,16 @@
 
 namespace quarnvol {
 
-void printStatusLines(Console& con, Channel channel) {
+void printStatusLines(Console& con, const Voyage& voyage, const Hold& hold, Channel channel) {
     con.out.moveCursor(12, 1);
     con.out.write(" There Be", channel);
-    con.out.write(formatNumber(con.g.hold.emptyHolds), channel);
+    con.out.write(formatNumber(hold.emptyHolds), channel);
     con.out.write("Empty Cargo Holds ", channel, true);
     con.out.moveCursor(14, 1);
-    printCashLine(con, channel);
+    printCashLine(con, voyage.cash, channel);
 }
 
-void printCashLine(Console& con, Channel channel) {
-    const float cash = con.g.voyage.cash;
+void printCashLine(Console& con, float cash, Channel channel) {
     if (cash >= 0) {
         con.out.write(" We Got ", channel);
         printMoney(con, cash, channel);
@@ -52,8 +51,8 @@ void printReportAmount(Console& con, int row, float dollars) {
 
 // The word Day stands in the same columns either way; only the spoken form
 // writes the blank before it.
-void writeDockedHeader(Console& con, Channel channel) {
-    const PlanetRecord& planet = planetAt(con.g, con.g.voyage.currentPlanet);
+void writeDockedHeader(Console& con, const Voyage& voyage, const FixedTables& tables, Channel channel) {
+    const PlanetRecord& planet = planetAt(tables, voyage.currentPlanet);
     const bool spoken = con.out.resolved(channel) == Channel::Spoken;
     con.out.moveCursor(1, 1);
     con.out.write(" Captain We Be Docked orbetting planet ", channel);
@@ -63,7 +62,7 @@ void writeDockedHeader(Console& con, Channel channel) {
     con.out.moveCursor(1, spoken ? 68 : 69);
     con.out.write(spoken ? " Day" : "Day", channel, true);
     con.out.moveCursor(1, 73);
-    con.out.write(formatWithTemplate(con.g.voyage.day, "#,###"), channel, true);
+    con.out.write(formatWithTemplate(voyage.day, "#,###"), channel, true);
 }
 
 }  // namespace quarnvol

@@ -17,11 +17,13 @@ ScaledMoney scaleMoney(float thousands);
 
 // The docked screen's fixed lines and the money display, as repeat
 // information unless the channel says otherwise.
-void printStatusLines(Console& con, Channel channel = Channel::Status);  // rows 12 and 14
-void printCashLine(Console& con, Channel channel = Channel::Status);     // at the cursor
+// rows 12 and 14: the empty holds and the cash
+void printStatusLines(Console& con, const Voyage& voyage, const Hold& hold, Channel channel = Channel::Status);
+void printCashLine(Console& con, float cash, Channel channel = Channel::Status);  // at the cursor
 // Thousands of dollars, scaled to thousands, millions or billions.
 void printMoney(Console& con, float amount, Channel channel = Channel::Status);
 void printReportAmount(Console& con, int row, float dollars);  // dollars, at the end of a report row
-void writeDockedHeader(Console& con, Channel channel);  // row 1
+// row 1: the planet the ship is at, and the day
+void writeDockedHeader(Console& con, const Voyage& voyage, const FixedTables& tables, Channel channel);
 
 }  // namespace quarnvol

@@ -13,34 +13,21 @@ namespace {
 // A visit ends after this many meetings with merchants already served.
 constexpr int servedSkipLimit = 33;
 
-void nextMerchant(GameState& g) { g.hold.dealIndex = g.hold.dealIndex == merchantCount ? 1 : g.hold.dealIndex + 1; }
+void nextMerchant(Hold& hold) { hold.dealIndex = hold.dealIndex == merchantCount ? 1 : hold.dealIndex + 1; }
 
 // The lot becomes the newest manifest entry, offered at the price paid
 // until the next arrival.
-void stowLot(GameState& g, const MerchantOffer& offer) {
-    g.hold.cargoCount += 1;
-    CargoEntry& entry = g.hold.cargo[static_cast<std::size_t>(tableIndex(g.hold.cargoCount))];
+void stowLot(Hold& hold, const MerchantOffer& offer) {
+    hold.cargoCount += 1;
+    CargoEntry& entry = hold.cargo[static_cast<std::size_t>(tableIndex(hold.cargoCount))];
     entry.goodsNumber = offer.goodsNumber;
     entry.boughtIndex = offer.priceIndex;
     entry.offeredIndex = offer.priceIndex;
 }
 
-void completePurchase(Console& con, MerchantOffer& offer, const GoodsRecord& lot, float price) {
-    GameState& g = con.g;
-    con.keys.show(ReviewInfo::None);
-    offer.served = true;
-    stowLot(g, offer);
-    g.voyage.cash -= price;
-    g.hold.emptyHolds -= lot.quantity;
-    g.hold.dealDays = static_cast<float>(con.dice.randomWhole(2, 4));
-    g.voyage.day += g.hold.dealDays;
-    nextMerchant(g);
-    printStatusLines(con);
-}
-
 // A manifest without a free entry counts as a full ship.
-bool shipFull(const GameState& g) {
-    return g.hold.emptyHolds == 0 || tableIndex(g.hold.cargoCount) >= static_cast<int>(g.hold.cargo.size()) - 1;
+bool shipFull(const Hold& hold) {
+    return hold.emptyHolds == 0 || tableIndex(hold.cargoCount) >= static_cast<int>(hold.cargo.size()) - 1;
 }
 
 // What the crew says about a lot, and whether it was bought.
@@ -49,52 +36,79 @@ struct PurchaseReply {
     bool bought = false;
 };
 
-// Buys the current merchant's lot unless a check refuses it (the first that
-// fails decides).
-PurchaseReply buyCurrentLot(Console& con) {
-    GameState& g = con.g;
-    MerchantOffer& offer = g.hold.offers[static_cast<std::size_t>(g.hold.dealIndex)];
-    const GoodsRecord& lot = goodsRecord(g, offer.goodsNumber);
-    const float price = lotPrice(lot, offer.priceIndex);
-    const std::string pressKey(g.tables.pressKeyText);
-    if (shipFull(g)) return {"Hey Captain The Ship Is Full Mon " + pressKey};
-    if (price > g.voyage.cash) return {"Hey Captain We Cant Afford That Shit " + pressKey};
-    if (lot.quantity > g.hold.emptyHolds) return {"Hey Captain We Aint Got The Room For That Shit"};
-    completePurchase(con, offer, lot, price);
-    return {"I got the stuff stashed Captain " + pressKey, true};
-}
+// One Buy visit: the merchants of the planet and the ship that buys from them.
+class BuyingVisit {
+public:
+    BuyingVisit(Console& con, Voyage& voyage, Hold& hold, const FixedTables& tables)
+        : con_(con), voyage_(voyage), hold_(hold), tables_(tables) {}
 
-void attemptPurchase(Console& con) {
-    const PurchaseReply reply = buyCurrentLot(con);
-    con.out.speakMessage(reply.words);
-    if (con.settings.soundMode == SoundMode::On && reply.bought) con.sound.startJingle();
-    con.keys.readKey();
-}
+    ScreenId run() {
+        int servedSkips = 1;
+        hold_.dealIndex = 1;
+        for (;;) {
+            con_.out.clearScreen();
+            writeDockedHeader(con_, voyage_, tables_, Channel::Direct);
+            if (hold_.offers[static_cast<std::size_t>(hold_.dealIndex)].served) {
+                servedSkips += 1;
+                if (servedSkips > servedSkipLimit) return leaveMarket(con_, voyage_, tables_);
+                nextMerchant(hold_);
+                continue;
+            }
+            showOffer(con_, voyage_, hold_, tables_);
+            const Answer answer = askAboutDeal(con_, tables_.buyPrompts);
+            if (answer == Answer::Exit) return leaveMarket(con_, voyage_, tables_);
+            if (answer == Answer::No) {
+                nextMerchant(hold_);
+            } else {
+                attemptPurchase();
+            }
+        }
+    }
+
+private:
+    void completePurchase(MerchantOffer& offer, const GoodsRecord& lot, float price) {
+        con_.keys.show(ReviewInfo::None);
+        offer.served = true;
+        stowLot(hold_, offer);
+        voyage_.cash -= price;
+        hold_.emptyHolds -= lot.quantity;
+        hold_.dealDays = static_cast<float>(con_.dice.randomWhole(2, 4));
+        voyage_.day += hold_.dealDays;
+        nextMerchant(hold_);
+        printStatusLines(con_, voyage_, hold_);
+    }
+
+    // Buys the current merchant's lot unless a check refuses it (the first
+    // that fails decides).
+    PurchaseReply buyCurrentLot() {
+        MerchantOffer& offer = hold_.offers[static_cast<std::size_t>(hold_.dealIndex)];
+        const GoodsRecord& lot = goodsRecord(tables_, offer.goodsNumber);
+        const float price = lotPrice(lot, offer.priceIndex);
+        const std::string pressKey(tables_.pressKeyText);
+        if (shipFull(hold_)) return {"Hey Captain The Ship Is Full Mon " + pressKey};
+        if (price > voyage_.cash) return {"Hey Captain We Cant Afford That Shit " + pressKey};
+        if (lot.quantity > hold_.emptyHolds) return {"Hey Captain We Aint Got The Room For That Shit"};
+        completePurchase(offer, lot, price);
+        return {"I got the stuff stashed Captain " + pressKey, true};
+    }
+
+    void attemptPurchase() {
+        const PurchaseReply reply = buyCurrentLot();
+        con_.out.speakMessage(reply.words);
+        if (con_.settings.soundMode == SoundMode::On && reply.bought) con_.sound.startJingle();
+        con_.keys.readKey();
+    }
+
+    Console& con_;
+    Voyage& voyage_;
+    Hold& hold_;
+    const FixedTables& tables_;
+};
 
 }  // namespace
 
-ScreenId runBuying(Console& con) {
-    GameState& g = con.g;
-    int servedSkips = 1;
-    g.hold.dealIndex = 1;
-    for (;;) {
-        con.out.clearScreen();
-        writeDockedHeader(con, Channel::Direct);
-        if (g.hold.offers[static_cast<std::size_t>(g.hold.dealIndex)].served) {
-            servedSkips += 1;
-            if (servedSkips > servedSkipLimit) return leaveMarket(con);
-            nextMerchant(g);
-            continue;
-        }
-        showOffer(con);
-        const Answer answer = askAboutDeal(con, g.tables.buyPrompts);
-        if (answer == Answer::Exit) return leaveMarket(con);
-        if (answer == Answer::No) {
-            nextMerchant(g);
-        } else {
-            attemptPurchase(con);
-        }
-    }
+ScreenId runBuying(Console& con, Voyage& voyage, Hold& hold, const FixedTables& tables) {
+    return BuyingVisit(con, voyage, hold, tables).run();
 }
 
 }  // namespace quarnvol

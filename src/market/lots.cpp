@@ -9,9 +9,11 @@
 
 namespace quarnvol {
 
-const GoodsRecord& goodsRecord(const GameState& g, float goodsNumber) { return goodsAt(g, goodsNumber); }
+const GoodsRecord& goodsRecord(const FixedTables& tables, float goodsNumber) { return goodsAt(tables, goodsNumber); }
 
-const PlanetRecord& currentPlanetRecord(const GameState& g) { return planetAt(g, g.voyage.currentPlanet); }
+const PlanetRecord& currentPlanetRecord(const FixedTables& tables, const Voyage& voyage) {
+    return planetAt(tables, voyage.currentPlanet);
+}
 
 bool planetHasType(const PlanetRecord& planet, int type) {
     const std::string_view digits = planet.typeDigits;
@@ -24,28 +26,28 @@ float lotPrice(const GoodsRecord& lot, float priceIndex) {
     return lot.basePrice * (priceIndex / 100.0f + 1.0f);
 }
 
-std::string lotUnit(const GameState& g, const GoodsRecord& lot) {
-    std::string unit(g.tables.unitNames[static_cast<std::size_t>(lot.unit)]);
+std::string lotUnit(const FixedTables& tables, const GoodsRecord& lot) {
+    std::string unit(tables.unitNames[static_cast<std::size_t>(lot.unit)]);
     if (lot.quantity > 1) unit += 's';
     return unit;
 }
 
-void writeLotSize(Console& con, const GoodsRecord& lot) {
+void writeLotSize(Console& con, const FixedTables& tables, const GoodsRecord& lot) {
     con.out.writeConsole(formatNumber(lot.quantity));
-    con.out.writeConsole(lotUnit(con.g, lot));
+    con.out.writeConsole(lotUnit(tables, lot));
 }
 
 void writeSpokenPrice(Console& con, float price) { printMoney(con, price, Channel::Spoken); }
 
-void writeDealLines(Console& con, std::string_view heading, std::string_view afterNumber, const GoodsRecord& lot,
-                    std::string_view beforePrice, float price) {
+void writeDealLines(Console& con, const Hold& hold, const FixedTables& tables, std::string_view heading,
+                    std::string_view afterNumber, const GoodsRecord& lot, std::string_view beforePrice, float price) {
     con.out.moveCursor(3, 1);
     con.out.writeConsole(heading);
-    con.out.writeConsole(formatNumber(static_cast<float>(con.g.hold.dealIndex)));
+    con.out.writeConsole(formatNumber(static_cast<float>(hold.dealIndex)));
     con.out.writeConsole(afterNumber, true);
 
     con.out.moveCursor(5, 1);
-    writeLotSize(con, lot);
+    writeLotSize(con, tables, lot);
     con.out.writeConsole(" of " + std::string(lot.name) + std::string(beforePrice));
     writeSpokenPrice(con, price);
 }
@@ -56,9 +58,9 @@ Answer askAboutDeal(Console& con, std::span<const std::string_view> prompts) {
     return askYesNoExit(con);
 }
 
-ScreenId leaveMarket(Console& con) {
+ScreenId leaveMarket(Console& con, const Voyage& voyage, const FixedTables& tables) {
     con.out.clearScreen();
-    writeDockedHeader(con, Channel::Spoken);
+    writeDockedHeader(con, voyage, tables, Channel::Spoken);
     con.keys.show(ReviewInfo::None);
     return ScreenId::DockedLoop;
 }

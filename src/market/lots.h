@@ -17,8 +17,8 @@ class Console;
 
 // The goods record a lot stands for, and the planet the ship is at; a
 // number outside its table throws TableFault.
-const GoodsRecord& goodsRecord(const GameState& g, float goodsNumber);
-const PlanetRecord& currentPlanetRecord(const GameState& g);
+const GoodsRecord& goodsRecord(const FixedTables& tables, float goodsNumber);
+const PlanetRecord& currentPlanetRecord(const FixedTables& tables, const Voyage& voyage);
 
 // Whether the planet is of the given type: its first or last type digit.
 bool planetHasType(const PlanetRecord& planet, int type);
@@ -27,11 +27,11 @@ bool planetHasType(const PlanetRecord& planet, int type);
 float lotPrice(const GoodsRecord& lot, float priceIndex);
 
 // The unit word that follows a lot's quantity: "ton", or "tons" above one.
-std::string lotUnit(const GameState& g, const GoodsRecord& lot);
+std::string lotUnit(const FixedTables& tables, const GoodsRecord& lot);
 
 // The quantity and the unit word, "s" added above 1, through the console
 // channel: " 5 cartons".
-void writeLotSize(Console& con, const GoodsRecord& lot);
+void writeLotSize(Console& con, const FixedTables& tables, const GoodsRecord& lot);
 
 // The price in the money display, spoken whatever quietStatus says.
 void writeSpokenPrice(Console& con, float price);
@@ -41,14 +41,15 @@ void writeSpokenPrice(Console& con, float price);
 enum class DealLines { All, DealOnly };
 
 // Rows 3 and 5 of an offer or a manifest entry: the heading with the deal's
-// number, then the lot and, after `beforePrice`, its price.
-void writeDealLines(Console& con, std::string_view heading, std::string_view afterNumber, const GoodsRecord& lot,
-                    std::string_view beforePrice, float price);
+// number (the hold's dealIndex), then the lot and, after `beforePrice`, its
+// price.
+void writeDealLines(Console& con, const Hold& hold, const FixedTables& tables, std::string_view heading,
+                    std::string_view afterNumber, const GoodsRecord& lot, std::string_view beforePrice, float price);
 
 // One of the crew's seven questions about a deal, then Yes/No/Exit.
 Answer askAboutDeal(Console& con, std::span<const std::string_view> prompts);
 
 // The end of a Buy or Sell visit: the spoken header on a cleared screen.
-ScreenId leaveMarket(Console& con);
+ScreenId leaveMarket(Console& con, const Voyage& voyage, const FixedTables& tables);
 
 }  // namespace quarnvol

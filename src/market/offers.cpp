@@ -15,39 +15,38 @@ namespace {
 
 // Early voyages see the cheap records at the top of the table; the window
 // widens by two records an arrival, then slides down towards the dear end.
-void moveOfferWindow(GameState& g) {
-    if (g.hold.offerSpan < widestOfferSpan) g.hold.offerSpan += offerSpanStep;
-    if (g.hold.offerSpan == widestOfferSpan && g.hold.offerStart < lastOfferStart) g.hold.offerStart += 1;
+void moveOfferWindow(Hold& hold) {
+    if (hold.offerSpan < widestOfferSpan) hold.offerSpan += offerSpanStep;
+    if (hold.offerSpan == widestOfferSpan && hold.offerStart < lastOfferStart) hold.offerStart += 1;
 }
 
 // 5 to 16 percent where the goods are bought cheaply, 18 to 29 elsewhere.
-int drawPriceIndex(Console& con, const GoodsRecord& lot) {
-    const int base = planetHasType(currentPlanetRecord(con.g), lot.buyType) ? 5 : 18;
+int drawPriceIndex(Console& con, const PlanetRecord& planet, const GoodsRecord& lot) {
+    const int base = planetHasType(planet, lot.buyType) ? 5 : 18;
     return con.dice.randomWhole(base, base + 11);
 }
 
 }  // namespace
 
-void generateOffers(Console& con) {
-    GameState& g = con.g;
-    moveOfferWindow(g);
-    const int first = tableIndex(g.hold.offerStart);
-    const int last = tableIndex(g.hold.offerStart + g.hold.offerSpan) - 1;
+void generateOffers(Console& con, const Voyage& voyage, Hold& hold, const FixedTables& tables) {
+    moveOfferWindow(hold);
+    const int first = tableIndex(hold.offerStart);
+    const int last = tableIndex(hold.offerStart + hold.offerSpan) - 1;
     for (int m = 1; m <= merchantCount; ++m) {
-        MerchantOffer& offer = g.hold.offers[m];
+        MerchantOffer& offer = hold.offers[m];
         offer.goodsNumber = static_cast<float>(con.dice.randomWhole(first, last));
-        offer.priceIndex = static_cast<float>(drawPriceIndex(con, goodsRecord(g, offer.goodsNumber)));
+        const GoodsRecord& lot = goodsRecord(tables, offer.goodsNumber);
+        offer.priceIndex = static_cast<float>(drawPriceIndex(con, currentPlanetRecord(tables, voyage), lot));
         offer.served = false;
     }
 }
 
-void showOffer(Console& con, DealLines lines) {
-    GameState& g = con.g;
-    const MerchantOffer& offer = g.hold.offers[static_cast<std::size_t>(g.hold.dealIndex)];
-    const GoodsRecord& lot = goodsRecord(g, offer.goodsNumber);
+void showOffer(Console& con, const Voyage& voyage, Hold& hold, const FixedTables& tables, DealLines lines) {
+    const MerchantOffer& offer = hold.offers[static_cast<std::size_t>(hold.dealIndex)];
+    const GoodsRecord& lot = goodsRecord(tables, offer.goodsNumber);
     con.keys.show(ReviewInfo::Offer);
 
-    writeDealLines(con, " merchant #", " is offering", lot, " for ", lotPrice(lot, offer.priceIndex));
+    writeDealLines(con, hold, tables, " merchant #", " is offering", lot, " for ", lotPrice(lot, offer.priceIndex));
 
     con.out.moveCursor(7, 1);
     con.out.writeConsole(" price index =");
@@ -55,9 +54,9 @@ void showOffer(Console& con, DealLines lines) {
     con.out.writeConsole(" percent");
 
     if (lines == DealLines::DealOnly) return;
-    g.hold.hintGoods = tableIndex(offer.goodsNumber);
-    writeProfitHint(con, Channel::Direct);
-    printStatusLines(con);
+    hold.hintGoods = tableIndex(offer.goodsNumber);
+    writeProfitHint(con, tables, hold.hintGoods, Channel::Direct);
+    printStatusLines(con, voyage, hold);
 }
 
 }  // namespace quarnvol

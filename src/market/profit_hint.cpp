@@ -11,30 +11,30 @@ namespace {
 
 // Before any offer or lot has been shown there is nothing to hint at: the
 // table's unused entry 0 names nothing.
-const GoodsRecord& hintedGoods(const GameState& g) {
-    return g.hold.hintGoods == 0 ? g.tables.goods[0] : goodsAt(g, static_cast<float>(g.hold.hintGoods));
+const GoodsRecord& hintedGoods(const FixedTables& tables, int hintGoods) {
+    return hintGoods == 0 ? tables.goods[0] : goodsAt(tables, static_cast<float>(hintGoods));
 }
 
-std::string goodsLine(const GameState& g) {
-    return " To make the best profit with " + std::string(hintedGoods(g).name);
+std::string goodsLine(const GoodsRecord& goods) {
+    return " To make the best profit with " + std::string(goods.name);
 }
 
-std::string buyHalf(const GameState& g) {
-    return " Buy it at " + std::string(g.tables.typeNames[static_cast<std::size_t>(hintedGoods(g).buyType)]) + " Planet";
+std::string buyHalf(const FixedTables& tables, const GoodsRecord& goods) {
+    return " Buy it at " + std::string(tables.typeNames[static_cast<std::size_t>(goods.buyType)]) + " Planet";
 }
 
-std::string sellHalf(const GameState& g) {
-    return " Sell it at " + std::string(g.tables.typeNames[static_cast<std::size_t>(hintedGoods(g).sellType)]) +
-           " Planet";
+std::string sellHalf(const FixedTables& tables, const GoodsRecord& goods) {
+    return " Sell it at " + std::string(tables.typeNames[static_cast<std::size_t>(goods.sellType)]) + " Planet";
 }
 
 }  // namespace
 
-void writeProfitHint(Console& con, Channel channel) {
+void writeProfitHint(Console& con, const FixedTables& tables, int hintGoods, Channel channel) {
     con.out.moveCursor(9, 1);
-    con.out.write(goodsLine(con.g), channel, true);
-    con.out.write(buyHalf(con.g), channel);
-    con.out.write(sellHalf(con.g), channel, true);
+    const GoodsRecord& goods = hintedGoods(tables, hintGoods);
+    con.out.write(goodsLine(goods), channel, true);
+    con.out.write(buyHalf(tables, goods), channel);
+    con.out.write(sellHalf(tables, goods), channel, true);
 }
 
 }  // namespace quarnvol

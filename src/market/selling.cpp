@@ -13,78 +13,113 @@ namespace quarnvol {
 
 namespace {
 
-CargoEntry& currentEntry(GameState& g) { return g.hold.cargo[static_cast<std::size_t>(g.hold.dealIndex)]; }
+CargoEntry& currentEntry(Hold& hold) { return hold.cargo[static_cast<std::size_t>(hold.dealIndex)]; }
 
 // 49 to 97 percent where the goods sell dearest, 22 to 43 elsewhere.
-int drawOfferedIndex(Console& con, const GoodsRecord& lot) {
-    const int base = planetHasType(currentPlanetRecord(con.g), lot.sellType) ? 49 : 22;
+int drawOfferedIndex(Console& con, const PlanetRecord& planet, const GoodsRecord& lot) {
+    const int base = planetHasType(planet, lot.sellType) ? 49 : 22;
     return con.dice.randomWhole(base, 2 * base - 1);
 }
 
-void wrapDealIndex(GameState& g) {
-    if (g.hold.dealIndex > tableIndex(g.hold.cargoCount)) g.hold.dealIndex = 1;
-}
-
-ScreenId reportSoldOut(Console& con) {
-    GameState& g = con.g;
-    con.keys.show(ReviewInfo::None);
-    con.out.speakMessage("Like Wow Captain We sold all of our stash " + std::string(g.tables.pressKeyText));
-    con.keys.readKey();
-    con.out.clearScreen();
-    writeDockedHeader(con, Channel::Direct);
-    return ScreenId::DockedLoop;
+void wrapDealIndex(Hold& hold) {
+    if (hold.dealIndex > tableIndex(hold.cargoCount)) hold.dealIndex = 1;
 }
 
 // The later entries move down one place, keeping the purchase order; the
 // place left free at the end is emptied.
-void removeCurrentEntry(GameState& g) {
-    const auto first = g.hold.cargo.begin() + g.hold.dealIndex;
-    const auto end = g.hold.cargo.begin() + tableIndex(g.hold.cargoCount) + 1;
+void removeCurrentEntry(Hold& hold) {
+    const auto first = hold.cargo.begin() + hold.dealIndex;
+    const auto end = hold.cargo.begin() + tableIndex(hold.cargoCount) + 1;
     std::move(first + 1, end, first);
     *(end - 1) = CargoEntry{};
-    g.hold.cargoCount -= 1;
+    hold.cargoCount -= 1;
 }
 
-// Sells the whole lot of the current entry; true when the cash has reached
-// the trillion mark and the voyage is won.
-bool sellCurrentEntry(Console& con) {
-    GameState& g = con.g;
-    const CargoEntry& entry = currentEntry(g);
-    const GoodsRecord& lot = goodsRecord(g, entry.goodsNumber);
-    g.voyage.cash += lotPrice(lot, entry.offeredIndex);
-    g.hold.emptyHolds += lot.quantity;
-    removeCurrentEntry(g);
-    g.hold.dealDays = static_cast<float>(con.dice.randomWhole(1, 4));
-    g.voyage.day += g.hold.dealDays;
-    return g.voyage.cash >= g.tables.trillionMark;
-}
+// One Sell visit: the manifest offered to the buyers of the planet, entry by
+// entry.
+class SellingVisit {
+public:
+    SellingVisit(Console& con, Voyage& voyage, Hold& hold, const FixedTables& tables)
+        : con_(con), voyage_(voyage), hold_(hold), tables_(tables) {}
 
-void closeTheDeal(Console& con) {
-    GameState& g = con.g;
-    printStatusLines(con);
-    con.out.speakMessage("Captain its a done deal " + std::string(g.tables.pressKeyText));
-    if (con.settings.soundMode == SoundMode::On) con.sound.startJingle();
-    con.keys.show(ReviewInfo::None);
-    con.keys.readKey();
-}
+    ScreenId run() {
+        hold_.dealIndex = 1;
+        for (;;) {
+            con_.keys.show(ReviewInfo::ManifestEntry);
+            if (hold_.cargoCount == 0) return reportSoldOut();
+            con_.out.clearScreen();
+            writeDockedHeader(con_, voyage_, tables_, Channel::Direct);
+            showManifestEntry(con_, hold_, tables_);
+            const Answer answer = askAboutDeal(con_, tables_.sellPrompts);
+            if (answer == Answer::Exit) return leaveMarket(con_, voyage_, tables_);
+            if (answer == Answer::No) {
+                hold_.dealIndex += 1;
+            } else {
+                if (sellCurrentEntry()) {
+                    // the entry on show is gone: F4 and F5 have nothing to repeat
+                    con_.keys.show(ReviewInfo::None);
+                    return ScreenId::TrillionRecord;
+                }
+                closeTheDeal();
+            }
+            wrapDealIndex(hold_);
+        }
+    }
+
+private:
+    ScreenId reportSoldOut() {
+        con_.keys.show(ReviewInfo::None);
+        con_.out.speakMessage("Like Wow Captain We sold all of our stash " + std::string(tables_.pressKeyText));
+        con_.keys.readKey();
+        con_.out.clearScreen();
+        writeDockedHeader(con_, voyage_, tables_, Channel::Direct);
+        return ScreenId::DockedLoop;
+    }
+
+    // Sells the whole lot of the current entry; true when the cash has
+    // reached the trillion mark and the voyage is won.
+    bool sellCurrentEntry() {
+        const CargoEntry& entry = currentEntry(hold_);
+        const GoodsRecord& lot = goodsRecord(tables_, entry.goodsNumber);
+        voyage_.cash += lotPrice(lot, entry.offeredIndex);
+        hold_.emptyHolds += lot.quantity;
+        removeCurrentEntry(hold_);
+        hold_.dealDays = static_cast<float>(con_.dice.randomWhole(1, 4));
+        voyage_.day += hold_.dealDays;
+        return voyage_.cash >= tables_.trillionMark;
+    }
+
+    void closeTheDeal() {
+        printStatusLines(con_, voyage_, hold_);
+        con_.out.speakMessage("Captain its a done deal " + std::string(tables_.pressKeyText));
+        if (con_.settings.soundMode == SoundMode::On) con_.sound.startJingle();
+        con_.keys.show(ReviewInfo::None);
+        con_.keys.readKey();
+    }
+
+    Console& con_;
+    Voyage& voyage_;
+    Hold& hold_;
+    const FixedTables& tables_;
+};
 
 }  // namespace
 
-void repriceCargo(Console& con) {
-    GameState& g = con.g;
-    for (int j = 1; j <= tableIndex(g.hold.cargoCount); ++j) {
-        CargoEntry& entry = g.hold.cargo[static_cast<std::size_t>(j)];
-        entry.offeredIndex = static_cast<float>(drawOfferedIndex(con, goodsRecord(g, entry.goodsNumber)));
+void repriceCargo(Console& con, const Voyage& voyage, Hold& hold, const FixedTables& tables) {
+    for (int j = 1; j <= tableIndex(hold.cargoCount); ++j) {
+        CargoEntry& entry = hold.cargo[static_cast<std::size_t>(j)];
+        const GoodsRecord& lot = goodsRecord(tables, entry.goodsNumber);
+        entry.offeredIndex = static_cast<float>(drawOfferedIndex(con, currentPlanetRecord(tables, voyage), lot));
     }
 }
 
-void showManifestEntry(Console& con, DealLines lines) {
-    GameState& g = con.g;
-    const CargoEntry& entry = currentEntry(g);
-    const GoodsRecord& lot = goodsRecord(g, entry.goodsNumber);
+void showManifestEntry(Console& con, Hold& hold, const FixedTables& tables, DealLines lines) {
+    const CargoEntry& entry = currentEntry(hold);
+    const GoodsRecord& lot = goodsRecord(tables, entry.goodsNumber);
 
-    writeDealLines(con, " CARGO manifest #", " is", lot, " We are being offerd ", lotPrice(lot, entry.offeredIndex));
-    g.hold.hintGoods = tableIndex(entry.goodsNumber);
+    writeDealLines(con, hold, tables, " CARGO manifest #", " is", lot, " We are being offerd ",
+                   lotPrice(lot, entry.offeredIndex));
+    hold.hintGoods = tableIndex(entry.goodsNumber);
 
     con.out.moveCursor(7, 1);
     con.out.writeConsole(" price index =");
@@ -94,32 +129,11 @@ void showManifestEntry(Console& con, DealLines lines) {
     con.out.writeConsole("percent", true);
 
     if (lines == DealLines::DealOnly) return;
-    writeProfitHint(con, Channel::Direct);
+    writeProfitHint(con, tables, hold.hintGoods, Channel::Direct);
 }
 
-ScreenId runSelling(Console& con) {
-    GameState& g = con.g;
-    g.hold.dealIndex = 1;
-    for (;;) {
-        con.keys.show(ReviewInfo::ManifestEntry);
-        if (g.hold.cargoCount == 0) return reportSoldOut(con);
-        con.out.clearScreen();
-        writeDockedHeader(con, Channel::Direct);
-        showManifestEntry(con);
-        const Answer answer = askAboutDeal(con, g.tables.sellPrompts);
-        if (answer == Answer::Exit) return leaveMarket(con);
-        if (answer == Answer::No) {
-            g.hold.dealIndex += 1;
-        } else {
-            if (sellCurrentEntry(con)) {
-                // the entry on show is gone: F4 and F5 have nothing to repeat
-                con.keys.show(ReviewInfo::None);
-                return ScreenId::TrillionRecord;
-            }
-            closeTheDeal(con);
-        }
-        wrapDealIndex(g);
-    }
+ScreenId runSelling(Console& con, Voyage& voyage, Hold& hold, const FixedTables& tables) {
+    return SellingVisit(con, voyage, hold, tables).run();
 }
 
 }  // namespace quarnvol

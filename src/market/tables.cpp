@@ -4,17 +4,17 @@
 
 namespace quarnvol {
 
-void loadTables(GameState& state) {
-    state.tables.planets = planetTable;
-    state.tables.typeNames = typeNameTable;
-    state.tables.unitNames = unitNameTable;
-    state.tables.goods = goodsTable;
-    state.tables.buyPrompts = buyPromptTable;
-    state.tables.sellPrompts = sellPromptTable;
-    state.tables.dockedPrompts = dockedPromptTable;
-    state.tables.instructionLines = instructionLineTable;
-    state.tables.pressKeyText = pressKeyText;
-    state.tables.planetTableHeader = planetTableHeader;
+void loadTables(FixedTables& tables) {
+    tables.planets = planetTable;
+    tables.typeNames = typeNameTable;
+    tables.unitNames = unitNameTable;
+    tables.goods = goodsTable;
+    tables.buyPrompts = buyPromptTable;
+    tables.sellPrompts = sellPromptTable;
+    tables.dockedPrompts = dockedPromptTable;
+    tables.instructionLines = instructionLineTable;
+    tables.pressKeyText = pressKeyText;
+    tables.planetTableHeader = planetTableHeader;
 }
 
 }  // namespace quarnvol

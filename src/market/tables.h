@@ -12,7 +12,7 @@
 
 namespace quarnvol {
 
-struct GameState;
+struct FixedTables;
 
 // Planets 1..15: name, type letters as shown, the same types as digits
 // (1 Agricultural, 2 Cultural, 3 Mining, 4 Industrial).
@@ -226,7 +226,7 @@ inline constexpr std::string_view pressKeyText = "press any key to continue";
 inline constexpr std::string_view planetTableHeader =
     " Planets                     Type                Distance to Planets in Days";
 
-// Points the game state's table views and fixed texts at the tables above.
-void loadTables(GameState& state);
+// Points the game's table views and fixed texts at the tables above.
+void loadTables(FixedTables& tables);
 
 }  // namespace quarnvol

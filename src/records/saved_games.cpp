@@ -62,7 +62,7 @@ Choice ask(Console& con, std::string question) {
 // said on the message line of the next name entry.
 class SaveDialogue {
 public:
-    explicit SaveDialogue(Console& con) : con_(con), g_(con.g) {}
+    SaveDialogue(Console& con, const GameState& g) : con_(con), g_(g) {}
 
     ScreenId run() {
         for (;;) {
@@ -148,7 +148,7 @@ private:
     }
 
     Console& con_;
-    GameState& g_;
+    const GameState& g_;
     std::string notice_;
     std::string typedName_;
     std::string saveFileName_;
@@ -158,11 +158,10 @@ private:
 
 // Said and shown until the captain presses a key, so that the new voyage
 // does not sweep it away unheard.
-void tellWhyNotLoaded(Console& con, const std::string& why) {
-    GameState& g = con.g;
+void tellWhyNotLoaded(Console& con, const FixedTables& tables, const std::string& why) {
     con.out.clearScreen();  // the question and the name offered are over
     con.out.speakMessage("Captain that saved game " + why + " a new voyage begins");
-    con.out.speakMessage(std::string(g.tables.pressKeyText), MessageRow::Bottom);
+    con.out.speakMessage(std::string(tables.pressKeyText), MessageRow::Bottom);
     con.keys.readKey();
 }
 
@@ -181,15 +180,14 @@ std::optional<std::string> readChosenGame(Console& con, const std::string& liste
 }
 
 // The saved game chosen, the file `listed`, is taken whole or not at all.
-bool loadChosenGame(Console& con, const std::string& listed) {
-    GameState& g = con.g;
+bool loadChosenGame(Console& con, GameState& g, const std::string& listed) {
     std::string text;
     std::optional<std::string> why = readChosenGame(con, listed, text);
     std::optional<SavedGame> saved;
     if (!why) saved = parseSavedGame(text, g.tables.goods);
     if (!why && !saved) why = "is damaged";
     if (why) {
-        tellWhyNotLoaded(con, *why);
+        tellWhyNotLoaded(con, g.tables, *why);
         return false;
     }
     restoreSavedGame(g, *saved);
@@ -208,16 +206,16 @@ std::optional<std::string> listedSavedGame(platform::GameDirectory& files, std::
     return std::nullopt;
 }
 
-ScreenId saveGame(Console& con) { return SaveDialogue(con).run(); }
+ScreenId saveGame(Console& con, const GameState& g) { return SaveDialogue(con, g).run(); }
 
-bool resumeGame(Console& con) {
+bool resumeGame(Console& con, GameState& g) {
     con.out.clearScreen();
     const std::string question = "Captain is this the game that you wish to resume";
     for (const std::string& listed : savedGamesIn(con.files())) {
         con.out.moveCursor(14, 1);
         con.out.writeConsole(" " + shownNameOf(listed) + "        ", true);
         con.out.speakMessage(question);
-        if (askYesNoExit(con) == Answer::Yes) return loadChosenGame(con, listed);
+        if (askYesNoExit(con) == Answer::Yes) return loadChosenGame(con, g, listed);
     }
     return false;
 }

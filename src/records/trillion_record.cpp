@@ -22,11 +22,11 @@ void writeLine(Console& con, int row, const std::string& text) {
 
 std::string dayCount(float days) { return formatWithTemplate(days, "#,###.#"); }
 
-void showCongratulations(Console& con) {
+void showCongratulations(Console& con, float days) {
     writeLine(con, 3, " So Captain you made Over A Trillion Dollars");
     writeLine(con, 5, " You Are A Greedy Mother Fucker");
     writeLine(con, 7, " Why dont You Go Pay Off The National Debt Or Some thing");
-    writeLine(con, 9, " It Took You" + dayCount(con.g.voyage.day) + " days");
+    writeLine(con, 9, " It Took You" + dayCount(days) + " days");
 }
 
 // A text from the record file, as plain characters (never a sequence) and
@@ -44,12 +44,13 @@ void writeFitted(Console& con, int row, const std::string& before, std::string_v
                                 "characters");
 }
 
-// The stored record, shown; true when the captain has beaten or matched it.
-bool showStoredRecord(Console& con, const TrillionRecord& stored) {
+// The stored record, shown; true when the captain, in `days`, has beaten or
+// matched it.
+bool showStoredRecord(Console& con, const TrillionRecord& stored, float days) {
     writeFitted(con, 11, " ", stored.name, " Made A Trillion Dollars");
     writeLine(con, 13, " In " + dayCount(stored.days) + " Days");
     writeFitted(con, 15, " Date ", stored.date, "");
-    if (con.g.voyage.day > stored.days) return false;
+    if (days > stored.days) return false;
     writeLine(con, 17, " Your Greed Is A New Record");
     return true;
 }
@@ -73,10 +74,10 @@ std::string askForName(Console& con) {
 
 // Another game may have set a faster record since this one was read: it is
 // read again at the write, and a faster one stands.
-void writeNewRecord(Console& con, const std::string& name) {
+void writeNewRecord(Console& con, const std::string& name, float days) {
     con.out.moveCursor(20, 3);
     con.out.writeDirect(std::string(18, ' '));
-    const TrillionRecord record{con.g.voyage.day, name, con.clock().dateText()};
+    const TrillionRecord record{days, name, con.clock().dateText()};
     std::optional<TrillionRecord> faster;
     try {
         con.files().revise(trillionRecordName, [&](const std::optional<std::string>& text) -> std::optional<std::string> {
@@ -120,22 +121,21 @@ StoredRecord readStoredRecord(Console& con) {
 
 }  // namespace
 
-ScreenId enterTrillionRecord(Console& con) {
-    GameState& g = con.g;
+ScreenId enterTrillionRecord(Console& con, const Voyage& voyage, const FixedTables& tables) {
     con.out.clearScreen();
-    writeDockedHeader(con, Channel::Direct);
-    showCongratulations(con);
+    writeDockedHeader(con, voyage, tables, Channel::Direct);
+    showCongratulations(con, voyage.day);
     const StoredRecord stored = readStoredRecord(con);
     bool newRecord = stored.readable;
     if (stored.record) {
-        newRecord = showStoredRecord(con, *stored.record);
+        newRecord = showStoredRecord(con, *stored.record, voyage.day);
     } else if (stored.readable) {
         writeLine(con, 17, " You Are The First To Make A Trillion Dollars");
     }
     if (newRecord) {
-        writeNewRecord(con, askForName(con));
+        writeNewRecord(con, askForName(con), voyage.day);
     }
-    con.out.speakMessage(std::string(g.tables.pressKeyText), MessageRow::Bottom);
+    con.out.speakMessage(std::string(tables.pressKeyText), MessageRow::Bottom);
     con.keys.readKey();
     return ScreenId::ClosingSale;
 }

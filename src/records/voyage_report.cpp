@@ -16,37 +16,36 @@ namespace {
 float dollars(double amount) { return static_cast<float>(amount); }
 
 // What the voyage has made since the start, in dollars.
-float totalProfit(const GameState& g) { return dollars((g.voyage.cash - double{startingCash}) * 1000); }
+float totalProfit(const Voyage& voyage) { return dollars((voyage.cash - double{startingCash}) * 1000); }
 
 struct ReportLine {
     int row;
     std::string_view label;
-    float (*amount)(const GameState&);
+    float (*amount)(const Voyage&);
 };
 
 constexpr std::array<ReportLine, 10> reportLines{{
-    {3, " Your Crew Made", [](const GameState& g) { return dollars(g.voyage.crewTotal * 1000.0); }},
-    {5, " Total Docking Payoffs Were", [](const GameState& g) { return dollars(g.voyage.dockingTotal * 1000.0); }},
-    {7, " Total Fuel Costs Were", [](const GameState& g) { return dollars(g.voyage.fuelTotal * 1000.0); }},
-    {9, " Total Paid For Licenses", [](const GameState& g) { return dollars(g.voyage.licenceTotal * 1000000.0); }},
-    {11, " You Now Have", [](const GameState& g) { return dollars(g.voyage.cash * 1000.0); }},
-    {13, " You Started With", [](const GameState&) { return dollars(startingCash * 1000); }},
+    {3, " Your Crew Made", [](const Voyage& v) { return dollars(v.crewTotal * 1000.0); }},
+    {5, " Total Docking Payoffs Were", [](const Voyage& v) { return dollars(v.dockingTotal * 1000.0); }},
+    {7, " Total Fuel Costs Were", [](const Voyage& v) { return dollars(v.fuelTotal * 1000.0); }},
+    {9, " Total Paid For Licenses", [](const Voyage& v) { return dollars(v.licenceTotal * 1000000.0); }},
+    {11, " You Now Have", [](const Voyage& v) { return dollars(v.cash * 1000.0); }},
+    {13, " You Started With", [](const Voyage&) { return dollars(startingCash * 1000); }},
     {15, " Your Total Profit Is", totalProfit},
-    {17, " Profit Per Year Is", [](const GameState& g) { return dollars(double{totalProfit(g)} / g.voyage.day * 365); }},
-    {19, " Profit Per Week Is", [](const GameState& g) { return dollars(double{totalProfit(g)} / g.voyage.day * 7); }},
-    {21, " Profit Per Day Is", [](const GameState& g) { return dollars(double{totalProfit(g)} / g.voyage.day); }},
+    {17, " Profit Per Year Is", [](const Voyage& v) { return dollars(double{totalProfit(v)} / v.day * 365); }},
+    {19, " Profit Per Week Is", [](const Voyage& v) { return dollars(double{totalProfit(v)} / v.day * 7); }},
+    {21, " Profit Per Day Is", [](const Voyage& v) { return dollars(double{totalProfit(v)} / v.day); }},
 }};
 
-void drawReport(Console& con) {
-    GameState& g = con.g;
+void drawReport(Console& con, const Voyage& voyage) {
     con.out.moveCursor(1, 1);
     con.out.writeConsole(" O K Captain After Dealing For ");
-    con.out.writeConsole(formatWithTemplate(g.voyage.day, "#,###.#"));
+    con.out.writeConsole(formatWithTemplate(voyage.day, "#,###.#"));
     con.out.writeConsole(" Days", true);
     for (const ReportLine& line : reportLines) {
         con.out.moveCursor(line.row, 2);
         con.out.writeConsole(line.label, true);
-        printReportAmount(con, line.row, line.amount(g));
+        printReportAmount(con, line.row, line.amount(voyage));
     }
 }
 
@@ -57,9 +56,9 @@ void sayTheSaveQuestion(Console& con) {
 
 }  // namespace
 
-ScreenId showVoyageReport(Console& con) {
+ScreenId showVoyageReport(Console& con, const Voyage& voyage) {
     con.out.clearScreen();
-    drawReport(con);
+    drawReport(con, voyage);
     for (;;) {
         sayTheSaveQuestion(con);
         const Key key = con.keys.readKey();
@@ -68,8 +67,8 @@ ScreenId showVoyageReport(Console& con) {
     }
 }
 
-void redrawVoyageReport(Console& con) {
-    drawReport(con);
+void redrawVoyageReport(Console& con, const Voyage& voyage) {
+    drawReport(con, voyage);
     sayTheSaveQuestion(con);
 }
 

@@ -73,7 +73,10 @@ struct FixedTables {
 };
 
 // Everything the game knows while it runs, by owner: the voyage, the hold,
-// the galaxy and the fixed tables.
+// the galaxy and the fixed tables. Held whole only where a voyage is
+// composed and run, by the screen dispatcher and the review keys (which hand
+// each screen the owners it works on), by start-up and by the saved game;
+// every screen and its helpers receive only their owners.
 // Tables and arrays are numbered from 1; entry 0 is unused.
 struct GameState {
     // how the program was started: leading blanks removed, a..z upper-cased

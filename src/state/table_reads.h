@@ -40,20 +40,22 @@ int entryIndex(std::span<const Record> table, float number, std::string_view wha
 }  // namespace detail
 
 // Whether a planet number names a planet of the table.
-inline bool isPlanetNumber(const GameState& g, float planetNumber) { return detail::hasEntry(g.tables.planets, planetNumber); }
+inline bool isPlanetNumber(const FixedTables& tables, float planetNumber) {
+    return detail::hasEntry(tables.planets, planetNumber);
+}
 
 // The goods record of a goods number.
-inline const GoodsRecord& goodsAt(const GameState& g, float goodsNumber) {
-    return g.tables.goods[static_cast<std::size_t>(detail::entryIndex(g.tables.goods, goodsNumber, "goods record"))];
+inline const GoodsRecord& goodsAt(const FixedTables& tables, float goodsNumber) {
+    return tables.goods[static_cast<std::size_t>(detail::entryIndex(tables.goods, goodsNumber, "goods record"))];
 }
 
 // A planet number as the index into the planet table and the coordinates.
-inline int planetIndex(const GameState& g, float planetNumber) {
-    return detail::entryIndex(g.tables.planets, planetNumber, "planet");
+inline int planetIndex(const FixedTables& tables, float planetNumber) {
+    return detail::entryIndex(tables.planets, planetNumber, "planet");
 }
 
-inline const PlanetRecord& planetAt(const GameState& g, float planetNumber) {
-    return g.tables.planets[static_cast<std::size_t>(planetIndex(g, planetNumber))];
+inline const PlanetRecord& planetAt(const FixedTables& tables, float planetNumber) {
+    return tables.planets[static_cast<std::size_t>(planetIndex(tables, planetNumber))];
 }
 
 }  // namespace quarnvol

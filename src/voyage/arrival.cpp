@@ -14,8 +14,8 @@ namespace quarnvol {
 
 namespace {
 
-float yearsSquared(const GameState& g) { return std::pow(g.voyage.years, 2.0f); }
-float yearsCubed(const GameState& g) { return std::pow(g.voyage.years, 3.0f); }
+float yearsSquared(const Voyage& voyage) { return std::pow(voyage.years, 2.0f); }
+float yearsCubed(const Voyage& voyage) { return std::pow(voyage.years, 3.0f); }
 
 void playArrivalMusic(Console& con) {
     if (con.settings.soundMode != SoundMode::On) return;
@@ -25,14 +25,14 @@ void playArrivalMusic(Console& con) {
 
 // The docking payoff grows with the day of docking; crew pay and fuel were
 // accrued flight by flight since the last docking.
-void chargeTrip(GameState& g) {
-    g.voyage.dockingCost = (yearsCubed(g) + 1) * g.voyage.day / 75 + 2;
-    g.voyage.dockingTotal += g.voyage.dockingCost;
-    g.voyage.cash -= g.voyage.crewCost;
-    g.voyage.crewTotal += g.voyage.crewCost;
-    g.voyage.cash -= g.voyage.fuelCost;
-    g.voyage.fuelTotal += g.voyage.fuelCost;
-    g.voyage.cash -= g.voyage.dockingCost;
+void chargeTrip(Voyage& voyage) {
+    voyage.dockingCost = (yearsCubed(voyage) + 1) * voyage.day / 75 + 2;
+    voyage.dockingTotal += voyage.dockingCost;
+    voyage.cash -= voyage.crewCost;
+    voyage.crewTotal += voyage.crewCost;
+    voyage.cash -= voyage.fuelCost;
+    voyage.fuelTotal += voyage.fuelCost;
+    voyage.cash -= voyage.dockingCost;
 }
 
 void writeCostLine(Console& con, std::string_view label, float amount, bool lineEnd) {
@@ -42,83 +42,77 @@ void writeCostLine(Console& con, std::string_view label, float amount, bool line
 }
 
 // The fee of the year `years`: the notice under the bill, and the question.
-ScreenId askForLicenceFee(Console& con) {
-    printCashLine(con);
-    showLicenceNotice(con);
+ScreenId askForLicenceFee(Console& con, const Voyage& voyage) {
+    printCashLine(con, voyage.cash);
+    showLicenceNotice(con, voyage);
     con.keys.show(ReviewScreen::Docked, ReviewInfo::LicenceNotice);
     con.out.speakMessage("Captain are we going to pay him");
     return askYesNoExit(con) == Answer::Yes ? ScreenId::PayLicence : ScreenId::RefuseLicence;
 }
 
 // One renewal per docking; the tenth year ends the voyage without a fee.
-ScreenId renewLicence(Console& con) {
-    GameState& g = con.g;
-    g.voyage.years += 1;
-    if (g.voyage.years == retirementYear) return ScreenId::RetirementEnding;
-    g.voyage.licenceDueDay += daysPerLicenceYear;
-    return askForLicenceFee(con);
+ScreenId renewLicence(Console& con, Voyage& voyage) {
+    voyage.years += 1;
+    if (voyage.years == retirementYear) return ScreenId::RetirementEnding;
+    voyage.licenceDueDay += daysPerLicenceYear;
+    return askForLicenceFee(con, voyage);
 }
 }  // namespace
 
-void accrueJumpCosts(Console& con, float days) {
-    GameState& g = con.g;
-    g.voyage.fuelCost += days * (g.voyage.day / 92 + 1) * (yearsSquared(g) * days + 1);
-    g.voyage.crewCost += days * (g.voyage.day / 66 + 1) * (yearsCubed(g) * days + 1);
+void accrueJumpCosts(Voyage& voyage, float days) {
+    voyage.fuelCost += days * (voyage.day / 92 + 1) * (yearsSquared(voyage) * days + 1);
+    voyage.crewCost += days * (voyage.day / 66 + 1) * (yearsCubed(voyage) * days + 1);
 }
 
-ScreenId settleArrival(Console& con) {
-    GameState& g = con.g;
-    writeDockedHeader(con, Channel::Spoken);
+ScreenId settleArrival(Console& con, Voyage& voyage, const FixedTables& tables) {
+    writeDockedHeader(con, voyage, tables, Channel::Spoken);
     playArrivalMusic(con);
-    chargeTrip(g);
-    showTripCosts(con);
+    chargeTrip(voyage);
+    showTripCosts(con, voyage);
     con.keys.show(ReviewInfo::TripCosts);
     // a fee refused as the voyage ended (and saved so) comes before any
     // renewal: the next docking asks for it again
-    if (g.voyage.licenceOwed) return askForLicenceFee(con);
-    if (g.voyage.day < g.voyage.licenceDueDay) return ScreenId::DockedLoop;
-    return renewLicence(con);
+    if (voyage.licenceOwed) return askForLicenceFee(con, voyage);
+    if (voyage.day < voyage.licenceDueDay) return ScreenId::DockedLoop;
+    return renewLicence(con, voyage);
 }
 
-ScreenId dockWithoutTrip(Console& con) {
-    writeDockedHeader(con, Channel::Spoken);
+ScreenId dockWithoutTrip(Console& con, const Voyage& voyage, const FixedTables& tables) {
+    writeDockedHeader(con, voyage, tables, Channel::Spoken);
     playArrivalMusic(con);
     return ScreenId::DockedLoop;
 }
 
 // The labels are 16 wide, so the amounts line up at column 17.
-void showTripCosts(Console& con) {
-    GameState& g = con.g;
+void showTripCosts(Console& con, const Voyage& voyage) {
     con.out.moveCursor(3, 1);
     con.out.writeConsole(" Trip costs", true);
     con.out.writeConsole(" ", true);
-    writeCostLine(con, " Crew Dibbs     ", g.voyage.crewCost, true);
-    writeCostLine(con, " Docking Payoffs", g.voyage.dockingCost, true);
-    writeCostLine(con, " Fuel Costes    ", g.voyage.fuelCost, false);
+    writeCostLine(con, " Crew Dibbs     ", voyage.crewCost, true);
+    writeCostLine(con, " Docking Payoffs", voyage.dockingCost, true);
+    writeCostLine(con, " Fuel Costes    ", voyage.fuelCost, false);
 }
 
-void showLicenceNotice(Console& con) {
-    const GameState& g = con.g;
+void showLicenceNotice(Console& con, const Voyage& voyage) {
     con.out.moveCursor(9, 1);
     con.out.writeConsole(" Well Captain We Been Cruisin For");
-    con.out.writeConsole(formatNumber(g.voyage.years));
+    con.out.writeConsole(formatNumber(voyage.years));
     con.out.writeConsole("Year");
-    con.out.writeConsole(g.voyage.years > 1 ? "s" : " ", true);
+    con.out.writeConsole(voyage.years > 1 ? "s" : " ", true);
     con.out.writeConsole(" Its Time To Renew Are License", true);
     con.out.writeConsole(" The S O B At The License Burow Says It Will Cost");
-    con.out.writeConsole(formatNumber(licenceFee(g.voyage.years)));
+    con.out.writeConsole(formatNumber(licenceFee(voyage.years)));
     con.out.writeConsole("Million Dollars", true);
 }
 
 float licenceFee(float year) { return std::pow(year, 3.0f); }
 
 // The fee is charged whether the cash covers it or not.
-ScreenId payLicence(Console& con) {
-    GameState& g = con.g;
+ScreenId payLicence(Console& con, Voyage& voyage) {
     con.keys.show(ReviewInfo::None);
-    g.voyage.licenceOwed = false;
-    g.voyage.cash -= licenceFee(g.voyage.years) * 1000;
-    g.voyage.licenceTotal += licenceFee(g.voyage.years);
+    voyage.licenceOwed = false;
+    voyage.cash -= licenceFee(voyage.years) * 1000;
+    voyage.licenceTotal += licenceFee(voyage.years);
     return ScreenId::DockedLoop;
 }
 

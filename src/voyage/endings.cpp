@@ -12,7 +12,7 @@
 namespace quarnvol {
 
 namespace {
-void showMutinyTexts(Console& con) {
+void showMutinyTexts(Console& con, const FixedTables& tables) {
     static constexpr struct {
         int row;
         std::string_view text;
@@ -27,54 +27,54 @@ void showMutinyTexts(Console& con) {
         con.out.moveCursor(line.row, 5);
         con.out.writeConsole(line.text, true);
     }
-    con.out.speakMessage("     " + std::string(con.g.tables.pressKeyText));
+    con.out.speakMessage("     " + std::string(tables.pressKeyText));
 }
 
-void showRetirementNotice(Console& con) {
-    writeDockedHeader(con, Channel::Direct);
+void showRetirementNotice(Console& con, const Voyage& voyage, const Hold& hold, const FixedTables& tables) {
+    writeDockedHeader(con, voyage, tables, Channel::Direct);
     con.out.moveCursor(3, 1);
     con.out.writeConsole(" Well Captain you have Been Cruzin For " + std::to_string(static_cast<int>(retirementYear)) +
                          " Years",
                      true);
     con.out.moveCursor(5, 1);
     con.out.writeConsole(" It Is Time To Retire", true);
-    printStatusLines(con);
-    con.out.speakMessage(std::string(con.g.tables.pressKeyText));
+    printStatusLines(con, voyage, hold);
+    con.out.speakMessage(std::string(tables.pressKeyText));
 }
 }  // namespace
 
 // The tune plays through the last wait unless the game was started silent
 // and the sound is still off.
-ScreenId mutinyEnding(Console& con) {
-    GameState& g = con.g;
+ScreenId mutinyEnding(Console& con, const FixedTables& tables, const std::string& commandLine) {
     con.keys.show(ReviewScreen::Mutiny, ReviewInfo::None);
     con.out.clearScreen();
-    if (g.commandLine.empty() || con.settings.soundMode == SoundMode::On) con.settings.musicOn = true;
-    showMutinyTexts(con);
+    if (commandLine.empty() || con.settings.soundMode == SoundMode::On) con.settings.musicOn = true;
+    showMutinyTexts(con, tables);
     con.keys.readKey();
     return ScreenId::EndProgram;
 }
 
-void repeatMutiny(Console& con) { showMutinyTexts(con); }
+void repeatMutiny(Console& con, const FixedTables& tables) { showMutinyTexts(con, tables); }
 
-ScreenId retirementEnding(Console& con) {
+ScreenId retirementEnding(Console& con, const Voyage& voyage, const Hold& hold, const FixedTables& tables) {
     con.out.clearScreen();
     con.keys.show(ReviewScreen::Docked, ReviewInfo::Retirement);
-    showRetirementNotice(con);
+    showRetirementNotice(con, voyage, hold, tables);
     con.keys.readKey();
     return ScreenId::ClosingSale;
 }
 
-void repeatRetirement(Console& con) { showRetirementNotice(con); }
+void repeatRetirement(Console& con, const Voyage& voyage, const Hold& hold, const FixedTables& tables) {
+    showRetirementNotice(con, voyage, hold, tables);
+}
 
 // Each lot is credited at its base price times the index it was bought at,
 // taken as a plain factor. The manifest stays as it was, so a game saved
 // from the report keeps its cargo.
-ScreenId closingSale(Console& con) {
-    GameState& g = con.g;
-    for (int i = 1; i <= tableIndex(g.hold.cargoCount); ++i) {
-        const CargoEntry& entry = g.hold.cargo[i];
-        g.voyage.cash += goodsAt(g, entry.goodsNumber).basePrice * entry.boughtIndex;
+ScreenId closingSale(Voyage& voyage, const Hold& hold, const FixedTables& tables) {
+    for (int i = 1; i <= tableIndex(hold.cargoCount); ++i) {
+        const CargoEntry& entry = hold.cargo[i];
+        voyage.cash += goodsAt(tables, entry.goodsNumber).basePrice * entry.boughtIndex;
     }
     return ScreenId::VoyageReport;
 }

@@ -42,25 +42,7 @@ ScreenId declineJump(Console& con, Departure from) {
 
 bool startsVoyage(Departure from) { return from == Departure::NewVoyage || from == Departure::LoadedGame; }
 
-// The trip itself, costed from the planet the ship left.
-void travel(Console& con) {
-    GameState& g = con.g;
-    if (con.settings.soundMode != SoundMode::Off) warpSweep(con);
-    const float days = g.galaxy.travelDays[static_cast<std::size_t>(planetIndex(g, g.voyage.currentPlanet))];
-    accrueJumpCosts(con, days);
-    g.voyage.day += days;
-    computeTravelDays(con);
-}
-
-// The police die grows smaller with every trip with cargo, down to five.
-bool policeOnRadar(Console& con) {
-    GameState& g = con.g;
-    if (g.voyage.pigOdds > smallestPigOdds) g.voyage.pigOdds -= pigOddsStep;
-    const int r = static_cast<int>(con.dice.rnd() * g.voyage.pigOdds) + 1;
-    return r == policeDraw;
-}
-
-void showBustNotice(Console& con) {
+void showBustNotice(Console& con, const FixedTables& tables) {
     con.out.moveCursor(8, 27);
     con.out.writeConsole(" YOUR BUSTED ASSHOLE", true);
     con.out.moveCursor(10, 24);
@@ -69,54 +51,16 @@ void showBustNotice(Console& con) {
     con.out.writeConsole(" After " + std::to_string(static_cast<int>(jailDays)) + " days in the local jail", true);
     con.out.moveCursor(14, 25);
     con.out.writeConsole(" YOU HAVE BEEN ASKED TO LEAVE this planet", true);
-    con.out.speakMessage(std::string(con.g.tables.pressKeyText));
+    con.out.speakMessage(std::string(tables.pressKeyText));
 }
 
-void confiscateCargo(GameState& g) {
-    g.hold.cargoCount = 0;
-    g.hold.emptyHolds = totalHolds;
+void confiscateCargo(Hold& hold) {
+    hold.cargoCount = 0;
+    hold.emptyHolds = totalHolds;
     for (int i = 1; i <= totalHolds; ++i) {
-        g.hold.cargo[i].goodsNumber = 0;
-        g.hold.cargo[i].boughtIndex = 0;
+        hold.cargo[i].goodsNumber = 0;
+        hold.cargo[i].boughtIndex = 0;
     }
-}
-
-void bustCaptain(Console& con) {
-    GameState& g = con.g;
-    con.keys.show(ReviewScreen::Bust);
-    con.out.clearScreen();
-    showBustNotice(con);
-    con.keys.readKey();
-    confiscateCargo(g);
-    g.voyage.day += jailDays;
-}
-
-PoliceOutcome policeEncounter(Console& con) {
-    con.out.clearScreen();
-    con.out.speakMessage("Oh Fuck");
-    const std::string warning = "WARNING space PIGS on radar";
-    if (con.settings.soundMode == SoundMode::Off) {
-        con.out.speakMessage(warning);
-    } else {
-        policeSiren(con, warning);
-    }
-    con.out.speakMessage(warning + " Do you wanna split");
-    con.keys.show(ReviewScreen::None);
-    if (askYesNoExit(con) == Answer::Yes) return PoliceOutcome::Fled;
-    if (con.dice.randomWhole(1, 2) == 1) return PoliceOutcome::LetPass;
-    bustCaptain(con);
-    return PoliceOutcome::Busted;
-}
-
-// The police (on a real trip with cargo) and the buyers' new prices. False
-// when the ship is back in flight: fled, or thrown off the planet.
-bool passPoliceAndReprice(Console& con, Departure from) {
-    if (con.g.hold.cargoCount == 0 || from == Departure::NewVoyage) return true;
-    if (from != Departure::LoadedGame && policeOnRadar(con) && policeEncounter(con) != PoliceOutcome::LetPass) {
-        return false;
-    }
-    repriceCargo(con);
-    return true;
 }
 
 void dropOutOfWarp(Console& con) {
@@ -125,37 +69,106 @@ void dropOutOfWarp(Console& con) {
     dockingSweep(con);
 }
 
-bool pullIntoSpaceDock(Console& con) {
-    GameState& g = con.g;
-    con.out.speakMessage("Captain can I pull the ship into the space dock here at " +
-                     std::string(planetAt(g, g.voyage.currentPlanet).name));
-    return askWithEngineHum(con) == Answer::Yes;
-}
+// One jump of the ship: what it carries, where it goes and what it costs.
+class Jump {
+public:
+    Jump(Console& con, Voyage& voyage, Hold& hold, Galaxy& galaxy, const FixedTables& tables)
+        : con_(con), voyage_(voyage), hold_(hold), galaxy_(galaxy), tables_(tables) {}
+
+    ScreenId make(Departure from) {
+        con_.keys.show(ReviewScreen::None);
+        con_.out.clearScreen();
+        const bool startUp = startsVoyage(from);
+        // cash does not change in flight: a ship that leaves in debt is still
+        // in debt at every warp question until it docks
+        const bool leftInDebt = !startUp && voyage_.cash < 0;
+        if (!startUp) {
+            if (!engageWarpDrives(con_)) return declineJump(con_, from);
+            voyage_.currentPlanet = voyage_.destination;
+        }
+        travel();
+        if (leftInDebt) return ScreenId::MutinyEnding;
+        con_.dice.reseedFromClock();
+        if (!passPoliceAndReprice(from)) return ScreenId::ChooseDestination;
+        dropOutOfWarp(con_);
+        generateOffers(con_, voyage_, hold_, tables_);
+        if (!startUp && !pullIntoSpaceDock()) return ScreenId::ChooseDestination;
+        con_.out.clearScreen();
+        return startUp ? ScreenId::DockWithoutTrip : ScreenId::SettleArrival;
+    }
+
+private:
+    // The trip itself, costed from the planet the ship left.
+    void travel() {
+        if (con_.settings.soundMode != SoundMode::Off) warpSweep(con_);
+        const float days = galaxy_.travelDays[static_cast<std::size_t>(planetIndex(tables_, voyage_.currentPlanet))];
+        accrueJumpCosts(voyage_, days);
+        voyage_.day += days;
+        computeTravelDays(galaxy_, voyage_, tables_);
+    }
+
+    // The police die grows smaller with every trip with cargo, down to five.
+    bool policeOnRadar() {
+        if (voyage_.pigOdds > smallestPigOdds) voyage_.pigOdds -= pigOddsStep;
+        const int r = static_cast<int>(con_.dice.rnd() * voyage_.pigOdds) + 1;
+        return r == policeDraw;
+    }
+
+    void bustCaptain() {
+        con_.keys.show(ReviewScreen::Bust);
+        con_.out.clearScreen();
+        showBustNotice(con_, tables_);
+        con_.keys.readKey();
+        confiscateCargo(hold_);
+        voyage_.day += jailDays;
+    }
+
+    PoliceOutcome policeEncounter() {
+        con_.out.clearScreen();
+        con_.out.speakMessage("Oh Fuck");
+        const std::string warning = "WARNING space PIGS on radar";
+        if (con_.settings.soundMode == SoundMode::Off) {
+            con_.out.speakMessage(warning);
+        } else {
+            policeSiren(con_, warning);
+        }
+        con_.out.speakMessage(warning + " Do you wanna split");
+        con_.keys.show(ReviewScreen::None);
+        if (askYesNoExit(con_) == Answer::Yes) return PoliceOutcome::Fled;
+        if (con_.dice.randomWhole(1, 2) == 1) return PoliceOutcome::LetPass;
+        bustCaptain();
+        return PoliceOutcome::Busted;
+    }
+
+    // The police (on a real trip with cargo) and the buyers' new prices.
+    // False when the ship is back in flight: fled, or thrown off the planet.
+    bool passPoliceAndReprice(Departure from) {
+        if (hold_.cargoCount == 0 || from == Departure::NewVoyage) return true;
+        if (from != Departure::LoadedGame && policeOnRadar() && policeEncounter() != PoliceOutcome::LetPass) {
+            return false;
+        }
+        repriceCargo(con_, voyage_, hold_, tables_);
+        return true;
+    }
+
+    bool pullIntoSpaceDock() {
+        con_.out.speakMessage("Captain can I pull the ship into the space dock here at " +
+                              std::string(planetAt(tables_, voyage_.currentPlanet).name));
+        return askWithEngineHum(con_) == Answer::Yes;
+    }
+
+    Console& con_;
+    Voyage& voyage_;
+    Hold& hold_;
+    Galaxy& galaxy_;
+    const FixedTables& tables_;
+};
 }  // namespace
 
-ScreenId makeJump(Console& con, Departure from) {
-    GameState& g = con.g;
-    con.keys.show(ReviewScreen::None);
-    con.out.clearScreen();
-    const bool startUp = startsVoyage(from);
-    // cash does not change in flight: a ship that leaves in debt is still
-    // in debt at every warp question until it docks
-    const bool leftInDebt = !startUp && g.voyage.cash < 0;
-    if (!startUp) {
-        if (!engageWarpDrives(con)) return declineJump(con, from);
-        g.voyage.currentPlanet = g.voyage.destination;
-    }
-    travel(con);
-    if (leftInDebt) return ScreenId::MutinyEnding;
-    con.dice.reseedFromClock();
-    if (!passPoliceAndReprice(con, from)) return ScreenId::ChooseDestination;
-    dropOutOfWarp(con);
-    generateOffers(con);
-    if (!startUp && !pullIntoSpaceDock(con)) return ScreenId::ChooseDestination;
-    con.out.clearScreen();
-    return startUp ? ScreenId::DockWithoutTrip : ScreenId::SettleArrival;
+ScreenId makeJump(Console& con, Voyage& voyage, Hold& hold, Galaxy& galaxy, const FixedTables& tables, Departure from) {
+    return Jump(con, voyage, hold, galaxy, tables).make(from);
 }
 
-void repeatBust(Console& con) { showBustNotice(con); }
+void repeatBust(Console& con, const FixedTables& tables) { showBustNotice(con, tables); }
 
 }  // namespace quarnvol

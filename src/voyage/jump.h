@@ -1,5 +1,6 @@
 #pragma once
 
+#include "state/game_state.h"
 #include "state/screen_flow.h"
 
 namespace quarnvol {
@@ -16,8 +17,8 @@ enum class Departure { Docked, InFlight, NewVoyage, LoadedGame };
 // docked after a trip, DockWithoutTrip when it stayed docked or the voyage
 // starts, ChooseDestination when it is still in flight, MutinyEnding when it
 // left in debt.
-ScreenId makeJump(Console& con, Departure from);
+ScreenId makeJump(Console& con, Voyage& voyage, Hold& hold, Galaxy& galaxy, const FixedTables& tables, Departure from);
 // The bust notice drawn and spoken again (F2).
-void repeatBust(Console& con);
+void repeatBust(Console& con, const FixedTables& tables);
 
 }  // namespace quarnvol

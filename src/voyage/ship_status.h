@@ -11,6 +11,6 @@ namespace quarnvol {
 // planet and its types, the day and the licence year, the cash or the debt,
 // each lot aboard with the index it was bought at, and what the next
 // licence will cost and when (or when the captain retires).
-std::vector<std::string> shipStatusLines(const GameState& g);
+std::vector<std::string> shipStatusLines(const Voyage& voyage, const Hold& hold, const FixedTables& tables);
 
 }  // namespace quarnvol

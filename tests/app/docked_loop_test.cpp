@@ -16,7 +16,7 @@ using platform::InputClosed;
 class DockedLoop : public ::testing::Test {
 protected:
     DockedLoop() { setNewVoyage(h, 3); }
-    ScreenId run() { return dockedLoop(h.con); }
+    ScreenId run() { return dockedLoop(h.con, h.g.voyage, h.g.hold, h.g.tables); }
     Headless h;
 };
 

@@ -12,7 +12,7 @@ namespace {
 TEST(FirstArrival, DocksAtTheStartingPlanetWithNothingCharged) {
     Headless h(8);
     h.keys.type("ny");
-    EXPECT_THROW(runProgram(h.con), platform::InputClosed);  // at the docked menu
+    EXPECT_THROW(runProgram(h.con, h.g), platform::InputClosed);  // at the docked menu
     const GameState& g = h.g;
     EXPECT_EQ(g.voyage.cash, 50);
     EXPECT_EQ(g.voyage.day, 1);

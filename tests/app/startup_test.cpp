@@ -19,8 +19,8 @@ using platform::Rendition;
 class Startup : public ::testing::Test {
 protected:
     // Runs start-up until the scripted keys run out at a wait.
-    void runUntilKeysRunOut() { EXPECT_THROW(startProgram(h.con), InputClosed); }
-    ScreenId run() { return startProgram(h.con); }
+    void runUntilKeysRunOut() { EXPECT_THROW(startProgram(h.con, h.g), InputClosed); }
+    ScreenId run() { return startProgram(h.con, h.g); }
 
     Headless h;
 };
@@ -82,13 +82,13 @@ TEST_F(Startup, AnyCommandLineTextSwitchesTheSoundOff) {
     for (const auto& [text, soundMode] : cases) {
         Headless fresh;
         fresh.g.commandLine = text;
-        EXPECT_THROW(startProgram(fresh.con), InputClosed);
+        EXPECT_THROW(startProgram(fresh.con, fresh.g), InputClosed);
         EXPECT_EQ(fresh.con.settings.soundMode, soundMode) << '"' << text << '"';
         EXPECT_EQ(musicPlaysInWait(fresh), soundMode == SoundMode::On) << '"' << text << '"';
     }
     Headless upper;
     upper.g.commandLine = "  /m";
-    EXPECT_THROW(startProgram(upper.con), InputClosed);
+    EXPECT_THROW(startProgram(upper.con, upper.g), InputClosed);
     EXPECT_EQ(upper.g.commandLine, "/M");
 }
 
@@ -97,7 +97,7 @@ TEST_F(Startup, ExitAtEitherQuestionEndsTheProgram) {
     EXPECT_EQ(run(), ScreenId::EndProgram);
     Headless second;
     second.keys.type("ne");
-    EXPECT_EQ(startProgram(second.con), ScreenId::EndProgram);
+    EXPECT_EQ(startProgram(second.con, second.g), ScreenId::EndProgram);
     EXPECT_EQ(second.trimmedRow(16), " Captain is this to be the start of a new voyage");
 }
 
@@ -141,7 +141,7 @@ TEST_F(Startup, F2RedrawsTheInstructionsAndTheWaitGoesOnToTheNewVoyageQuestion) 
 TEST(PlacePlanets, WholeCoordinatesAtLeast20Apart) {
     for (std::uint64_t seed = 1; seed <= 300; ++seed) {
         Headless h(seed);
-        placePlanets(h.con);
+        placePlanets(h.con, h.g.galaxy);
         const GameState& g = h.g;
         for (int i = 1; i <= 15; ++i) {
             for (float v : {g.galaxy.planetX[i], g.galaxy.planetY[i], g.galaxy.planetZ[i]}) {

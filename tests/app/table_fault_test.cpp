@@ -15,18 +15,18 @@ namespace {
 
 TEST(TableReads, ANumberOutsideItsTableIsAFault) {
     Headless h;
-    EXPECT_EQ(goodsAt(h.g, 1).name, "Brown Pot");
-    EXPECT_EQ(goodsAt(h.g, 102.4f).name, h.g.tables.goods[102].name);
-    EXPECT_EQ(planetAt(h.g, 15).name, "Amog");
+    EXPECT_EQ(goodsAt(h.g.tables, 1).name, "Brown Pot");
+    EXPECT_EQ(goodsAt(h.g.tables, 102.4f).name, h.g.tables.goods[102].name);
+    EXPECT_EQ(planetAt(h.g.tables, 15).name, "Amog");
     const float outside[] = {0, 0.49f, -1, 102.5f, 104, 1e30f, -1e30f, std::numeric_limits<float>::infinity(),
                              std::nanf("")};
     for (const float number : outside) {
-        EXPECT_THROW(goodsAt(h.g, number), TableFault) << number;
-        EXPECT_THROW(planetAt(h.g, number), TableFault) << number;
+        EXPECT_THROW(goodsAt(h.g.tables, number), TableFault) << number;
+        EXPECT_THROW(planetAt(h.g.tables, number), TableFault) << number;
     }
-    EXPECT_THROW(planetIndex(h.g, 16), TableFault);
+    EXPECT_THROW(planetIndex(h.g.tables, 16), TableFault);
     try {
-        goodsAt(h.g, 104);
+        goodsAt(h.g.tables, 104);
     } catch (const TableFault& fault) {
         EXPECT_STREQ(fault.what(), "there is no goods record 104");
     }
@@ -42,7 +42,7 @@ TEST(TableReads, TheCaptainIsToldAndTheProgramEnds) {
     h.g.hold.cargo[1] = {104, 18, 30};
     h.g.hold.emptyHolds = 21;
     h.keys.type("x");
-    EXPECT_EQ(runScreens(h.con, ScreenId::Selling), faultStatus);
+    EXPECT_EQ(runScreens(h.con, h.g, ScreenId::Selling), faultStatus);
     const std::string told = " Captain the ship's log is garbled there is no goods record 104 so the voyage ends here";
     EXPECT_TRUE(h.spoke(told));
     EXPECT_TRUE(h.spoke(" press any key to continue"));

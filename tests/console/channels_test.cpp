@@ -126,7 +126,7 @@ TEST_F(Channels, WhatWasSaidBeforeAColourChangeReachesTheSpeechBeforeIt) {
         void colour(std::string_view sequence) override { events.push_back("colour " + std::string(sequence)); }
         std::vector<std::string> events;
     } sink;
-    Console con(h.g, Devices{h.screen, h.display, h.keys, sink, h.speaker, h.clock, h.files}, h.dice);
+    Console con(h.g.voyage, h.g.tables, Devices{h.screen, h.display, h.keys, sink, h.speaker, h.clock, h.files}, h.dice);
     con.out.writeConsole(" Captain are you sure");
     con.out.setConsoleColour(colour::normalWhite);
     con.out.writeConsole(" Yes", true);
@@ -142,7 +142,7 @@ TEST_F(Channels, OnlyTheGamesOwnColourSequencesActAsColours) {
         void colour(std::string_view sequence) override { colours.emplace_back(sequence); }
         std::vector<std::string> said, colours;
     } sink;
-    Console con(h.g, Devices{h.screen, h.display, h.keys, sink, h.speaker, h.clock, h.files}, h.dice);
+    Console con(h.g.voyage, h.g.tables, Devices{h.screen, h.display, h.keys, sink, h.speaker, h.clock, h.files}, h.dice);
     con.out.setConsoleColour(colour::brightBlue);
     con.out.moveCursor(14, 1);
     const std::string hostile = " a\x1b]2;PWNED\x07m \x1b[5;37;40m x";

@@ -37,7 +37,7 @@ protected:
     testing::MemoryDirectory files;
     GameState g;
     Dice dice{random, clock};
-    Console console{g, Devices{screen, display, keyboard, speech, recorder, clock, files}, dice};
+    Console console{g.voyage, g.tables, Devices{screen, display, keyboard, speech, recorder, clock, files}, dice};
 };
 
 // A seed whose first draw makes the jingle start at `phrase`.

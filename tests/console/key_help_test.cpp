@@ -34,15 +34,15 @@ const std::vector<std::string> dockedLines{
     " P: the music is off; P turns it on",
 };
 
-void dockAtMarf(Console& con) {
-    con.g.voyage.currentPlanet = 1;
-    showForReview(con, ReviewScreen::Docked);
+void dockAtMarf(Headless& h) {
+    h.g.voyage.currentPlanet = 1;
+    showForReview(h.con, ReviewScreen::Docked);
 }
 
 TEST(KeyHelp, F9AndSlashAtTheDockedMenuAreHeardOnlyAndTheWaitGoesOn) {
     for (const platform::KeyPress& help : {key::f(9), key::ch('/')}) {
         Headless h;
-        dockAtMarf(h.con);
+        dockAtMarf(h);
         h.con.out.speakMessage("Command me oh great Captain");
         h.con.out.present();
         h.takeSpeech();
@@ -98,7 +98,7 @@ TEST(KeyHelp, TheLinesSayWhatEachKeyDoesNow) {
     for (const Case& c : cases) {
         Headless h;  // the tables loaded, as at start-up
         c.set(h);
-        const std::vector<std::string> lines = keyHelpLines(h.g, h.con.settings, h.con.keys.shown(), c.keys);
+        const std::vector<std::string> lines = keyHelpLines(hasShipStatus(h.g.voyage, h.g.tables), h.con.settings, h.con.keys.shown(), c.keys);
         for (const std::string& line : c.among) {
             EXPECT_NE(std::find(lines.begin(), lines.end(), line), lines.end()) << c.what << ": " << line;
         }
@@ -110,7 +110,7 @@ TEST(KeyHelp, TheLinesSayWhatEachKeyDoesNow) {
 // newest line first.
 TEST(KeyHelp, F6StepsBackThroughTheLinesOfF9) {
     Headless h;
-    dockAtMarf(h.con);
+    dockAtMarf(h);
     h.keys.press(key::f(9)).press(key::f(6)).press(key::f(6)).type("x");
     h.con.keys.readKey(dockedKeys);
     const std::vector<std::string> heard(h.speech.utterances.end() - 2, h.speech.utterances.end());
@@ -129,12 +129,12 @@ TEST(KeyHelp, ATypedCharacterIsSaidAsItselfASignByItsName) {
 TEST(ShipStatusKey, HasNothingToTellBeforeTheVoyageHasItsPlanet) {
     Headless h;
     h.g.voyage.currentPlanet = 4;
-    EXPECT_TRUE(hasShipStatus(h.g));
+    EXPECT_TRUE(hasShipStatus(h.g.voyage, h.g.tables));
     h.g.voyage.currentPlanet = 0;
-    EXPECT_FALSE(hasShipStatus(h.g));
+    EXPECT_FALSE(hasShipStatus(h.g.voyage, h.g.tables));
     GameState unloaded;
     unloaded.voyage.currentPlanet = 4;
-    EXPECT_FALSE(hasShipStatus(unloaded));
+    EXPECT_FALSE(hasShipStatus(unloaded.voyage, unloaded.tables));
 }
 
 }  // namespace

@@ -192,7 +192,7 @@ TEST_F(Keys, F2AndF3InTheDockedMenuSpeakTheHeaderAndTheStatusLines) {
     EXPECT_TRUE(h.spoke(" We Got 50.0 Thousand Dollars"));
     // the lines are spoken for F3 alone: drawn again they are quiet
     h.takeSpeech();
-    printStatusLines(h.con);
+    printStatusLines(h.con, h.g.voyage, h.g.hold);
     h.con.out.present();
     EXPECT_TRUE(h.speech.utterances.empty());
 }
@@ -262,7 +262,7 @@ TEST_F(Keys, ALostVoiceIsToldOnceOnTheMessageLineAndTheOtherChannels) {
     platform::SpeechFanOut speech;
     speech.add(voice);
     speech.add(h.speech);
-    Console con(h.g, Devices{h.screen, h.display, h.keys, speech, h.speaker, h.clock, h.files}, h.dice);
+    Console con(h.g.voyage, h.g.tables, Devices{h.screen, h.display, h.keys, speech, h.speaker, h.clock, h.files}, h.dice);
     con.out.speakMessage("Buy it");
     h.keys.press(key::f(6)).type("y");
     EXPECT_EQ(askYesNoExit(con), Answer::Yes);

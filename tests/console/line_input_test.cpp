@@ -77,7 +77,7 @@ public:
 
 TEST_F(LineInput, EveryKeyTypedTellsTheVoice) {
     KeyCountingSpeech voice;
-    Console con(h.g, Devices{h.screen, h.display, h.keys, voice, h.speaker, h.clock, h.files}, h.dice);
+    Console con(h.g.voyage, h.g.tables, Devices{h.screen, h.display, h.keys, voice, h.speaker, h.clock, h.files}, h.dice);
     h.keys.type("ab").press(key::ch(8)).press(key::f(2)).press(key::enter);
     EXPECT_EQ(readTypedLine(con), "a");
     EXPECT_EQ(voice.keys, 5);
@@ -99,7 +99,7 @@ struct VoiceAndTranscript {
     Headless h;
     Voice voice;
     platform::SpeechFanOut both;
-    Console con{h.g, Devices{h.screen, h.display, h.keys, both, h.speaker, h.clock, h.files}, h.dice};
+    Console con{h.g.voyage, h.g.tables, Devices{h.screen, h.display, h.keys, both, h.speaker, h.clock, h.files}, h.dice};
 };
 
 class VoicedLineInput : public ::testing::Test, protected VoiceAndTranscript {};

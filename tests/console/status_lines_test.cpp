@@ -41,7 +41,7 @@ TEST_F(StatusLines, MoneyIsScaledToThousandsMillionsOrBillions) {
 }
 
 TEST_F(StatusLines, TheOpeningStatusLines) {
-    printStatusLines(h.con);
+    printStatusLines(h.con, h.g.voyage, h.g.hold);
     EXPECT_EQ(h.trimmedRow(12), " There Be 22 Empty Cargo Holds");
     EXPECT_EQ(h.trimmedRow(14), " We Got  50.0 Thousand Dollars");
     EXPECT_TRUE(h.spoke(" There Be 22 Empty Cargo Holds "));
@@ -50,22 +50,22 @@ TEST_F(StatusLines, TheOpeningStatusLines) {
 TEST_F(StatusLines, ADebtLineLosesABlankWhenItIsQuiet) {
     h.g.voyage.cash = -0.5f;
     h.con.out.moveCursor(14, 1);
-    printCashLine(h.con);
+    printCashLine(h.con, h.g.voyage.cash);
     EXPECT_EQ(h.trimmedRow(14), " We Owe   0.5 Thousand Dollars");
     keepRepeatInformationQuiet(h.con.settings);
     h.con.out.moveCursor(15, 1);
-    printCashLine(h.con);
+    printCashLine(h.con, h.g.voyage.cash);
     EXPECT_EQ(h.trimmedRow(15), " We Owe  0.5 Thousand Dollars");
     EXPECT_TRUE(h.directCells(15, 1, 29));
 }
 
 TEST_F(StatusLines, QuietLinesStandWhereSpokenOnesDo) {
-    printStatusLines(h.con);
+    printStatusLines(h.con, h.g.voyage, h.g.hold);
     const std::string spoken12 = h.row(12), spoken14 = h.row(14);
     Headless quiet;
     quiet.g = h.g;
     keepRepeatInformationQuiet(quiet.con.settings);
-    printStatusLines(quiet.con);
+    printStatusLines(quiet.con, quiet.g.voyage, quiet.g.hold);
     quiet.con.out.present();
     EXPECT_EQ(quiet.row(12), spoken12);
     EXPECT_EQ(quiet.row(14), spoken14);
@@ -73,7 +73,7 @@ TEST_F(StatusLines, QuietLinesStandWhereSpokenOnesDo) {
 }
 
 TEST_F(StatusLines, TheHeaderInItsSpokenAndSilentForms) {
-    writeDockedHeader(h.con, Channel::Spoken);
+    writeDockedHeader(h.con, h.g.voyage, h.g.tables, Channel::Spoken);
     h.con.out.present();
     EXPECT_EQ(h.trimmedRow(1), " Captain We Be Docked orbetting planet Ewdiggit 174  M" +
                                    std::string(13, ' ') + " Day     1");
@@ -84,7 +84,7 @@ TEST_F(StatusLines, TheHeaderInItsSpokenAndSilentForms) {
               std::vector<std::string>{" Captain We Be Docked orbetting planet Ewdiggit 174 M Day 1"});
     Headless silent;
     silent.g = h.g;
-    writeDockedHeader(silent.con, Channel::Direct);
+    writeDockedHeader(silent.con, silent.g.voyage, silent.g.tables, Channel::Direct);
     silent.con.out.present();
     EXPECT_EQ(silent.row(1), h.row(1));  // the word Day stands in the same columns
     EXPECT_TRUE(silent.directCells(1, 1, 80));

@@ -124,7 +124,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     };
     int status = 0;
     try {
-        status = runProgram(h.con);
+        status = runProgram(h.con, h.g);
     } catch (const platform::InputClosed&) {
         // the keys ran out
     }

@@ -23,7 +23,7 @@ TEST_F(BuyingTest, APurchaseStowsTheLotAndMovesOnToTheNextMerchant) {
     g.voyage.cash = 200;
     h.con.settings.soundMode = SoundMode::On;
     h.keys.type("y").press(key::enter);
-    EXPECT_THROW(runBuying(h.con), InputClosed);
+    EXPECT_THROW(runBuying(h.con, h.g.voyage, h.g.hold, h.g.tables), InputClosed);
 
     ASSERT_EQ(g.hold.cargoCount, 1);
     EXPECT_EQ(g.hold.cargo[1].goodsNumber, 25);
@@ -68,7 +68,7 @@ TEST_F(BuyingTest, TheHistoryStepsBackAcrossADealsUtterancesAndStopsAtBothEnds) 
     for (int i = 0; i < 12; ++i) h.keys.press(key::f(6));
     for (int i = 0; i < 12; ++i) h.keys.press(key::f(7));
     h.keys.type("xe");
-    EXPECT_EQ(runBuying(h.con), ScreenId::DockedLoop);
+    EXPECT_EQ(runBuying(h.con, h.g.voyage, h.g.hold, h.g.tables), ScreenId::DockedLoop);
     EXPECT_EQ(g.hold.cargoCount, 1);
 
     ASSERT_GE(dealSaid.size(), 8u);
@@ -90,7 +90,7 @@ TEST_F(BuyingTest, TheHistoryStepsBackAcrossADealsUtterancesAndStopsAtBothEnds) 
 TEST_F(BuyingTest, AfterMerchantFiveComesMerchantOne) {
     for (int m = 1; m <= 5; ++m) setOffer(m, 14, 25);
     h.keys.type("nnnny").press(key::enter);
-    EXPECT_THROW(runBuying(h.con), InputClosed);
+    EXPECT_THROW(runBuying(h.con, h.g.voyage, h.g.hold, h.g.tables), InputClosed);
     EXPECT_TRUE(g.hold.offers[5].served);
     EXPECT_EQ(g.hold.dealIndex, 1);
     EXPECT_EQ(h.trimmedRow(3), " merchant # 1  is offering");
@@ -112,7 +112,7 @@ TEST_F(BuyingTest, APurchaseMayUseTheLastHoldAndTheLastDollar) {
         ship.g.voyage.cash = c.cash;
         ship.setOffer(1, c.goods, 25);
         ship.h.keys.type("y").press(key::enter);
-        EXPECT_THROW(runBuying(ship.h.con), InputClosed);
+        EXPECT_THROW(runBuying(ship.h.con, ship.h.g.voyage, ship.h.g.hold, ship.h.g.tables), InputClosed);
         EXPECT_TRUE(ship.h.spokeSomethingContaining(stashed));
         EXPECT_EQ(ship.g.hold.cargoCount, 1);
         EXPECT_EQ(ship.g.hold.emptyHolds, c.holdsAfter);
@@ -146,7 +146,7 @@ TEST_F(BuyingTest, RefusalsComeInTheirOrderAndChangeNothing) {
         ship.h.con.settings.soundMode = SoundMode::On;
         ship.setOffer(1, c.goods, 25);
         ship.h.keys.type("y").press(key::enter);
-        EXPECT_THROW(runBuying(ship.h.con), InputClosed);
+        EXPECT_THROW(runBuying(ship.h.con, ship.h.g.voyage, ship.h.g.hold, ship.h.g.tables), InputClosed);
 
         EXPECT_TRUE(ship.h.spoke(c.message));
         EXPECT_EQ(s.hold.cargoCount, 0);
@@ -165,7 +165,7 @@ TEST_F(BuyingTest, InDebtEveryOfferIsRefusedForCash) {
     const int goods[] = {1, 14, 23, 25, 2};
     for (int m = 1; m <= 5; ++m) setOffer(m, goods[m - 1], 5);
     for (int m = 1; m <= 5; ++m) h.keys.type("y").press(key::enter).type("n");
-    EXPECT_THROW(runBuying(h.con), InputClosed);
+    EXPECT_THROW(runBuying(h.con, h.g.voyage, h.g.hold, h.g.tables), InputClosed);
     EXPECT_EQ(countSpoken(cantAfford), 5);
     EXPECT_EQ(countSpoken("stashed"), 0);
     EXPECT_EQ(g.hold.cargoCount, 0);
@@ -180,7 +180,7 @@ TEST_F(BuyingTest, AManifestWithoutAFreeEntryCountsAsFull) {
     g.hold.emptyHolds = 4;
     setOffer(1, 14, 25);
     h.keys.type("y").press(key::enter);
-    EXPECT_THROW(runBuying(h.con), InputClosed);
+    EXPECT_THROW(runBuying(h.con, h.g.voyage, h.g.hold, h.g.tables), InputClosed);
     EXPECT_TRUE(h.spoke(shipFull));
     EXPECT_EQ(g.hold.cargoCount, 23);
     EXPECT_EQ(g.voyage.cash, 50);
@@ -198,7 +198,7 @@ TEST_F(BuyingTest, ServedMerchantsAreSkippedUntilTheThirtyThirdSkip) {
         DockedShip ship;
         ship.serveAllBut(c.unserved);
         ship.h.keys.type(std::string(20, 'n'));
-        EXPECT_EQ(runBuying(ship.h.con), ScreenId::DockedLoop);
+        EXPECT_EQ(runBuying(ship.h.con, ship.h.g.voyage, ship.h.g.hold, ship.h.g.tables), ScreenId::DockedLoop);
         const std::string offered = " merchant # " + std::to_string(c.unserved) + " is offering";
         EXPECT_EQ(std::count(ship.h.speech.utterances.begin(), ship.h.speech.utterances.end(), offered),
                   c.showings);
@@ -209,7 +209,7 @@ TEST_F(BuyingTest, ServedMerchantsAreSkippedUntilTheThirtyThirdSkip) {
 TEST_F(BuyingTest, AllMerchantsServedReturnsToTheDockedLoopWithTheSpokenHeader) {
     serveAllBut(0);
     showForReview(h.con, ReviewScreen::Docked, ReviewInfo::Offer);
-    EXPECT_EQ(runBuying(h.con), ScreenId::DockedLoop);
+    EXPECT_EQ(runBuying(h.con, h.g.voyage, h.g.hold, h.g.tables), ScreenId::DockedLoop);
     h.con.out.present();
     EXPECT_EQ(countSpoken("merchant"), 0);
     EXPECT_TRUE(h.spoke(" Captain We Be Docked orbetting planet Marf A Day 1"));
@@ -221,7 +221,7 @@ TEST_F(BuyingTest, AllMerchantsServedReturnsToTheDockedLoopWithTheSpokenHeader) 
 TEST_F(BuyingTest, ExitLeavesWithTheSpokenHeaderOnAClearedScreen) {
     setOffer(1, 14, 25);
     h.keys.type("e");
-    EXPECT_EQ(runBuying(h.con), ScreenId::DockedLoop);
+    EXPECT_EQ(runBuying(h.con, h.g.voyage, h.g.hold, h.g.tables), ScreenId::DockedLoop);
     h.con.out.present();
     EXPECT_EQ(h.trimmedRow(3), "");
     EXPECT_EQ(h.trimmedRow(12), "");
@@ -239,7 +239,7 @@ TEST_F(BuyingTest, ReviewKeysDuringARefusalRepeatTheOfferAndSpeakTheHint) {
     g.voyage.cash = 1;
     setOffer(1, 25, 25);
     h.keys.type("y").press(key::f(4)).press(key::f(5));
-    EXPECT_THROW(runBuying(h.con), InputClosed);
+    EXPECT_THROW(runBuying(h.con, h.g.voyage, h.g.hold, h.g.tables), InputClosed);
     h.con.out.present();
 
     const long refusal = spokenAt(cantAfford);
@@ -258,7 +258,7 @@ TEST_F(BuyingTest, FourAfterAPurchaseRepeatsNothing) {
     setOffer(1, 14, 25);
     setOffer(2, 14, 20);
     h.keys.type("y").press(key::f(4)).press(key::enter);
-    EXPECT_THROW(runBuying(h.con), InputClosed);
+    EXPECT_THROW(runBuying(h.con, h.g.voyage, h.g.hold, h.g.tables), InputClosed);
 
     const long bought = spokenAt(stashed);
     ASSERT_GE(bought, 0);

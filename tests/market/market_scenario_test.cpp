@@ -39,7 +39,7 @@ TEST_F(MarketScenario, BuyTwoLotsThenSellOneAtTheNextPlanet) {
     for (int m = 3; m <= 5; ++m) setOffer(m, 14, 25);
 
     h.keys.type("y").press(key::enter).type("y").press(key::enter).type("e");
-    ASSERT_EQ(runBuying(h.con), ScreenId::DockedLoop);
+    ASSERT_EQ(runBuying(h.con, h.g.voyage, h.g.hold, h.g.tables), ScreenId::DockedLoop);
 
     ASSERT_EQ(moments.size(), 5u);
     const KeyMoment& firstOffer = moments[0];
@@ -70,7 +70,7 @@ TEST_F(MarketScenario, BuyTwoLotsThenSellOneAtTheNextPlanet) {
 
     // On to Fluyl (C-M): Cocaine sells dearest on a Cultural planet.
     g.voyage.currentPlanet = 2;
-    repriceCargo(h.con);
+    repriceCargo(h.con, h.g.voyage, h.g.hold, h.g.tables);
     const float cocaineIndex = g.hold.cargo[1].offeredIndex;
     EXPECT_GE(cocaineIndex, 49);
     EXPECT_LE(cocaineIndex, 97);
@@ -78,7 +78,7 @@ TEST_F(MarketScenario, BuyTwoLotsThenSellOneAtTheNextPlanet) {
     EXPECT_LE(g.hold.cargo[2].offeredIndex, 43);
 
     h.keys.type("y").press(key::enter).type("e");
-    ASSERT_EQ(runSelling(h.con), ScreenId::DockedLoop);
+    ASSERT_EQ(runSelling(h.con, h.g.voyage, h.g.hold, h.g.tables), ScreenId::DockedLoop);
     h.con.out.present();
 
     ASSERT_EQ(moments.size(), 8u);
@@ -124,13 +124,13 @@ TEST(DealJingle, AKeyPressedWhileItPlaysIsTakenAtOnceAndCutsItShort) {
         {"a purchase", " I got the stuff stashed Captain press any key to continue",
          [](DockedShip& ship) {
              ship.setOffer(1, 25, 25);
-             EXPECT_THROW(runBuying(ship.h.con), platform::InputClosed);
+             EXPECT_THROW(runBuying(ship.h.con, ship.h.g.voyage, ship.h.g.hold, ship.h.g.tables), platform::InputClosed);
          }},
         {"a sale", " Captain its a done deal press any key to continue",
          [](DockedShip& ship) {
              ship.addCargo(14, 20, 50);
              ship.addCargo(14, 20, 50);
-             EXPECT_THROW(runSelling(ship.h.con), platform::InputClosed);
+             EXPECT_THROW(runSelling(ship.h.con, ship.h.g.voyage, ship.h.g.hold, ship.h.g.tables), platform::InputClosed);
          }},
     };
     for (const Case& c : cases) {

@@ -19,7 +19,7 @@ class OfferWindow : public MarketTest, public ::testing::WithParamInterface<Wind
 
 TEST_P(OfferWindow, WidensThenSlidesToTheEndOfTheTable) {
     const WindowCase c = GetParam();
-    for (int n = 0; n < c.generations; ++n) generateOffers(h.con);
+    for (int n = 0; n < c.generations; ++n) generateOffers(h.con, h.g.voyage, h.g.hold, h.g.tables);
     EXPECT_EQ(g.hold.offerSpan, c.span);
     EXPECT_EQ(g.hold.offerStart, c.start);
     for (int m = 1; m <= 5; ++m) {
@@ -38,7 +38,7 @@ TEST_F(OffersTest, DrawsEveryRecordOfTheWindowAndNothingOutside) {
     g.hold.offerStart = 53;
     std::set<int> seen;
     for (int n = 0; n < 400; ++n) {
-        generateOffers(h.con);
+        generateOffers(h.con, h.g.voyage, h.g.hold, h.g.tables);
         for (int m = 1; m <= 5; ++m) seen.insert(tableIndex(g.hold.offers[m].goodsNumber));
     }
     EXPECT_EQ(seen.size(), 50u);
@@ -60,7 +60,7 @@ TEST_F(OffersTest, PriceIndexIsLowOnlyWhereThePlanetHasTheBuyType) {
         g.hold.offerStart = 1;
         std::set<int> low, high;
         for (int n = 0; n < 600; ++n) {
-            generateOffers(h.con);
+            generateOffers(h.con, h.g.voyage, h.g.hold, h.g.tables);
             for (int m = 1; m <= 5; ++m) {
                 const auto& offer = g.hold.offers[m];
                 const int buyType = g.tables.goods[tableIndex(offer.goodsNumber)].buyType;
@@ -80,7 +80,7 @@ TEST_F(OffersTest, PriceIndexIsLowOnlyWhereThePlanetHasTheBuyType) {
 
 TEST_F(OffersTest, NewOffersAreUnserved) {
     for (int m = 1; m <= 5; ++m) setOffer(m, 14, 25, true);
-    generateOffers(h.con);
+    generateOffers(h.con, h.g.voyage, h.g.hold, h.g.tables);
     for (int m = 1; m <= 5; ++m) EXPECT_FALSE(g.hold.offers[m].served) << "merchant " << m;
 }
 
@@ -89,7 +89,7 @@ TEST_F(OffersTest, NewOffersAreUnserved) {
 TEST_F(OffersTest, ShowOfferWritesTheOfferTheHintAndTheStatusLines) {
     setOffer(2, 25, 25);
     g.hold.dealIndex = 2;
-    showOffer(h.con);
+    showOffer(h.con, h.g.voyage, h.g.hold, h.g.tables);
     h.con.out.present();
 
     EXPECT_EQ(h.trimmedRow(3), " merchant # 2  is offering");
@@ -118,7 +118,7 @@ TEST_F(OffersTest, ShowOfferWritesTheOfferTheHintAndTheStatusLines) {
 TEST_F(OffersTest, ASingleUnitHasNoPluralS) {
     setOffer(1, 14, 25);
     g.hold.dealIndex = 1;
-    showOffer(h.con);
+    showOffer(h.con, h.g.voyage, h.g.hold, h.g.tables);
     EXPECT_EQ(h.trimmedRow(5), " 1 carton of Brown & Clears for  25.0 Thousand Dollars");
 }
 
@@ -128,7 +128,7 @@ TEST_F(OffersTest, QuietStatusStillSpeaksThePrice) {
     keepRepeatInformationQuiet(h.con.settings);
     setOffer(1, 14, 25);
     g.hold.dealIndex = 1;
-    showOffer(h.con);
+    showOffer(h.con, h.g.voyage, h.g.hold, h.g.tables);
     h.con.out.present();
 
     EXPECT_TRUE(h.consoleCells(5, 1, 54));
@@ -145,7 +145,7 @@ TEST_F(OffersTest, RedisplayStopsAfterThePriceIndex) {
     setOffer(1, 14, 25);
     g.hold.dealIndex = 1;
     g.hold.hintGoods = 7;
-    showOffer(h.con, DealLines::DealOnly);
+    showOffer(h.con, h.g.voyage, h.g.hold, h.g.tables, DealLines::DealOnly);
     h.con.out.present();
 
     EXPECT_EQ(h.trimmedRow(7), " price index = 25  percent");

@@ -11,7 +11,7 @@ using ProfitHintTest = MarketTest;
 
 TEST_F(ProfitHintTest, ShownSilentlyOnRowsNineAndTen) {
     g.hold.hintGoods = 1;
-    writeProfitHint(h.con, Channel::Direct);
+    writeProfitHint(h.con, h.g.tables, h.g.hold.hintGoods, Channel::Direct);
     h.con.out.present();
 
     EXPECT_EQ(h.trimmedRow(9), " To make the best profit with Brown Pot");
@@ -23,7 +23,7 @@ TEST_F(ProfitHintTest, ShownSilentlyOnRowsNineAndTen) {
 
 TEST_F(ProfitHintTest, SpokenFormPutsTheSameTextThroughTheConsole) {
     g.hold.hintGoods = 1;
-    writeProfitHint(h.con, Channel::Spoken);
+    writeProfitHint(h.con, h.g.tables, h.g.hold.hintGoods, Channel::Spoken);
     h.con.out.present();
 
     EXPECT_EQ(h.trimmedRow(9), " To make the best profit with Brown Pot");
@@ -39,13 +39,13 @@ TEST_F(ProfitHintTest, SpokenFormPutsTheSameTextThroughTheConsole) {
 // Before any offer has been shown the hint names nothing.
 TEST_F(ProfitHintTest, GoodsZeroGivesEmptyNames) {
     g.hold.hintGoods = 0;
-    writeProfitHint(h.con, Channel::Spoken);
+    writeProfitHint(h.con, h.g.tables, h.g.hold.hintGoods, Channel::Spoken);
     h.con.out.present();
     EXPECT_EQ(h.trimmedRow(9), " To make the best profit with");
     EXPECT_EQ(h.trimmedRow(10), " Buy it at  Planet Sell it at  Planet");
     EXPECT_TRUE(h.spoke(" Buy it at  Planet Sell it at  Planet"));
 
-    writeProfitHint(h.con, Channel::Direct);
+    writeProfitHint(h.con, h.g.tables, h.g.hold.hintGoods, Channel::Direct);
     EXPECT_EQ(h.trimmedRow(10), " Buy it at  Planet Sell it at  Planet");
     EXPECT_TRUE(h.directCells(10, 1, 37));
 }

@@ -28,7 +28,7 @@ TEST_F(SellingTest, OfferedIndexIsHighOnlyWhereThePlanetHasTheSellType) {
         for (int goods : {1, 3, 4, 7, 25, 37, 46}) addCargo(goods, 20, 20);  // sell types 2, 1, 4, 3, 1, 1, 1
         std::set<int> low, high;
         for (int n = 0; n < 500; ++n) {
-            repriceCargo(h.con);
+            repriceCargo(h.con, h.g.voyage, h.g.hold, h.g.tables);
             for (int j = 1; j <= 7; ++j) {
                 const CargoEntry& entry = g.hold.cargo[j];
                 const int sellType = g.tables.goods[tableIndex(entry.goodsNumber)].sellType;
@@ -49,7 +49,7 @@ TEST_F(SellingTest, ShowManifestEntryWritesTheLotTheOfferAndTheHint) {
     addCargo(14, 20, 20);
     addCargo(25, 25, 50);
     g.hold.dealIndex = 2;
-    showManifestEntry(h.con);
+    showManifestEntry(h.con, h.g.hold, h.g.tables);
     h.con.out.present();
 
     EXPECT_EQ(h.trimmedRow(3), " CARGO manifest # 2  is");
@@ -72,14 +72,14 @@ TEST_F(SellingTest, QuietStatusStillSpeaksTheOfferedPrice) {
     keepRepeatInformationQuiet(h.con.settings);
     addCargo(14, 20, 50);
     g.hold.dealIndex = 1;
-    showManifestEntry(h.con);
+    showManifestEntry(h.con, h.g.hold, h.g.tables);
     EXPECT_TRUE(h.spokeSomethingContaining(" 1 carton of Brown & Clears We are being offerd 30.0 Thousand Dollars"));
 }
 
 TEST_F(SellingTest, RedisplayStopsAfterThePriceIndex) {
     addCargo(14, 20, 50);
     g.hold.dealIndex = 1;
-    showManifestEntry(h.con, DealLines::DealOnly);
+    showManifestEntry(h.con, h.g.hold, h.g.tables, DealLines::DealOnly);
     EXPECT_EQ(h.trimmedRow(7), " price index = 50 percent we bought it at 20 percent");
     EXPECT_EQ(h.trimmedRow(9), "");
 }
@@ -89,7 +89,7 @@ TEST_F(SellingTest, SellingTheMiddleEntryClosesTheGapAndShowsTheNextLot) {
     addCargo(25, 25, 50);  // 5 grams, sells for 150
     addCargo(7, 25, 50);   // 1 case, sells for 24
     h.keys.type("ny").press(key::f(4)).press(key::enter);
-    EXPECT_THROW(runSelling(h.con), InputClosed);
+    EXPECT_THROW(runSelling(h.con, h.g.voyage, h.g.hold, h.g.tables), InputClosed);
 
     ASSERT_EQ(g.hold.cargoCount, 2);
     EXPECT_EQ(g.hold.cargo[1].goodsNumber, 14);
@@ -130,7 +130,7 @@ TEST_F(SellingTest, AfterTheLastEntryTheWalkGoesBackToTheFirst) {
         ship.addCargo(14, 20, 50);
         ship.addCargo(7, 25, 50);
         ship.h.keys.type(c.keys);
-        EXPECT_THROW(runSelling(ship.h.con), InputClosed);
+        EXPECT_THROW(runSelling(ship.h.con, ship.h.g.voyage, ship.h.g.hold, ship.h.g.tables), InputClosed);
         EXPECT_EQ(ship.g.hold.cargoCount, c.cargoAfter);
         EXPECT_EQ(ship.g.hold.dealIndex, 1);
         EXPECT_EQ(ship.h.trimmedRow(3), " CARGO manifest # 1  is");
@@ -142,7 +142,7 @@ TEST_F(SellingTest, SellingTheOnlyLotEndsWithTheSoldAllMessage) {
     addCargo(14, 20, 50);
     h.con.settings.soundMode = SoundMode::On;
     h.keys.type("y").press(key::enter).press(key::f(4)).press(key::enter);
-    EXPECT_EQ(runSelling(h.con), ScreenId::DockedLoop);
+    EXPECT_EQ(runSelling(h.con, h.g.voyage, h.g.hold, h.g.tables), ScreenId::DockedLoop);
 
     ASSERT_EQ(moments.size(), 4u);
     EXPECT_EQ(moments[1].rows[16], doneDeal);
@@ -157,7 +157,7 @@ TEST_F(SellingTest, SellingTheOnlyLotEndsWithTheSoldAllMessage) {
 
 TEST_F(SellingTest, AnEmptyShipSaysSoAndDrawsTheHeaderSilently) {
     h.keys.press(key::enter);
-    EXPECT_EQ(runSelling(h.con), ScreenId::DockedLoop);
+    EXPECT_EQ(runSelling(h.con, h.g.voyage, h.g.hold, h.g.tables), ScreenId::DockedLoop);
     h.con.out.present();
 
     EXPECT_EQ(h.speech.utterances, std::vector<std::string>{soldAll});
@@ -170,7 +170,7 @@ TEST_F(SellingTest, AnEmptyShipSaysSoAndDrawsTheHeaderSilently) {
 TEST_F(SellingTest, ExitLeavesWithTheSpokenHeader) {
     addCargo(14, 20, 50);
     h.keys.type("e");
-    EXPECT_EQ(runSelling(h.con), ScreenId::DockedLoop);
+    EXPECT_EQ(runSelling(h.con, h.g.voyage, h.g.hold, h.g.tables), ScreenId::DockedLoop);
     h.con.out.present();
     EXPECT_TRUE(h.spoke(" Captain We Be Docked orbetting planet Marf A Day 1"));
     EXPECT_EQ(h.trimmedRow(3), "");
@@ -184,10 +184,10 @@ TEST_F(SellingTest, SellingWhereTheLotWasBoughtReturnsThePricePaid) {
     setOffer(1, 25, 25);
     g.voyage.cash = 200;
     h.keys.type("y").press(key::enter).type("e");
-    ASSERT_EQ(runBuying(h.con), ScreenId::DockedLoop);
+    ASSERT_EQ(runBuying(h.con, h.g.voyage, h.g.hold, h.g.tables), ScreenId::DockedLoop);
     ASSERT_EQ(g.voyage.cash, 75);
     h.keys.type("y").press(key::enter).press(key::enter);
-    EXPECT_EQ(runSelling(h.con), ScreenId::DockedLoop);
+    EXPECT_EQ(runSelling(h.con, h.g.voyage, h.g.hold, h.g.tables), ScreenId::DockedLoop);
     EXPECT_EQ(g.voyage.cash, 200);
     EXPECT_EQ(g.hold.emptyHolds, 22);
 }
@@ -197,7 +197,7 @@ TEST_F(SellingTest, ReachingTheTrillionMarkHandsOverToTheRecord) {
     addCargo(25, 25, 50);
     h.con.settings.soundMode = SoundMode::On;
     h.keys.type("y");
-    EXPECT_EQ(runSelling(h.con), ScreenId::TrillionRecord);
+    EXPECT_EQ(runSelling(h.con, h.g.voyage, h.g.hold, h.g.tables), ScreenId::TrillionRecord);
     h.con.out.present();
 
     EXPECT_GE(g.voyage.cash, g.tables.trillionMark);
@@ -221,7 +221,7 @@ TEST_F(SellingTest, TheTrillionMarkCountsFromItsExactValue) {
         ship.g.voyage.cash = c.cashBefore;
         ship.addCargo(14, 25, 25);  // sells for 25
         ship.h.keys.type("y").press(key::enter).press(key::enter);
-        EXPECT_EQ(runSelling(ship.h.con), c.next);
+        EXPECT_EQ(runSelling(ship.h.con, ship.h.g.voyage, ship.h.g.hold, ship.h.g.tables), c.next);
     }
 }
 
@@ -230,7 +230,7 @@ TEST_F(SellingTest, TheTrillionMarkCountsFromItsExactValue) {
 TEST_F(SellingTest, ReviewKeysAtTheQuestionRepeatTheEntryAndSpeakTheHint) {
     addCargo(14, 20, 50);
     h.keys.press(key::f(4)).press(key::f(5));
-    EXPECT_THROW(runSelling(h.con), InputClosed);
+    EXPECT_THROW(runSelling(h.con, h.g.voyage, h.g.hold, h.g.tables), InputClosed);
     h.con.out.present();
 
     const long repeat = spokenAt(" CARGO manifest # 1 is", spokenAt(" CARGO manifest # 1 is") + 1);

@@ -16,7 +16,7 @@ namespace {
 
 GameState loadedState() {
     GameState state;
-    loadTables(state);
+    loadTables(state.tables);
     return state;
 }
 

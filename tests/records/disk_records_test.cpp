@@ -28,7 +28,7 @@ protected:
     OnDisk()
         : folder(fs::temp_directory_path() / ("quarnvol-records-" + std::to_string(::getpid()))),
           disk(folder),
-          con(h.g, Devices{h.screen, h.display, h.keys, h.speech, h.speaker, h.clock, disk}, h.dice) {
+          con(h.g.voyage, h.g.tables, Devices{h.screen, h.display, h.keys, h.speech, h.speaker, h.clock, disk}, h.dice) {
         fs::create_directories(folder);
         setVoyageUnderWay(h.g);
     }
@@ -42,7 +42,7 @@ protected:
 
 TEST_F(OnDisk, ASavedGameIsWrittenAndResumed) {
     h.keys.type("Voyage").press(key::enter).type("y");
-    ASSERT_EQ(saveGame(con), ScreenId::EndProgram);
+    ASSERT_EQ(saveGame(con, h.g), ScreenId::EndProgram);
     const std::string written = contentsOf(folder / "voyage.zpk");
     EXPECT_EQ(written, formatSavedGame(savedGameOf(h.g)));
     EXPECT_EQ(std::distance(fs::directory_iterator(folder), fs::directory_iterator()), 1);
@@ -50,7 +50,7 @@ TEST_F(OnDisk, ASavedGameIsWrittenAndResumed) {
     const GameState saved = h.g;
     setNewVoyage(h.g, con.settings);
     h.keys.type("y");
-    const bool loaded = resumeGame(con);
+    const bool loaded = resumeGame(con, h.g);
     EXPECT_EQ(savedGameOf(h.g), savedGameOf(saved));
     EXPECT_TRUE(loaded);
 }
@@ -58,12 +58,12 @@ TEST_F(OnDisk, ASavedGameIsWrittenAndResumed) {
 TEST_F(OnDisk, TheRecordIsWrittenAndReadBack) {
     h.g.voyage.day = 321;
     h.keys.type("Ann").press(key::enter).type("x");
-    enterTrillionRecord(con);
+    enterTrillionRecord(con, h.g.voyage, h.g.tables);
     EXPECT_EQ(contentsOf(folder / "tril.zq"), " 321 \r\nAnn\r\n06-15-1991\r\n");
 
     h.g.voyage.day = 400;
     h.keys.type("x");
-    enterTrillionRecord(con);
+    enterTrillionRecord(con, h.g.voyage, h.g.tables);
     EXPECT_EQ(h.trimmedRow(11), " Ann Made A Trillion Dollars");
     EXPECT_EQ(h.trimmedRow(15), " Date 06-15-1991");
 }
@@ -99,7 +99,7 @@ TEST_F(OnDisk, AFolderThatRefusesWritesKeepsTheOldGameAndSaysWhy) {
     ReadOnlyFolder readOnly(folder);
     if (!readOnly.holdOnly("voyage.zpk", "old")) GTEST_SKIP() << "cannot make a read-only folder here";
     h.keys.type("voyage").press(key::enter).type("yy");
-    EXPECT_THROW(saveGame(con), platform::InputClosed);
+    EXPECT_THROW(saveGame(con, h.g), platform::InputClosed);
     EXPECT_EQ(contentsOf(folder / "voyage.zpk"), "old");
     EXPECT_EQ(std::distance(fs::directory_iterator(folder), fs::directory_iterator()), 1);
     EXPECT_TRUE(h.spokeSomethingContaining("Captain the game was not saved cannot create a file in "));

@@ -24,7 +24,7 @@ protected:
     // Types a name and answers Yes to "O K".
     ScreenId saveAs(std::string_view typed) {
         h.keys.type(typed).press(key::enter).type("y");
-        return saveGame(h.con);
+        return saveGame(h.con, h.g);
     }
     [[nodiscard]] long beeps() const {
         const auto& s = h.speaker.sounds;
@@ -50,7 +50,7 @@ TEST_F(SavedGames, TheTypedNameIsCutLowerCasedAndGivenTheExtension) {
         Headless fresh;
         setNewVoyage(fresh);
         fresh.keys.type(typed).press(key::enter).type("y");
-        EXPECT_EQ(saveGame(fresh.con), ScreenId::EndProgram) << typed;
+        EXPECT_EQ(saveGame(fresh.con, fresh.g), ScreenId::EndProgram) << typed;
         ASSERT_EQ(fresh.files.files.size(), 1u) << typed;
         EXPECT_EQ(fresh.files.files.begin()->first, file) << typed;
         EXPECT_TRUE(fresh.spokeSomethingContaining(" Captain is " + file + " O K for the file name")) << typed;
@@ -97,7 +97,7 @@ TEST_F(SavedGames, NumbersKeepSevenSignificantDigits) {
 TEST_F(SavedGames, ANameListedInCapitalsIsTheSameNameAndIsReplacedAfterAYes) {
     h.files.files["GAME.ZPK"] = "old";
     h.keys.type("game").press(key::enter).type("yy");
-    EXPECT_EQ(saveGame(h.con), ScreenId::EndProgram);
+    EXPECT_EQ(saveGame(h.con, h.g), ScreenId::EndProgram);
     EXPECT_TRUE(h.spokeSomethingContaining(" Captain a file named GAME.ZPK already exists over write"));
     EXPECT_EQ(fileNames(), std::vector<std::string>{"GAME.ZPK"});
     EXPECT_EQ(numbersIn(h.files.files.at("GAME.ZPK")).size(), 58u);
@@ -109,7 +109,7 @@ TEST_F(SavedGames, TheFileOfTheVeryNameWinsOverOneInAnotherLetterCase) {
     h.files.files["Game.zpk"] = "the other voyage";
     h.files.files["game.zpk"] = "old";
     h.keys.type("game").press(key::enter).type("yy");
-    EXPECT_EQ(saveGame(h.con), ScreenId::EndProgram);
+    EXPECT_EQ(saveGame(h.con, h.g), ScreenId::EndProgram);
     EXPECT_TRUE(h.spokeSomethingContaining(" Captain a file named game.zpk already exists over write"));
     EXPECT_EQ(h.files.files.at("Game.zpk"), "the other voyage");
     EXPECT_EQ(numbersIn(h.files.files.at("game.zpk")).size(), 58u);
@@ -140,7 +140,7 @@ TEST_F(SavedGames, ANameTakenMeanwhileIsAskedAboutBeforeItIsReplaced) {
             game.files.files["race.zpk"] = theirs;
         };
         game.keys.type("race\ry" + c.answer);
-        EXPECT_EQ(saveGame(game.con), c.result) << c.answer;
+        EXPECT_EQ(saveGame(game.con, game.g), c.result) << c.answer;
         game.con.out.present();
         EXPECT_TRUE(game.spokeSomethingContaining(" Captain a file named race.zpk already exists over write"))
             << c.answer;
@@ -155,7 +155,7 @@ TEST_F(SavedGames, ANameTakenMeanwhileIsAskedAboutBeforeItIsReplaced) {
 // The game's text is code page 437; on disk the name is UTF-8.
 TEST_F(SavedGames, ANameIsWrittenToDiskInUtf8) {
     h.keys.type("Caf\x82").press(key::enter).type("y");  // é, as the keyboard gives it
-    EXPECT_EQ(saveGame(h.con), ScreenId::EndProgram);
+    EXPECT_EQ(saveGame(h.con, h.g), ScreenId::EndProgram);
     EXPECT_EQ(fileNames(), std::vector<std::string>{"caf\xc3\xa9.zpk"});
     EXPECT_TRUE(h.spokeSomethingContaining(" Captain is caf\x82.zpk O K for the file name"));
     EXPECT_EQ(h.trimmedRow(16), " Saving file caf\x82.zpk done");
@@ -164,7 +164,7 @@ TEST_F(SavedGames, ANameIsWrittenToDiskInUtf8) {
     setNewVoyage(again);
     again.files.files = h.files.files;
     again.keys.type("caf\x82").press(key::enter).type("yy");
-    EXPECT_EQ(saveGame(again.con), ScreenId::EndProgram);
+    EXPECT_EQ(saveGame(again.con, again.g), ScreenId::EndProgram);
     EXPECT_TRUE(again.spokeSomethingContaining(" Captain a file named caf\x82.zpk already exists over write"));
     EXPECT_EQ(again.files.files.size(), 1u);
 }
@@ -186,7 +186,7 @@ TEST_F(SavedGames, NoAsksForTheNameAgainAndExitGoesBackToTheReport) {
         setNewVoyage(fresh);
         fresh.files.files["game.zpk"] = "old";
         fresh.keys.type("game").press(key::enter).type(c.keys);
-        EXPECT_EQ(saveGame(fresh.con), c.result) << c.keys;
+        EXPECT_EQ(saveGame(fresh.con, fresh.g), c.result) << c.keys;
         std::vector<std::string> names;
         for (const auto& [name, contents] : fresh.files.files) names.push_back(name);
         EXPECT_EQ(names, c.files) << c.keys;
@@ -203,7 +203,7 @@ TEST_F(SavedGames, ANameThatWouldLeaveTheGameDirectoryIsRefused) {
     for (const auto& [typed, reason] : cases) {
         Headless fresh;
         fresh.keys.type(typed).press(key::enter);
-        EXPECT_THROW(saveGame(fresh.con), platform::InputClosed) << typed;
+        EXPECT_THROW(saveGame(fresh.con, fresh.g), platform::InputClosed) << typed;
         EXPECT_TRUE(fresh.files.files.empty()) << typed;
         const std::string notice = " Captain that name will not do " + reason;
         EXPECT_EQ(fresh.trimmedRow(16), notice) << typed;
@@ -217,7 +217,7 @@ TEST_F(SavedGames, AFailedWriteKeepsTheOldFileSaysWhyAndAsksForTheNameAgain) {
     h.files.files["game.zpk"] = "old";
     h.files.failWrites = true;
     h.keys.type("game").press(key::enter).type("yy");
-    EXPECT_THROW(saveGame(h.con), platform::InputClosed);
+    EXPECT_THROW(saveGame(h.con, h.g), platform::InputClosed);
     EXPECT_EQ(h.files.files.at("game.zpk"), "old");
     EXPECT_EQ(h.trimmedRow(16), " Captain the game was not saved No space left on device");
     EXPECT_TRUE(h.spokeSomethingContaining("Captain the game was not saved No space left on device"));
@@ -232,7 +232,7 @@ TEST_F(SavedGames, TheSystemsWordsAboutAFailureAreShownAsText) {
     h.files.failWrites = true;
     h.files.failure = "cannot create a file in /home/jos\xc3\xa9/\x1b[2J: Permission denied";
     h.keys.type("game").press(key::enter).type("y");
-    EXPECT_THROW(saveGame(h.con), platform::InputClosed);
+    EXPECT_THROW(saveGame(h.con, h.g), platform::InputClosed);
     const std::string said = " Captain the game was not saved cannot create a file in /home/jos\x82/?[2J: Permission denied";
     EXPECT_EQ(h.trimmedRow(16) + " " + h.trimmedRow(17), said);  // broken at a word
     EXPECT_TRUE(h.spoke(said));
@@ -260,7 +260,7 @@ TEST_F(Resuming, EverySavedFieldComesBackAndNoOther) {
     h.g.hold.offers[1] = {14, 25, true};
     h.g.voyage.crewCost = 3;
     h.keys.type("y");
-    const bool loaded = resumeGame(h.con);
+    const bool loaded = resumeGame(h.con, h.g);
 
     GameState expected;
     setVoyageUnderWay(expected);
@@ -283,7 +283,7 @@ TEST_F(Resuming, AnEmptyHoldLeavesTheEmptyHoldsOfTheNewVoyage) {
     setNewVoyage(h);
     h.g.hold.cargo[1] = {5, 5, 5};  // not part of the manifest: never saved, never touched
     h.keys.type("y");
-    resumeGame(h.con);
+    resumeGame(h.con, h.g);
     EXPECT_EQ(h.g.voyage.cash, 321);
     EXPECT_EQ(h.g.hold.cargoCount, 0);
     EXPECT_EQ(h.g.hold.emptyHolds, 22);
@@ -297,7 +297,7 @@ TEST_F(Resuming, EachGameIsOfferedInTurnAndExitActsAsNo) {
     std::vector<std::string> offered;
     h.keys.beforeKey = [&](const platform::KeyPress&) { offered.push_back(h.text(14, 1, 14)); };
     h.keys.type("ney");
-    const bool loaded = resumeGame(h.con);
+    const bool loaded = resumeGame(h.con, h.g);
     EXPECT_EQ(offered, (std::vector<std::string>{" BIGGAME1     ", " ab           ", " voyage       "}));
     EXPECT_EQ(h.g.hold.cargoCount, 3);
     EXPECT_EQ(h.spokenCount(" Captain is this the game that you wish to resume"), 3);
@@ -327,7 +327,7 @@ TEST_F(Resuming, ASavedGameThatCannotBeReadOrIsGoneSaysSo) {
             game.files.unreadable["voyage.zpk"] = c.unreadable;
         }
         game.keys.type("yx");
-        const bool loaded = resumeGame(game.con);
+        const bool loaded = resumeGame(game.con, game.g);
         EXPECT_EQ(game.trimmedRow(16), c.said);
         EXPECT_TRUE(game.spoke(c.said)) << c.said;
         EXPECT_FALSE(game.spokeSomethingContaining("damaged")) << c.said;
@@ -342,7 +342,7 @@ TEST_F(Resuming, ASavedGameAfterAByteOrderMarkReads) {
     setVoyageUnderWay(under);
     h.files.files["voyage.zpk"] = "\xEF\xBB\xBF" + formatSavedGame(savedGameOf(under));
     h.keys.type("y");
-    const bool loaded = resumeGame(h.con);
+    const bool loaded = resumeGame(h.con, h.g);
     EXPECT_EQ(savedGameOf(h.g), savedGameOf(under));
     EXPECT_TRUE(loaded);
 }
@@ -357,16 +357,16 @@ TEST_F(Resuming, NamesInAnotherLetterCaseAreOtherGames) {
     h.files.files["Game.zpk"] = formatSavedGame(savedGameOf(other));
     h.files.files["game.zpk"] = formatSavedGame(savedGameOf(under));
     h.keys.type("ny");
-    resumeGame(h.con);
+    resumeGame(h.con, h.g);
     EXPECT_EQ(savedGameOf(h.g), savedGameOf(under));
 }
 
 TEST_F(Resuming, DecliningEveryGameOrHavingNoneKeepsTheNewVoyage) {
     GameState start = h.g;
-    resumeGame(h.con);  // no saved game: nothing is asked
+    resumeGame(h.con, h.g);  // no saved game: nothing is asked
     saveVoyageUnderWay("voyage.zpk");
     h.keys.type("n");
-    const bool loaded = resumeGame(h.con);
+    const bool loaded = resumeGame(h.con, h.g);
     EXPECT_EQ(savedGameOf(h.g), savedGameOf(start));
     EXPECT_EQ(h.spokenCount("wish to resume"), 1);
     EXPECT_FALSE(loaded);
@@ -384,7 +384,7 @@ TEST_F(Resuming, ExtraNumbersAndNumbersOnLinesOfTheirOwnStillRead) {
         setNewVoyage(fresh);
         fresh.files.files["v.zpk"] = variant;
         fresh.keys.type("y");
-        const bool loaded = resumeGame(fresh.con);
+        const bool loaded = resumeGame(fresh.con, fresh.g);
         EXPECT_EQ(savedGameOf(fresh.g), savedGameOf(under));
         EXPECT_TRUE(loaded);
     }
@@ -458,7 +458,7 @@ TEST_F(Resuming, ADamagedFileIsSaidSoAndANewVoyageBeginsUntouched) {
         setNewVoyage(game);
         game.files.files["bad.zpk"] = text;
         game.keys.type("yx");
-        const bool loaded = resumeGame(game.con);
+        const bool loaded = resumeGame(game.con, game.g);
         EXPECT_EQ(savedGameOf(game.g), savedGameOf(fresh)) << what;
         EXPECT_EQ(game.g.hold.emptyHolds, 22) << what;
         EXPECT_EQ(game.trimmedRow(16), " Captain that saved game is damaged a new voyage begins") << what;
@@ -493,7 +493,7 @@ TEST_F(Resuming, EveryStatePlayReachesIsAccepted) {
     };
     for (const Case& c : cases) {
         GameState state;
-        loadTables(state);
+        loadTables(state.tables);
         setVoyageUnderWay(state);
         c.change(state);
         const std::optional<SavedGame> read = parseSavedGame(formatSavedGame(savedGameOf(state)), state.tables.goods);
@@ -545,7 +545,7 @@ TEST_F(Resuming, ANameFromDiskIsShownAsItsCharactersAndStillLoads) {
         setVoyageUnderWay(under);
         game.files.files[name] = formatSavedGame(savedGameOf(under));
         game.keys.type("y");
-        const bool loaded = resumeGame(game.con);
+        const bool loaded = resumeGame(game.con, game.g);
         EXPECT_EQ(game.text(14, 1, static_cast<int>(shown.size()) + 8), shown + "        ") << shown;
         EXPECT_TRUE(game.spoke(shown + "        ")) << shown;
         EXPECT_EQ(savedGameOf(game.g), savedGameOf(under)) << shown;

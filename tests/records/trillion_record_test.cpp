@@ -24,7 +24,7 @@ protected:
     ScreenId enterWith(const std::vector<std::string>& lines) {
         for (const std::string& line : lines) h.keys.type(line).press(key::enter);
         h.keys.type("x");
-        return enterTrillionRecord(h.con);
+        return enterTrillionRecord(h.con, h.g.voyage, h.g.tables);
     }
     Headless h;
 };
@@ -60,7 +60,7 @@ TEST_F(TrillionRecordScreen, TheFasterOrEquallyFastCaptainTakesTheRecord) {
         game.files.files[recordFile] = stored;
         if (c.newRecord) game.keys.type("Ann").press(key::enter);
         game.keys.type("x");
-        EXPECT_EQ(enterTrillionRecord(game.con), ScreenId::ClosingSale) << c.day;
+        EXPECT_EQ(enterTrillionRecord(game.con, game.g.voyage, game.g.tables), ScreenId::ClosingSale) << c.day;
         EXPECT_EQ(game.trimmedRow(11), " Bob Made A Trillion Dollars") << c.day;
         EXPECT_EQ(game.trimmedRow(13), " In   400.0 Days") << c.day;
         EXPECT_EQ(game.trimmedRow(15), " Date 01-02-1990") << c.day;
@@ -91,7 +91,7 @@ TEST_F(TrillionRecordScreen, TheNameIsTrimmedAndANameTheFileCannotKeepIsAskedFor
         game.g.voyage.day = 99;
         for (const std::string& line : c.lines) game.keys.type(line).press(key::enter);
         game.keys.type("x");
-        enterTrillionRecord(game.con);
+        enterTrillionRecord(game.con, game.g.voyage, game.g.tables);
         const std::optional<TrillionRecord> stored = parseTrillionRecord(game.files.files.at(recordFile));
         ASSERT_TRUE(stored) << c.name;
         EXPECT_EQ(stored->name, c.name);
@@ -132,7 +132,7 @@ TEST_F(TrillionRecordScreen, ADamagedRecordFileCountsAsNoRecord) {
         game.g.voyage.day = 400;
         game.files.files[recordFile] = text;
         game.keys.type("Ann").press(key::enter).type("x");
-        enterTrillionRecord(game.con);
+        enterTrillionRecord(game.con, game.g.voyage, game.g.tables);
         EXPECT_EQ(game.trimmedRow(11), "") << text;
         EXPECT_EQ(game.trimmedRow(17), " You Are The First To Make A Trillion Dollars") << text;
         EXPECT_EQ(game.files.files.at(recordFile), " 400 \r\nAnn\r\n06-15-1991\r\n") << text;
@@ -168,7 +168,7 @@ TEST_F(TrillionRecordScreen, ARecordSetMeanwhileIsReadAgainAndAFasterOneStands) 
             if (!std::exchange(setMeanwhile, true)) game.files.files[recordFile] = faster;
         };
         game.keys.type("Bob").press(key::enter).type("x");
-        EXPECT_EQ(enterTrillionRecord(game.con), ScreenId::ClosingSale);
+        EXPECT_EQ(enterTrillionRecord(game.con, game.g.voyage, game.g.tables), ScreenId::ClosingSale);
         EXPECT_EQ(game.trimmedRow(17), " You Are The First To Make A Trillion Dollars");
         const std::string ours = formatTrillionRecord({400, "Bob", "06-15-1991"});
         EXPECT_EQ(game.files.files.at(recordFile), c.ours ? ours : faster) << c.theirs;

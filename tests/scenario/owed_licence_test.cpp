@@ -36,7 +36,7 @@ protected:
         h.keys.type("nny").type("c").press(key::down).press(key::enter).type("yy").type(after);
         h.g.commandLine = "/M";
         try {
-            runProgram(h.con);
+            runProgram(h.con, h.g);
         } catch (const platform::InputClosed&) {
         }
     }

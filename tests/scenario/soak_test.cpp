@@ -39,7 +39,7 @@ TEST(Soak, RandomKeysNeverBreakTheGame) {
     for (std::uint64_t seed = 1; keysLeft > 0; ++seed) {
         SoakGame game(seed, random, keysLeft);
         try {
-            runProgram(game.h.con);  // an ending: the next game begins
+            runProgram(game.h.con, game.h.g);  // an ending: the next game begins
         } catch (const platform::InputClosed&) {
             // the last game, stopped when the keys ran out
         }

@@ -18,7 +18,7 @@ void playShortVoyage(Headless& h) {
     h.keys.type("c").press(key::down).press(key::enter);  // cruise to the next planet
     h.keys.type("yy");                                  // warp, dock
     h.keys.type("qy").type("n");                        // go straight, no save
-    runProgram(h.con);
+    runProgram(h.con, h.g);
 }
 
 std::size_t countOf(const Headless& h, bool beeps) {

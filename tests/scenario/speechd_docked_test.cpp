@@ -32,13 +32,13 @@ class VoicedGame {
 
 public:
     explicit VoicedGame(platform::SpeechSink& voice)
-        : con(h.g, Devices{h.screen, h.display, h.keys, fanOut_, h.speaker, h.clock, h.files}, h.dice) {
+        : con(h.g.voyage, h.g.tables, Devices{h.screen, h.display, h.keys, fanOut_, h.speaker, h.clock, h.files}, h.dice) {
         fanOut_.add(voice);
         fanOut_.add(h.speech);
         setNewVoyage(h.g, con.settings, 3);
     }
 
-    void dockUntilTheKeysRunOut() { EXPECT_THROW(dockedLoop(con), platform::InputClosed); }
+    void dockUntilTheKeysRunOut() { EXPECT_THROW(dockedLoop(con, h.g.voyage, h.g.hold, h.g.tables), platform::InputClosed); }
 
     // The transcript without the utterances that hold nothing to say.
     [[nodiscard]] std::vector<std::string> said() const {
@@ -72,7 +72,7 @@ TEST_F(SpeechdDocked, TheDockedMenuIsHeardAsTheConsoleChannelSaysIt) {
         // Down, T (status information quiet from now on), Buy; back in the
         // docked menu, Down again.
         game.h.keys.press(key::down).type("tb");
-        EXPECT_EQ(dockedLoop(game.con), ScreenId::Buying);
+        EXPECT_EQ(dockedLoop(game.con, game.h.g.voyage, game.h.g.hold, game.h.g.tables), ScreenId::Buying);
         question = game.con.settings.message;
         game.h.keys.press(key::down);
         game.dockUntilTheKeysRunOut();

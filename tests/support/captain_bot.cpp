@@ -140,6 +140,6 @@ BotVoyage::BotVoyage(std::uint64_t seed, std::string commandLine, float stake, f
     };
 }
 
-void BotVoyage::play() { runProgram(h.con); }
+void BotVoyage::play() { runProgram(h.con, h.g); }
 
 }  // namespace quarnvol::testing

@@ -8,8 +8,8 @@ namespace quarnvol::testing {
 
 Headless::Headless(std::uint64_t seed)
     : random(seed),
-      con(g, Devices{screen, display, keys, speech, speaker, clock, files}, dice) {
-    loadTables(g);
+      con(g.voyage, g.tables, Devices{screen, display, keys, speech, speaker, clock, files}, dice) {
+    loadTables(g.tables);
     dice.fixSeed(seed);
     con.keys.setReview(review);
 }

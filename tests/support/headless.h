@@ -53,7 +53,7 @@ public:
     GameState g;
     Dice dice{random, clock};
     Console con;
-    GameReview review{con};
+    GameReview review{con, g};
 
     // Text on the screen.
     [[nodiscard]] std::string row(int r) const { return screen.text(r); }

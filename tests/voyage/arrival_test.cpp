@@ -24,7 +24,7 @@ TEST(TripCosts, AreAccruedBeforeTheDayMovesAndChargedWithTheDockingPayoff) {
         g.voyage.licenceDueDay = 730;
         ship.h.keys.type("yy");
         ASSERT_EQ(ship.jump(), ScreenId::SettleArrival) << c.name;
-        EXPECT_EQ(settleArrival(ship.h.con), ScreenId::DockedLoop) << c.name;
+        EXPECT_EQ(settleArrival(ship.h.con, ship.h.g.voyage, ship.h.g.tables), ScreenId::DockedLoop) << c.name;
 
         EXPECT_NEAR(g.voyage.fuelCost, c.fuel, c.tolerance) << c.name;
         EXPECT_NEAR(g.voyage.crewCost, c.crew, c.tolerance) << c.name;
@@ -45,7 +45,7 @@ TEST(TripCosts, TheBillIsSpokenOnRows3To7WhateverTheSpeechToggleSays) {
     h.keys.type("yy");
     ASSERT_EQ(ship.jump(), ScreenId::SettleArrival);
     h.takeSpeech();
-    EXPECT_EQ(settleArrival(h.con), ScreenId::DockedLoop);
+    EXPECT_EQ(settleArrival(h.con, h.g.voyage, h.g.tables), ScreenId::DockedLoop);
     h.con.out.present();
 
     EXPECT_EQ(h.text(1, 1, 50), " Captain We Be Docked orbetting planet Weibbotz  I");
@@ -72,12 +72,12 @@ TEST(TripCosts, TwoFlightsWithoutDockingArePaidAtTheNextDocking) {
     g.galaxy.planetX[2] = g.galaxy.planetX[1] + 80;  // 8 days
     g.galaxy.planetX[3] = g.galaxy.planetX[2];
     g.galaxy.planetY[3] = g.galaxy.planetY[2] + 110;  // 11 days on from planet 2
-    computeTravelDays(h.con);
+    computeTravelDays(h.g.galaxy, h.g.voyage, h.g.tables);
     g.voyage.crewCost = 99;  // left from an earlier visit: a docked list clears it
     // planet 2, warp, stay in orbit; then planet 3, warp, dock
     h.keys.press(key::down).press(key::enter).type("yn").press(key::down).press(key::enter).type("yy");
-    ASSERT_EQ(chooseDestination(h.con), ScreenId::SettleArrival);
-    EXPECT_EQ(settleArrival(h.con), ScreenId::DockedLoop);
+    ASSERT_EQ(chooseDestination(h.con, h.g.voyage, h.g.hold, h.g.galaxy, h.g.tables, h.g.listCursor), ScreenId::SettleArrival);
+    EXPECT_EQ(settleArrival(h.con, h.g.voyage, h.g.tables), ScreenId::DockedLoop);
 
     EXPECT_EQ(g.voyage.currentPlanet, 3);
     EXPECT_EQ(g.voyage.day, 20);
@@ -109,10 +109,10 @@ TEST(Arrival, ChargesNothingAfterACancelledJumpOrAtTheStartUpArrival) {
         g.voyage.destination = 2;
         h.con.settings.soundMode = SoundMode::Off;
         h.keys.type(c.keys);
-        ASSERT_EQ(makeJump(h.con, c.from), ScreenId::DockWithoutTrip) << c.name;
+        ASSERT_EQ(makeJump(h.con, h.g.voyage, h.g.hold, h.g.galaxy, h.g.tables, c.from), ScreenId::DockWithoutTrip) << c.name;
         h.con.settings.soundMode = c.soundMode;
 
-        EXPECT_EQ(dockWithoutTrip(h.con), ScreenId::DockedLoop) << c.name;
+        EXPECT_EQ(dockWithoutTrip(h.con, h.g.voyage, h.g.tables), ScreenId::DockedLoop) << c.name;
         h.con.out.present();
         EXPECT_EQ(g.voyage.cash, 50) << c.name;
         EXPECT_EQ(g.voyage.day, 400) << c.name;
@@ -128,11 +128,11 @@ TEST(Arrival, ChargesNothingAfterACancelledJumpOrAtTheStartUpArrival) {
         g.voyage.licenceDueDay = 1000;
         g.voyage.destination = 2;
         addCargo(g, 1, 10);
-        computeTravelDays(h.con);
+        computeTravelDays(h.g.galaxy, h.g.voyage, h.g.tables);
         h.keys.type("yy");
-        EXPECT_EQ(makeJump(h.con, Departure::Docked), ScreenId::SettleArrival) << c.name;
+        EXPECT_EQ(makeJump(h.con, h.g.voyage, h.g.hold, h.g.galaxy, h.g.tables, Departure::Docked), ScreenId::SettleArrival) << c.name;
         EXPECT_EQ(g.voyage.pigOdds, 19.8f) << c.name;
-        EXPECT_EQ(settleArrival(h.con), ScreenId::DockedLoop) << c.name;
+        EXPECT_EQ(settleArrival(h.con, h.g.voyage, h.g.tables), ScreenId::DockedLoop) << c.name;
         EXPECT_EQ(h.trimmedRow(3), " Trip costs") << c.name;
     }
 }
@@ -141,7 +141,7 @@ TEST(Arrival, TheArrivalMusicIsAJingleAndOneMorePhrase) {
     Headless h;
     startVoyage(h);
     h.con.settings.soundMode = SoundMode::On;
-    dockWithoutTrip(h.con);
+    dockWithoutTrip(h.con, h.g.voyage, h.g.tables);
     const int first = h.con.settings.musicIndex;  // the third phrase played
 
     Headless again;
@@ -169,7 +169,7 @@ TEST(Licence, FallsDueOnTheDueDayItself) {
     for (const float day : {364.9f, 365.0f}) {
         Renewal r(0, day);
         r.h.keys.type("y");
-        const ScreenId next = settleArrival(r.h.con);
+        const ScreenId next = settleArrival(r.h.con, r.h.g.voyage, r.h.g.tables);
         if (day < 365) {
             EXPECT_EQ(next, ScreenId::DockedLoop);
             EXPECT_EQ(r.g.voyage.years, 0);
@@ -187,7 +187,7 @@ TEST(Licence, TheRenewalScreenShowsBillCashNoticeAndQuestion) {
     Renewal r(0);
     Headless& h = r.h;
     h.keys.type("y");
-    ASSERT_EQ(settleArrival(h.con), ScreenId::PayLicence);
+    ASSERT_EQ(settleArrival(h.con, h.g.voyage, h.g.tables), ScreenId::PayLicence);
     // cash after the payoff of day 365 (6.87), before the fee
     EXPECT_EQ(h.trimmedRow(7), " Fuel Costes      0.0 Thousand Dollars We Got  43.1 Thousand Dollars");
     EXPECT_EQ(h.text(9, 1, 41), " Well Captain We Been Cruisin For 1 Year ");
@@ -204,7 +204,7 @@ TEST(Licence, TheRenewalScreenShowsBillCashNoticeAndQuestion) {
     ASSERT_FALSE(header.empty());
     EXPECT_EQ(header[0], " Captain We Be Docked orbetting planet Marf A Day 365");
 
-    EXPECT_EQ(payLicence(h.con), ScreenId::DockedLoop);
+    EXPECT_EQ(payLicence(h.con, h.g.voyage), ScreenId::DockedLoop);
     EXPECT_NEAR(r.g.voyage.cash, 50 - (365 / 75.0 + 2) - 1000, 0.001);
     EXPECT_EQ(r.g.voyage.licenceTotal, 1);
     EXPECT_TRUE(h.functionKeySays(4).empty()) << "paid, the notice is gone";
@@ -231,11 +231,11 @@ TEST(Licence, TheFeeIsTheCubeOfTheYearsInMillions) {
     for (const Case& c : cases) {
         Renewal r(c.yearsBefore);
         r.h.keys.type("y");
-        ASSERT_EQ(settleArrival(r.h.con), ScreenId::PayLicence) << c.yearsLine;
+        ASSERT_EQ(settleArrival(r.h.con, r.h.g.voyage, r.h.g.tables), ScreenId::PayLicence) << c.yearsLine;
         EXPECT_EQ(r.h.text(9, 1, static_cast<int>(std::string_view(c.yearsLine).size())), c.yearsLine);
         EXPECT_EQ(r.h.trimmedRow(11), c.costLine);
         const float before = r.g.voyage.cash;
-        payLicence(r.h.con);
+        payLicence(r.h.con, r.h.g.voyage);
         EXPECT_EQ(r.g.voyage.cash, before - c.fee) << c.yearsLine;
         EXPECT_EQ(r.g.voyage.licenceTotal, c.fee / 1000) << c.yearsLine;
     }
@@ -244,7 +244,7 @@ TEST(Licence, TheFeeIsTheCubeOfTheYearsInMillions) {
 TEST(Licence, F4ShowsTheNoticeAgainWhileTheQuestionWaits) {
     Renewal r(1);
     r.h.keys.press(key::f(4)).type("y");
-    ASSERT_EQ(settleArrival(r.h.con), ScreenId::PayLicence);
+    ASSERT_EQ(settleArrival(r.h.con, r.h.g.voyage, r.h.g.tables), ScreenId::PayLicence);
     EXPECT_EQ(r.h.utterancesEqualTo(" Its Time To Renew Are License"), 2);
 }
 
@@ -252,7 +252,7 @@ TEST(Licence, RefusingTheFeeLeadsToTheGoStraightQuestionUnpaid) {
     for (const char* answer : {"n", "e"}) {
         Renewal r(0);
         r.h.keys.type(answer);
-        EXPECT_EQ(settleArrival(r.h.con), ScreenId::RefuseLicence) << answer;
+        EXPECT_EQ(settleArrival(r.h.con, r.h.g.voyage, r.h.g.tables), ScreenId::RefuseLicence) << answer;
         const auto notice = r.h.functionKeySays(4);
         EXPECT_NE(std::find(notice.begin(), notice.end(), " Its Time To Renew Are License"), notice.end()) << answer;
         EXPECT_EQ(r.g.voyage.licenceTotal, 0) << answer;
@@ -267,7 +267,7 @@ TEST(Licence, TheTenthYearShowsTheBillAndRetiresWithoutAFee) {
     g.voyage.licenceDueDay = 3650;
     g.voyage.crewCost = 100;
     g.voyage.fuelCost = 50;
-    EXPECT_EQ(settleArrival(r.h.con), ScreenId::RetirementEnding);
+    EXPECT_EQ(settleArrival(r.h.con, r.h.g.voyage, r.h.g.tables), ScreenId::RetirementEnding);
     EXPECT_EQ(g.voyage.years, 10);
     EXPECT_EQ(g.voyage.licenceDueDay, 3650);
     EXPECT_EQ(g.voyage.licenceTotal, 0);

@@ -31,7 +31,7 @@ TEST(TravelDays, AreTheWholeUnitsOfTheDistanceInTenthsOfADay) {
         h.g.galaxy.planetX[2] = h.g.galaxy.planetX[1] + c.dx;
         h.g.galaxy.planetY[2] = h.g.galaxy.planetY[1] + c.dy;
         h.g.galaxy.planetZ[2] = h.g.galaxy.planetZ[1] + c.dz;
-        computeTravelDays(h.con);
+        computeTravelDays(h.g.galaxy, h.g.voyage, h.g.tables);
         EXPECT_EQ(h.g.galaxy.travelDays[2], c.days) << c.dx << "," << c.dy << "," << c.dz;
         EXPECT_EQ(h.g.galaxy.travelDays[1], 0.0f);
     }
@@ -41,7 +41,7 @@ TEST(TravelDays, AreMeasuredFromTheCurrentPlanet) {
     Headless h;
     startVoyage(h);
     h.g.voyage.currentPlanet = 10;
-    computeTravelDays(h.con);
+    computeTravelDays(h.g.galaxy, h.g.voyage, h.g.tables);
     EXPECT_EQ(h.g.galaxy.travelDays[10], 0.0f);
     EXPECT_EQ(h.g.galaxy.travelDays[1], 6.3f);
     EXPECT_EQ(h.g.galaxy.travelDays[15], 3.5f);
@@ -53,10 +53,10 @@ public:
     explicit ListShip(int planet) {
         startVoyage(h);
         g.voyage.currentPlanet = static_cast<float>(planet);
-        computeTravelDays(h.con);
+        computeTravelDays(h.g.galaxy, h.g.voyage, h.g.tables);
     }
     // Runs the list until the scripted keys run out.
-    void runUntilKeysRunOut() { EXPECT_THROW(chooseDestination(h.con), platform::InputClosed); }
+    void runUntilKeysRunOut() { EXPECT_THROW(chooseDestination(h.con, h.g.voyage, h.g.hold, h.g.galaxy, h.g.tables, h.g.listCursor), platform::InputClosed); }
 
     [[nodiscard]] bool highlighted(int planet) const {
         return h.consoleCells(planet + 5, 1, 2) && h.consoleCells(planet + 5, 50, 4);
@@ -205,7 +205,7 @@ TEST(DestinationList, TheChosenPlanetGoesToTheJumpAndWhatFollowsItIsHandedBack) 
         ship.h.keys.press(key::down).press(key::enter).type(c.answer);
         std::optional<ScreenId> next;
         try {
-            next = chooseDestination(ship.h.con);
+            next = chooseDestination(ship.h.con, ship.h.g.voyage, ship.h.g.hold, ship.h.g.galaxy, ship.h.g.tables, ship.h.g.listCursor);
         } catch (const platform::InputClosed&) {
             EXPECT_EQ(ship.questionsSpoken(), 3) << c.name;
             EXPECT_TRUE(ship.highlighted(6)) << c.name << ": the list drawn again";

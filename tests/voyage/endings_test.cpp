@@ -52,7 +52,7 @@ TEST_F(EndingTest, TheMutinyShowsItsTextsOnACleanScreenAndTheNextKeyEndsTheProgr
     h.con.out.writeDirect("left over");
     showForReview(h.con, ReviewScreen::Docked, ReviewInfo::TripCosts);
     h.keys.type("x");
-    EXPECT_EQ(mutinyEnding(h.con), ScreenId::EndProgram);
+    EXPECT_EQ(mutinyEnding(h.con, h.g.tables, h.g.commandLine), ScreenId::EndProgram);
     EXPECT_EQ(h.trimmedRow(3), "");
     expectLines(std::begin(mutinyLines), std::end(mutinyLines), 1);
     EXPECT_EQ(h.trimmedRow(16), "      press any key to continue");
@@ -79,7 +79,7 @@ TEST_F(EndingTest, TheMutinyPlaysTheTuneUnlessTheGameWasStartedSilentAndStillIs)
         fresh.g.commandLine = c.commandLine;
         fresh.con.settings.soundMode = c.soundMode;
         fresh.keys.type("x");
-        mutinyEnding(fresh.con);
+        mutinyEnding(fresh.con, fresh.g.tables, fresh.g.commandLine);
         EXPECT_EQ(fresh.toneCount() > 0, c.tunePlays) << '"' << c.commandLine << "\", sound " << static_cast<int>(c.soundMode);
     }
 }
@@ -87,7 +87,7 @@ TEST_F(EndingTest, TheMutinyPlaysTheTuneUnlessTheGameWasStartedSilentAndStillIs)
 TEST_F(EndingTest, F2PresentsTheMutinyAgainWithoutClearingAndTheWaitGoesOn) {
     markRowWhenTaken(key::f(2), 22);
     h.keys.press(key::f(2)).type("x");
-    EXPECT_EQ(mutinyEnding(h.con), ScreenId::EndProgram);
+    EXPECT_EQ(mutinyEnding(h.con, h.g.tables, h.g.commandLine), ScreenId::EndProgram);
     EXPECT_EQ(h.text(22, 1, 4), "MARK");
     expectLines(std::begin(mutinyLines), std::end(mutinyLines), 2);
     EXPECT_EQ(occurrences(h.transcript(), "     press any key to continue"), 2);
@@ -106,10 +106,10 @@ TEST_F(EndingTest, TheTenthYearRetiresWithTheCashBeforeTheClosingSaleAndGoesToTh
     addCargo(g, 1, 18);  // base price 5: 90 thousand at the closing sale
     h.con.out.moveCursor(20, 1);
     h.con.out.writeDirect("left over");
-    ASSERT_EQ(settleArrival(h.con), ScreenId::RetirementEnding);
+    ASSERT_EQ(settleArrival(h.con, h.g.voyage, h.g.tables), ScreenId::RetirementEnding);
     const float afterTheTrip = g.voyage.cash;  // 35600 - 35528.67 payoff of year 9
     h.keys.type("x");
-    EXPECT_EQ(retirementEnding(h.con), ScreenId::ClosingSale);
+    EXPECT_EQ(retirementEnding(h.con, h.g.voyage, h.g.hold, h.g.tables), ScreenId::ClosingSale);
 
     EXPECT_EQ(h.trimmedRow(20), "");
     EXPECT_EQ(h.text(1, 1, 10), " Captain W");
@@ -124,7 +124,7 @@ TEST_F(EndingTest, TheTenthYearRetiresWithTheCashBeforeTheClosingSaleAndGoesToTh
     const auto retirement = h.functionKeySays(4);
     EXPECT_NE(std::find(retirement.begin(), retirement.end(), retirementLines[1].text), retirement.end());
 
-    EXPECT_EQ(closingSale(h.con), ScreenId::VoyageReport);
+    EXPECT_EQ(closingSale(h.g.voyage, h.g.hold, h.g.tables), ScreenId::VoyageReport);
     EXPECT_EQ(g.voyage.cash, afterTheTrip + 90);
 }
 
@@ -132,7 +132,7 @@ TEST_F(EndingTest, F4PresentsTheRetirementAgainWithTheStatusLinesWithoutClearing
     g.voyage.years = 10;
     markRowWhenTaken(key::f(4), 22);
     h.keys.press(key::f(4)).type("x");
-    EXPECT_EQ(retirementEnding(h.con), ScreenId::ClosingSale);
+    EXPECT_EQ(retirementEnding(h.con, h.g.voyage, h.g.hold, h.g.tables), ScreenId::ClosingSale);
     EXPECT_EQ(h.text(22, 1, 4), "MARK");
     expectLines(std::begin(retirementLines), std::end(retirementLines), 2);
     const std::string said = h.transcript();
@@ -159,7 +159,7 @@ TEST(ClosingSale, CreditsEachLotAtBasePriceTimesItsBoughtIndexAndKeepsTheManifes
         startVoyage(h);
         for (const Lot& lot : c.lots) addCargo(h.g, lot.goods, lot.boughtIndex);
         const float holds = h.g.hold.emptyHolds;
-        EXPECT_EQ(closingSale(h.con), ScreenId::VoyageReport) << c.name;
+        EXPECT_EQ(closingSale(h.g.voyage, h.g.hold, h.g.tables), ScreenId::VoyageReport) << c.name;
         EXPECT_EQ(h.g.voyage.cash, 50 + c.credit) << c.name;
         EXPECT_EQ(h.g.hold.cargoCount, static_cast<float>(c.lots.size())) << c.name;
         EXPECT_EQ(h.g.hold.emptyHolds, holds) << c.name;

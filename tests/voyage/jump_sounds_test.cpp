@@ -19,7 +19,7 @@ class JumpSounds : public ::testing::Test {
 protected:
     Headless h;
     WitnessSpeaker speaker{h.speaker, h.speech};
-    Console con{h.g, Devices{h.screen, h.display, h.keys, h.speech, speaker, h.clock, h.files}, h.dice};
+    Console con{h.g.voyage, h.g.tables, Devices{h.screen, h.display, h.keys, h.speech, speaker, h.clock, h.files}, h.dice};
 };
 
 struct Effect {

@@ -43,7 +43,7 @@ bool inFlight(JumpShip& ship) {
 // Whether the arrival the jump handed back shows the trip costs: not after
 // a jump declined while docked, nor at the arrival that starts a voyage.
 bool arrivalShowsTripCosts(JumpShip& ship, ScreenId arrival) {
-    const ScreenId next = arrival == ScreenId::SettleArrival ? settleArrival(ship.h.con) : dockWithoutTrip(ship.h.con);
+    const ScreenId next = arrival == ScreenId::SettleArrival ? settleArrival(ship.h.con, ship.h.g.voyage, ship.h.g.tables) : dockWithoutTrip(ship.h.con, ship.h.g.voyage, ship.h.g.tables);
     EXPECT_EQ(next, ScreenId::DockedLoop);
     return ship.h.text(3, 1, 11) == " Trip costs";
 }
@@ -265,12 +265,12 @@ TEST(PoliceEncounter, WithTheSoundOnTheSirenSpeaksTheWarningOnceInItsFirstCycle)
     JumpShip ship(seed);
     Headless& h = ship.h;
     WitnessSpeaker witness(h.speaker, h.speech);
-    Console con(h.g, Devices{h.screen, h.display, h.keys, h.speech, witness, h.clock, h.files}, h.dice);
+    Console con(h.g.voyage, h.g.tables, Devices{h.screen, h.display, h.keys, h.speech, witness, h.clock, h.files}, h.dice);
     con.dice.fixSeed(seed);
     ship.loadCargo();
     con.settings.soundMode = SoundMode::On;
     h.keys.type("yy");
-    EXPECT_EQ(makeJump(con, Departure::Docked), ScreenId::ChooseDestination);
+    EXPECT_EQ(makeJump(con, h.g.voyage, h.g.hold, h.g.galaxy, h.g.tables, Departure::Docked), ScreenId::ChooseDestination);
 
     const auto& u = h.speech.utterances;
     const auto alone = std::find(u.begin(), u.end(), warning);

@@ -30,7 +30,7 @@ protected:
 TEST_F(ShipStatus, APlanetOfTwoTypesADebtAndTwoLots) {
     addLot(25, 25);  // 5 grams of T H C
     addLot(14, 40);  // 1 carton of Brown & Clears
-    EXPECT_EQ(shipStatusLines(g), (std::vector<std::string>{
+    EXPECT_EQ(shipStatusLines(g.voyage, g.hold, g.tables), (std::vector<std::string>{
                                       " Planet Orchem, Mining and Industrial",
                                       " Day 400, Year 2",
                                       " We Owe 2.5 Million Dollars",
@@ -46,7 +46,7 @@ TEST_F(ShipStatus, TheFirstMorningAtAPlanetOfOneType) {
     g.voyage.years = 0;
     g.voyage.licenceDueDay = 365;
     g.voyage.cash = 50;
-    EXPECT_EQ(shipStatusLines(g), (std::vector<std::string>{
+    EXPECT_EQ(shipStatusLines(g.voyage, g.hold, g.tables), (std::vector<std::string>{
                                       " Planet Marf, Agricultural",
                                       " Day 1, Year 1",
                                       " We Got 50.0 Thousand Dollars",
@@ -77,7 +77,7 @@ TEST_F(ShipStatus, TheLicenceLineCountsWholeDaysAndKnowsTheTenthYear) {
         g.voyage.years = c.years;
         g.voyage.licenceDueDay = c.dueDay;
         oweLicence(g, c.owed == 1);
-        EXPECT_EQ(shipStatusLines(g).back(), c.line) << c.day;
+        EXPECT_EQ(shipStatusLines(g.voyage, g.hold, g.tables).back(), c.line) << c.day;
     }
 }
 

@@ -44,7 +44,7 @@ public:
     explicit JumpShip(std::uint64_t seed = 1, float units = 123) : h(seed) {
         startVoyage(h);
         g.galaxy.planetX[3] = g.galaxy.planetX[1] + units;
-        computeTravelDays(h.con);
+        computeTravelDays(h.g.galaxy, h.g.voyage, h.g.tables);
         g.voyage.destination = 3;
     }
     void loadCargo() { addCargo(g, 1, 10); }
@@ -53,7 +53,7 @@ public:
     // as on the destination list.
     std::optional<ScreenId> jump() {
         try {
-            const ScreenId next = makeJump(h.con, from);
+            const ScreenId next = makeJump(h.con, h.g.voyage, h.g.hold, h.g.galaxy, h.g.tables, from);
             from = next == ScreenId::ChooseDestination ? Departure::InFlight : Departure::Docked;
             return next;
         } catch (const platform::InputClosed&) {
