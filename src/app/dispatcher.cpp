@@ -2,6 +2,8 @@
 
 #include "app/docked_loop.h"
 #include "app/quitting.h"
+#include "app/screen_review.h"
+#include "console/console.h"
 #include "market/offers.h"
 #include "market/selling.h"
 #include "records/saved_games.h"
@@ -14,6 +16,7 @@
 namespace quarnvol {
 
 ScreenId enterScreen(Console& con, ScreenId screen) {
+    con.keys.show(reviewOnEntry(screen));
     switch (screen) {
         case ScreenId::DockedLoop: return dockedLoop(con);
         case ScreenId::Buying: return runBuying(con);

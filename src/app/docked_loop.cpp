@@ -22,7 +22,6 @@ constexpr std::array<ScreenId, 4> commands = {ScreenId::Buying, ScreenId::Sellin
 ScreenId dockedLoop(Console& con) {
     GameState& g = con.g;
     printStatusLines(con);
-    con.keys.show(ReviewScreen::Docked);
     con.out.showMessage(std::string(g.tables.dockedPrompts[static_cast<std::size_t>(con.dice.randomWhole(1, 7))]));
     int choice = 1;
     for (;;) {

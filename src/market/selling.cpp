@@ -27,7 +27,6 @@ void wrapDealIndex(GameState& g) {
 
 ScreenId reportSoldOut(Console& con) {
     GameState& g = con.g;
-    con.keys.show(ReviewInfo::None);
     con.out.speakMessage("Like Wow Captain We sold all of our stash " + std::string(g.tables.pressKeyText));
     con.keys.readKey();
     con.out.clearScreen();
@@ -64,7 +63,6 @@ void closeTheDeal(Console& con) {
     printStatusLines(con);
     con.out.speakMessage("Captain its a done deal " + std::string(g.tables.pressKeyText));
     if (con.settings.soundMode == SoundMode::On) con.sound.startJingle();
-    con.keys.show(ReviewInfo::None);
     con.keys.readKey();
 }
 
@@ -82,6 +80,7 @@ void showManifestEntry(Console& con, DealLines lines) {
     GameState& g = con.g;
     const CargoEntry& entry = currentEntry(g);
     const GoodsRecord& lot = goodsRecord(g, entry.goodsNumber);
+    con.keys.show(ReviewInfo::ManifestEntry);
 
     writeDealLines(con, " CARGO manifest #", " is", lot, " We are being offerd ", lotPrice(lot, entry.offeredIndex));
     g.hold.hintGoods = tableIndex(entry.goodsNumber);
@@ -101,7 +100,6 @@ ScreenId runSelling(Console& con) {
     GameState& g = con.g;
     g.hold.dealIndex = 1;
     for (;;) {
-        con.keys.show(ReviewInfo::ManifestEntry);
         if (g.hold.cargoCount == 0) return reportSoldOut(con);
         con.out.clearScreen();
         writeDockedHeader(con, Channel::Direct);
@@ -111,11 +109,9 @@ ScreenId runSelling(Console& con) {
         if (answer == Answer::No) {
             g.hold.dealIndex += 1;
         } else {
-            if (sellCurrentEntry(con)) {
-                // the entry on show is gone: F4 and F5 have nothing to repeat
-                con.keys.show(ReviewInfo::None);
-                return ScreenId::TrillionRecord;
-            }
+            // the entry on show is sold: F4 and F5 have nothing to repeat
+            con.keys.show(ReviewInfo::None);
+            if (sellCurrentEntry(con)) return ScreenId::TrillionRecord;
             closeTheDeal(con);
         }
         wrapDealIndex(g);

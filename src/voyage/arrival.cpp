@@ -45,7 +45,6 @@ void writeCostLine(Console& con, std::string_view label, float amount, bool line
 ScreenId askForLicenceFee(Console& con) {
     printCashLine(con);
     showLicenceNotice(con);
-    con.keys.show(ReviewScreen::Docked, ReviewInfo::LicenceNotice);
     con.out.speakMessage("Captain are we going to pay him");
     return askYesNoExit(con) == Answer::Yes ? ScreenId::PayLicence : ScreenId::RefuseLicence;
 }
@@ -72,7 +71,6 @@ ScreenId settleArrival(Console& con) {
     playArrivalMusic(con);
     chargeTrip(g);
     showTripCosts(con);
-    con.keys.show(ReviewInfo::TripCosts);
     // a fee refused as the voyage ended (and saved so) comes before any
     // renewal: the next docking asks for it again
     if (g.voyage.licenceOwed) return askForLicenceFee(con);
@@ -99,6 +97,7 @@ void showTripCosts(Console& con) {
 
 void showLicenceNotice(Console& con) {
     const GameState& g = con.g;
+    con.keys.show(ReviewInfo::LicenceNotice);
     con.out.moveCursor(9, 1);
     con.out.writeConsole(" Well Captain We Been Cruisin For");
     con.out.writeConsole(formatNumber(g.voyage.years));
@@ -115,7 +114,6 @@ float licenceFee(float year) { return std::pow(year, 3.0f); }
 // The fee is charged whether the cash covers it or not.
 ScreenId payLicence(Console& con) {
     GameState& g = con.g;
-    con.keys.show(ReviewInfo::None);
     g.voyage.licenceOwed = false;
     g.voyage.cash -= licenceFee(g.voyage.years) * 1000;
     g.voyage.licenceTotal += licenceFee(g.voyage.years);

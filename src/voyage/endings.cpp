@@ -47,7 +47,6 @@ void showRetirementNotice(Console& con) {
 // and the sound is still off.
 ScreenId mutinyEnding(Console& con) {
     GameState& g = con.g;
-    con.keys.show(ReviewScreen::Mutiny, ReviewInfo::None);
     con.out.clearScreen();
     if (g.commandLine.empty() || con.settings.soundMode == SoundMode::On) con.settings.musicOn = true;
     showMutinyTexts(con);
@@ -59,7 +58,6 @@ void repeatMutiny(Console& con) { showMutinyTexts(con); }
 
 ScreenId retirementEnding(Console& con) {
     con.out.clearScreen();
-    con.keys.show(ReviewScreen::Docked, ReviewInfo::Retirement);
     showRetirementNotice(con);
     con.keys.readKey();
     return ScreenId::ClosingSale;

@@ -101,7 +101,6 @@ PoliceOutcome policeEncounter(Console& con) {
         policeSiren(con, warning);
     }
     con.out.speakMessage(warning + " Do you wanna split");
-    con.keys.show(ReviewScreen::None);
     if (askYesNoExit(con) == Answer::Yes) return PoliceOutcome::Fled;
     if (con.dice.randomWhole(1, 2) == 1) return PoliceOutcome::LetPass;
     bustCaptain(con);

@@ -264,6 +264,18 @@ TEST(ReviewKeys, TheRetirementAndTheReportToTheSavingDialogue) {
     for (const Wait& w : waits) expectHeard(w);
 }
 
+// The browser page waits for a key between one voyage and the next: the
+// screens of the voyage over leave the review keys nothing.
+TEST(ReviewKeys, NothingIsLeftToShowAgainOnceTheScreensEnd) {
+    const Wait waits[] = {
+        {"after the title's Exit", nothing, fromTheTitle, "e", "", {none, none, none, none}},
+        {"after the mutiny", inDebt, from(ScreenId::ChooseDestination), "_\nyx", "", {none, none, none, none}},
+        {"after the voyage report", arrived, from(ScreenId::SettleArrival), "qyn", "", {none, none, none, none}},
+        {"after a saved game", retiring, from(ScreenId::SettleArrival), "xyab\ny", "", {none, none, none, none}},
+    };
+    for (const Wait& w : waits) expectHeard(w);
+}
+
 // The first seed at which the police meet the ship on its trip, and the
 // first at which they then bust a captain who does not split.
 std::uint64_t seedWhere(std::string_view part, std::string_view typed) {
