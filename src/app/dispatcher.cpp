@@ -2,6 +2,8 @@
 
 #include "app/docked_loop.h"
 #include "app/quitting.h"
+#include "app/screen_review.h"
+#include "console/console.h"
 #include "market/offers.h"
 #include "market/selling.h"
 #include "records/saved_games.h"
@@ -14,6 +16,7 @@
 namespace quarnvol {
 
 ScreenId enterScreen(Console& con, GameState& g, ScreenId screen) {
+    con.keys.show(reviewOnEntry(screen));
     switch (screen) {
         case ScreenId::DockedLoop: return dockedLoop(con, g.voyage, g.hold, g.tables);
         case ScreenId::Buying: return runBuying(con, g.voyage, g.hold, g.tables);
@@ -22,7 +25,7 @@ ScreenId enterScreen(Console& con, GameState& g, ScreenId screen) {
             return chooseDestination(con, g.voyage, g.hold, g.galaxy, g.tables, g.listCursor);
         case ScreenId::SettleArrival: return settleArrival(con, g.voyage, g.tables);
         case ScreenId::DockWithoutTrip: return dockWithoutTrip(con, g.voyage, g.tables);
-        case ScreenId::PayLicence: return payLicence(con, g.voyage);
+        case ScreenId::PayLicence: return payLicence(g.voyage);
         case ScreenId::ConfirmGoStraight: return confirmGoStraight(con, g.voyage, g.tables);
         case ScreenId::RefuseLicence: return refuseLicence(con, g.voyage, g.tables);
         case ScreenId::MutinyEnding: return mutinyEnding(con, g.tables, g.commandLine);

@@ -21,7 +21,6 @@ constexpr std::array<ScreenId, 4> commands = {ScreenId::Buying, ScreenId::Sellin
 
 ScreenId dockedLoop(Console& con, const Voyage& voyage, const Hold& hold, const FixedTables& tables) {
     printStatusLines(con, voyage, hold);
-    con.keys.show(ReviewScreen::Docked);
     con.out.showMessage(std::string(tables.dockedPrompts[static_cast<std::size_t>(con.dice.randomWhole(1, 7))]));
     int choice = 1;
     for (;;) {

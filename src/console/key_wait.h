@@ -31,11 +31,17 @@ public:
     // One key for a typed line: no global keys, no background sound.
     platform::KeyPress readTypedKey();
     void setReview(ReviewScreens& review) { review_ = &review; }
-    // A screen registers what F2 (and F3) or F4 (and F5) show again while it
-    // is on show; `showNothingForReview` leaves the review keys nothing.
+    // What F2 (and F3) or F4 (and F5) show again: registered as a screen of
+    // the flow is entered (`ReviewOnEntry`, which keeps what it leaves
+    // empty) and where a screen draws what changes while it is on show;
+    // `showNothingForReview` leaves the review keys nothing.
     void show(ReviewScreen screen) { shown_.screen = screen; }
     void show(ReviewInfo info) { shown_.info = info; }
     void show(ReviewScreen screen, ReviewInfo info) { shown_.screen = screen; shown_.info = info; }
+    void show(const ReviewOnEntry& entered) {
+        shown_.screen = entered.screen.value_or(shown_.screen);
+        shown_.info = entered.info.value_or(shown_.info);
+    }
     void showInstructionsPage(bool onShow) { shown_.instructionsPage = onShow; }
     void showNothingForReview() { shown_ = {}; }
     [[nodiscard]] const ShownForReview& shown() const { return shown_; }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -18,6 +19,13 @@ struct ShownForReview {
     ReviewScreen screen = ReviewScreen::None;
     ReviewInfo info = ReviewInfo::None;
     bool instructionsPage = false;  // waiting for its key: F2 draws it again
+};
+
+// What a screen of the flow registers for F2 (and F3) and for F4 (and F5) as
+// it is entered; nothing where what the screens before it registered stays.
+struct ReviewOnEntry {
+    std::optional<ReviewScreen> screen;
+    std::optional<ReviewInfo> info;
 };
 
 // The review keys redraw screens that other parts of the game own, and the

@@ -45,7 +45,6 @@ public:
     ScreenId run() {
         hold_.dealIndex = 1;
         for (;;) {
-            con_.keys.show(ReviewInfo::ManifestEntry);
             if (hold_.cargoCount == 0) return reportSoldOut();
             con_.out.clearScreen();
             writeDockedHeader(con_, voyage_, tables_, Channel::Direct);
@@ -55,11 +54,9 @@ public:
             if (answer == Answer::No) {
                 hold_.dealIndex += 1;
             } else {
-                if (sellCurrentEntry()) {
-                    // the entry on show is gone: F4 and F5 have nothing to repeat
-                    con_.keys.show(ReviewInfo::None);
-                    return ScreenId::TrillionRecord;
-                }
+                // the entry on show is sold: F4 and F5 have nothing to repeat
+                con_.keys.show(ReviewInfo::None);
+                if (sellCurrentEntry()) return ScreenId::TrillionRecord;
                 closeTheDeal();
             }
             wrapDealIndex(hold_);
@@ -68,7 +65,6 @@ public:
 
 private:
     ScreenId reportSoldOut() {
-        con_.keys.show(ReviewInfo::None);
         con_.out.speakMessage("Like Wow Captain We sold all of our stash " + std::string(tables_.pressKeyText));
         con_.keys.readKey();
         con_.out.clearScreen();
@@ -93,7 +89,6 @@ private:
         printStatusLines(con_, voyage_, hold_);
         con_.out.speakMessage("Captain its a done deal " + std::string(tables_.pressKeyText));
         if (con_.settings.soundMode == SoundMode::On) con_.sound.startJingle();
-        con_.keys.show(ReviewInfo::None);
         con_.keys.readKey();
     }
 
@@ -116,6 +111,7 @@ void repriceCargo(Console& con, const Voyage& voyage, Hold& hold, const FixedTab
 void showManifestEntry(Console& con, Hold& hold, const FixedTables& tables, DealLines lines) {
     const CargoEntry& entry = currentEntry(hold);
     const GoodsRecord& lot = goodsRecord(tables, entry.goodsNumber);
+    con.keys.show(ReviewInfo::ManifestEntry);
 
     writeDealLines(con, hold, tables, " CARGO manifest #", " is", lot, " We are being offerd ",
                    lotPrice(lot, entry.offeredIndex));

@@ -67,7 +67,6 @@ public:
     ScreenId run() {
         for (;;) {
             if (!takeFileName()) continue;
-            con_.keys.showNothingForReview();
             const Choice name = ask(con_, "Captain is " + saveFileName_ + " O K for the file name");
             if (name == Choice::BackToReport) return ScreenId::VoyageReport;
             if (name == Choice::NameAgain) continue;

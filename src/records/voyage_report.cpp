@@ -50,7 +50,6 @@ void drawReport(Console& con, const Voyage& voyage) {
 }
 
 void sayTheSaveQuestion(Console& con) {
-    con.keys.show(ReviewScreen::VoyageReport, ReviewInfo::None);
     con.out.speakMessage(" Captain do you want to save this game to finish later ( Yes or No )", MessageRow::Bottom);
 }
 

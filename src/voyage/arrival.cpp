@@ -45,7 +45,6 @@ void writeCostLine(Console& con, std::string_view label, float amount, bool line
 ScreenId askForLicenceFee(Console& con, const Voyage& voyage) {
     printCashLine(con, voyage.cash);
     showLicenceNotice(con, voyage);
-    con.keys.show(ReviewScreen::Docked, ReviewInfo::LicenceNotice);
     con.out.speakMessage("Captain are we going to pay him");
     return askYesNoExit(con) == Answer::Yes ? ScreenId::PayLicence : ScreenId::RefuseLicence;
 }
@@ -69,7 +68,6 @@ ScreenId settleArrival(Console& con, Voyage& voyage, const FixedTables& tables) 
     playArrivalMusic(con);
     chargeTrip(voyage);
     showTripCosts(con, voyage);
-    con.keys.show(ReviewInfo::TripCosts);
     // a fee refused as the voyage ended (and saved so) comes before any
     // renewal: the next docking asks for it again
     if (voyage.licenceOwed) return askForLicenceFee(con, voyage);
@@ -94,6 +92,7 @@ void showTripCosts(Console& con, const Voyage& voyage) {
 }
 
 void showLicenceNotice(Console& con, const Voyage& voyage) {
+    con.keys.show(ReviewInfo::LicenceNotice);
     con.out.moveCursor(9, 1);
     con.out.writeConsole(" Well Captain We Been Cruisin For");
     con.out.writeConsole(formatNumber(voyage.years));
@@ -108,8 +107,7 @@ void showLicenceNotice(Console& con, const Voyage& voyage) {
 float licenceFee(float year) { return std::pow(year, 3.0f); }
 
 // The fee is charged whether the cash covers it or not.
-ScreenId payLicence(Console& con, Voyage& voyage) {
-    con.keys.show(ReviewInfo::None);
+ScreenId payLicence(Voyage& voyage) {
     voyage.licenceOwed = false;
     voyage.cash -= licenceFee(voyage.years) * 1000;
     voyage.licenceTotal += licenceFee(voyage.years);

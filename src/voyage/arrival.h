@@ -21,6 +21,6 @@ void showLicenceNotice(Console& con, const Voyage& voyage);
 // millions of dollars.
 float licenceFee(float year);
 // Charges the licence fee; hands back the docked loop.
-ScreenId payLicence(Console& con, Voyage& voyage);
+ScreenId payLicence(Voyage& voyage);
 
 }  // namespace quarnvol

@@ -46,7 +46,6 @@ void showRetirementNotice(Console& con, const Voyage& voyage, const Hold& hold, 
 // The tune plays through the last wait unless the game was started silent
 // and the sound is still off.
 ScreenId mutinyEnding(Console& con, const FixedTables& tables, const std::string& commandLine) {
-    con.keys.show(ReviewScreen::Mutiny, ReviewInfo::None);
     con.out.clearScreen();
     if (commandLine.empty() || con.settings.soundMode == SoundMode::On) con.settings.musicOn = true;
     showMutinyTexts(con, tables);
@@ -58,7 +57,6 @@ void repeatMutiny(Console& con, const FixedTables& tables) { showMutinyTexts(con
 
 ScreenId retirementEnding(Console& con, const Voyage& voyage, const Hold& hold, const FixedTables& tables) {
     con.out.clearScreen();
-    con.keys.show(ReviewScreen::Docked, ReviewInfo::Retirement);
     showRetirementNotice(con, voyage, hold, tables);
     con.keys.readKey();
     return ScreenId::ClosingSale;

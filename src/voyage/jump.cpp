@@ -133,7 +133,6 @@ private:
             policeSiren(con_, warning);
         }
         con_.out.speakMessage(warning + " Do you wanna split");
-        con_.keys.show(ReviewScreen::None);
         if (askYesNoExit(con_) == Answer::Yes) return PoliceOutcome::Fled;
         if (con_.dice.randomWhole(1, 2) == 1) return PoliceOutcome::LetPass;
         bustCaptain();

@@ -3,7 +3,7 @@
 
 #include <algorithm>
 
-#include "app/docked_loop.h"
+#include "app/dispatcher.h"
 #include "support/game_marks.h"
 #include "support/headless.h"
 #include "support/new_voyage.h"
@@ -16,7 +16,7 @@ using platform::InputClosed;
 class DockedLoop : public ::testing::Test {
 protected:
     DockedLoop() { setNewVoyage(h, 3); }
-    ScreenId run() { return dockedLoop(h.con, h.g.voyage, h.g.hold, h.g.tables); }
+    ScreenId run() { return enterScreen(h.con, h.g, ScreenId::DockedLoop); }
     Headless h;
 };
 

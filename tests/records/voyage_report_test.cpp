@@ -3,7 +3,7 @@
 
 #include <algorithm>
 
-#include "records/voyage_report.h"
+#include "app/dispatcher.h"
 #include "support/headless.h"
 
 namespace quarnvol::testing {
@@ -28,7 +28,7 @@ protected:
     // The report up to the answer `keys` end with.
     ScreenId report(std::string_view keys) {
         h.keys.type(keys);
-        return showVoyageReport(h.con, h.g.voyage);
+        return enterScreen(h.con, h.g, ScreenId::VoyageReport);
     }
     Headless h;
 };
@@ -91,7 +91,7 @@ TEST_F(VoyageReport, RatesDivideByTheDayFirstAndRoundOnce) {
 
 TEST_F(VoyageReport, OnlyYAndNAnswerTheSaveQuestion) {
     h.keys.press(key::enter).type("x5").press(key::down).press(key::tab).type("Y");
-    EXPECT_EQ(showVoyageReport(h.con, h.g.voyage), ScreenId::SaveGame);
+    EXPECT_EQ(enterScreen(h.con, h.g, ScreenId::VoyageReport), ScreenId::SaveGame);
     EXPECT_EQ(h.spokenCount("save this game"), 6);  // asked again after each of the five
 }
 
@@ -104,7 +104,7 @@ TEST_F(VoyageReport, F2SpeaksTheReportAgainOverItselfAndTheWaitGoesOn) {
             h.con.out.writeDirect("still here");
         }
     };
-    EXPECT_EQ(showVoyageReport(h.con, h.g.voyage), ScreenId::EndProgram);
+    EXPECT_EQ(enterScreen(h.con, h.g, ScreenId::VoyageReport), ScreenId::EndProgram);
     EXPECT_EQ(h.trimmedRow(23), "still here");
     EXPECT_EQ(h.trimmedRow(15), reportRow(" Your Total Profit Is", field("30,000")));
     EXPECT_EQ(h.spokenCount(" Your Total Profit Is"), 2);

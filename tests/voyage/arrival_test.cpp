@@ -1,5 +1,6 @@
 #include <string>
 
+#include "app/dispatcher.h"
 #include "voyage_fixture.h"
 #include "support/game_marks.h"
 
@@ -24,7 +25,7 @@ TEST(TripCosts, AreAccruedBeforeTheDayMovesAndChargedWithTheDockingPayoff) {
         g.voyage.licenceDueDay = 730;
         ship.h.keys.type("yy");
         ASSERT_EQ(ship.jump(), ScreenId::SettleArrival) << c.name;
-        EXPECT_EQ(settleArrival(ship.h.con, ship.h.g.voyage, ship.h.g.tables), ScreenId::DockedLoop) << c.name;
+        EXPECT_EQ(enterScreen(ship.h.con, ship.h.g, ScreenId::SettleArrival), ScreenId::DockedLoop) << c.name;
 
         EXPECT_NEAR(g.voyage.fuelCost, c.fuel, c.tolerance) << c.name;
         EXPECT_NEAR(g.voyage.crewCost, c.crew, c.tolerance) << c.name;
@@ -45,7 +46,7 @@ TEST(TripCosts, TheBillIsSpokenOnRows3To7WhateverTheSpeechToggleSays) {
     h.keys.type("yy");
     ASSERT_EQ(ship.jump(), ScreenId::SettleArrival);
     h.takeSpeech();
-    EXPECT_EQ(settleArrival(h.con, h.g.voyage, h.g.tables), ScreenId::DockedLoop);
+    EXPECT_EQ(enterScreen(h.con, h.g, ScreenId::SettleArrival), ScreenId::DockedLoop);
     h.con.out.present();
 
     EXPECT_EQ(h.text(1, 1, 50), " Captain We Be Docked orbetting planet Weibbotz  I");
@@ -77,7 +78,7 @@ TEST(TripCosts, TwoFlightsWithoutDockingArePaidAtTheNextDocking) {
     // planet 2, warp, stay in orbit; then planet 3, warp, dock
     h.keys.press(key::down).press(key::enter).type("yn").press(key::down).press(key::enter).type("yy");
     ASSERT_EQ(chooseDestination(h.con, h.g.voyage, h.g.hold, h.g.galaxy, h.g.tables, h.g.listCursor), ScreenId::SettleArrival);
-    EXPECT_EQ(settleArrival(h.con, h.g.voyage, h.g.tables), ScreenId::DockedLoop);
+    EXPECT_EQ(enterScreen(h.con, h.g, ScreenId::SettleArrival), ScreenId::DockedLoop);
 
     EXPECT_EQ(g.voyage.currentPlanet, 3);
     EXPECT_EQ(g.voyage.day, 20);
@@ -132,7 +133,7 @@ TEST(Arrival, ChargesNothingAfterACancelledJumpOrAtTheStartUpArrival) {
         h.keys.type("yy");
         EXPECT_EQ(makeJump(h.con, h.g.voyage, h.g.hold, h.g.galaxy, h.g.tables, Departure::Docked), ScreenId::SettleArrival) << c.name;
         EXPECT_EQ(g.voyage.pigOdds, 19.8f) << c.name;
-        EXPECT_EQ(settleArrival(h.con, h.g.voyage, h.g.tables), ScreenId::DockedLoop) << c.name;
+        EXPECT_EQ(enterScreen(h.con, h.g, ScreenId::SettleArrival), ScreenId::DockedLoop) << c.name;
         EXPECT_EQ(h.trimmedRow(3), " Trip costs") << c.name;
     }
 }
@@ -169,7 +170,7 @@ TEST(Licence, FallsDueOnTheDueDayItself) {
     for (const float day : {364.9f, 365.0f}) {
         Renewal r(0, day);
         r.h.keys.type("y");
-        const ScreenId next = settleArrival(r.h.con, r.h.g.voyage, r.h.g.tables);
+        const ScreenId next = enterScreen(r.h.con, r.h.g, ScreenId::SettleArrival);
         if (day < 365) {
             EXPECT_EQ(next, ScreenId::DockedLoop);
             EXPECT_EQ(r.g.voyage.years, 0);
@@ -187,7 +188,7 @@ TEST(Licence, TheRenewalScreenShowsBillCashNoticeAndQuestion) {
     Renewal r(0);
     Headless& h = r.h;
     h.keys.type("y");
-    ASSERT_EQ(settleArrival(h.con, h.g.voyage, h.g.tables), ScreenId::PayLicence);
+    ASSERT_EQ(enterScreen(h.con, h.g, ScreenId::SettleArrival), ScreenId::PayLicence);
     // cash after the payoff of day 365 (6.87), before the fee
     EXPECT_EQ(h.trimmedRow(7), " Fuel Costes      0.0 Thousand Dollars We Got  43.1 Thousand Dollars");
     EXPECT_EQ(h.text(9, 1, 41), " Well Captain We Been Cruisin For 1 Year ");
@@ -204,7 +205,7 @@ TEST(Licence, TheRenewalScreenShowsBillCashNoticeAndQuestion) {
     ASSERT_FALSE(header.empty());
     EXPECT_EQ(header[0], " Captain We Be Docked orbetting planet Marf A Day 365");
 
-    EXPECT_EQ(payLicence(h.con, h.g.voyage), ScreenId::DockedLoop);
+    EXPECT_EQ(enterScreen(h.con, h.g, ScreenId::PayLicence), ScreenId::DockedLoop);
     EXPECT_NEAR(r.g.voyage.cash, 50 - (365 / 75.0 + 2) - 1000, 0.001);
     EXPECT_EQ(r.g.voyage.licenceTotal, 1);
     EXPECT_TRUE(h.functionKeySays(4).empty()) << "paid, the notice is gone";
@@ -231,11 +232,11 @@ TEST(Licence, TheFeeIsTheCubeOfTheYearsInMillions) {
     for (const Case& c : cases) {
         Renewal r(c.yearsBefore);
         r.h.keys.type("y");
-        ASSERT_EQ(settleArrival(r.h.con, r.h.g.voyage, r.h.g.tables), ScreenId::PayLicence) << c.yearsLine;
+        ASSERT_EQ(enterScreen(r.h.con, r.h.g, ScreenId::SettleArrival), ScreenId::PayLicence) << c.yearsLine;
         EXPECT_EQ(r.h.text(9, 1, static_cast<int>(std::string_view(c.yearsLine).size())), c.yearsLine);
         EXPECT_EQ(r.h.trimmedRow(11), c.costLine);
         const float before = r.g.voyage.cash;
-        payLicence(r.h.con, r.h.g.voyage);
+        enterScreen(r.h.con, r.h.g, ScreenId::PayLicence);
         EXPECT_EQ(r.g.voyage.cash, before - c.fee) << c.yearsLine;
         EXPECT_EQ(r.g.voyage.licenceTotal, c.fee / 1000) << c.yearsLine;
     }
@@ -244,7 +245,7 @@ TEST(Licence, TheFeeIsTheCubeOfTheYearsInMillions) {
 TEST(Licence, F4ShowsTheNoticeAgainWhileTheQuestionWaits) {
     Renewal r(1);
     r.h.keys.press(key::f(4)).type("y");
-    ASSERT_EQ(settleArrival(r.h.con, r.h.g.voyage, r.h.g.tables), ScreenId::PayLicence);
+    ASSERT_EQ(enterScreen(r.h.con, r.h.g, ScreenId::SettleArrival), ScreenId::PayLicence);
     EXPECT_EQ(r.h.utterancesEqualTo(" Its Time To Renew Are License"), 2);
 }
 
@@ -252,7 +253,7 @@ TEST(Licence, RefusingTheFeeLeadsToTheGoStraightQuestionUnpaid) {
     for (const char* answer : {"n", "e"}) {
         Renewal r(0);
         r.h.keys.type(answer);
-        EXPECT_EQ(settleArrival(r.h.con, r.h.g.voyage, r.h.g.tables), ScreenId::RefuseLicence) << answer;
+        EXPECT_EQ(enterScreen(r.h.con, r.h.g, ScreenId::SettleArrival), ScreenId::RefuseLicence) << answer;
         const auto notice = r.h.functionKeySays(4);
         EXPECT_NE(std::find(notice.begin(), notice.end(), " Its Time To Renew Are License"), notice.end()) << answer;
         EXPECT_EQ(r.g.voyage.licenceTotal, 0) << answer;
@@ -267,7 +268,7 @@ TEST(Licence, TheTenthYearShowsTheBillAndRetiresWithoutAFee) {
     g.voyage.licenceDueDay = 3650;
     g.voyage.crewCost = 100;
     g.voyage.fuelCost = 50;
-    EXPECT_EQ(settleArrival(r.h.con, r.h.g.voyage, r.h.g.tables), ScreenId::RetirementEnding);
+    EXPECT_EQ(enterScreen(r.h.con, r.h.g, ScreenId::SettleArrival), ScreenId::RetirementEnding);
     EXPECT_EQ(g.voyage.years, 10);
     EXPECT_EQ(g.voyage.licenceDueDay, 3650);
     EXPECT_EQ(g.voyage.licenceTotal, 0);

@@ -1,5 +1,6 @@
 #include <string>
 
+#include "app/dispatcher.h"
 #include "voyage_fixture.h"
 #include "support/game_marks.h"
 
@@ -52,7 +53,7 @@ TEST_F(EndingTest, TheMutinyShowsItsTextsOnACleanScreenAndTheNextKeyEndsTheProgr
     h.con.out.writeDirect("left over");
     showForReview(h.con, ReviewScreen::Docked, ReviewInfo::TripCosts);
     h.keys.type("x");
-    EXPECT_EQ(mutinyEnding(h.con, h.g.tables, h.g.commandLine), ScreenId::EndProgram);
+    EXPECT_EQ(enterScreen(h.con, h.g, ScreenId::MutinyEnding), ScreenId::EndProgram);
     EXPECT_EQ(h.trimmedRow(3), "");
     expectLines(std::begin(mutinyLines), std::end(mutinyLines), 1);
     EXPECT_EQ(h.trimmedRow(16), "      press any key to continue");
@@ -79,7 +80,7 @@ TEST_F(EndingTest, TheMutinyPlaysTheTuneUnlessTheGameWasStartedSilentAndStillIs)
         fresh.g.commandLine = c.commandLine;
         fresh.con.settings.soundMode = c.soundMode;
         fresh.keys.type("x");
-        mutinyEnding(fresh.con, fresh.g.tables, fresh.g.commandLine);
+        enterScreen(fresh.con, fresh.g, ScreenId::MutinyEnding);
         EXPECT_EQ(fresh.toneCount() > 0, c.tunePlays) << '"' << c.commandLine << "\", sound " << static_cast<int>(c.soundMode);
     }
 }
@@ -87,7 +88,7 @@ TEST_F(EndingTest, TheMutinyPlaysTheTuneUnlessTheGameWasStartedSilentAndStillIs)
 TEST_F(EndingTest, F2PresentsTheMutinyAgainWithoutClearingAndTheWaitGoesOn) {
     markRowWhenTaken(key::f(2), 22);
     h.keys.press(key::f(2)).type("x");
-    EXPECT_EQ(mutinyEnding(h.con, h.g.tables, h.g.commandLine), ScreenId::EndProgram);
+    EXPECT_EQ(enterScreen(h.con, h.g, ScreenId::MutinyEnding), ScreenId::EndProgram);
     EXPECT_EQ(h.text(22, 1, 4), "MARK");
     expectLines(std::begin(mutinyLines), std::end(mutinyLines), 2);
     EXPECT_EQ(occurrences(h.transcript(), "     press any key to continue"), 2);
@@ -106,10 +107,10 @@ TEST_F(EndingTest, TheTenthYearRetiresWithTheCashBeforeTheClosingSaleAndGoesToTh
     addCargo(g, 1, 18);  // base price 5: 90 thousand at the closing sale
     h.con.out.moveCursor(20, 1);
     h.con.out.writeDirect("left over");
-    ASSERT_EQ(settleArrival(h.con, h.g.voyage, h.g.tables), ScreenId::RetirementEnding);
+    ASSERT_EQ(enterScreen(h.con, h.g, ScreenId::SettleArrival), ScreenId::RetirementEnding);
     const float afterTheTrip = g.voyage.cash;  // 35600 - 35528.67 payoff of year 9
     h.keys.type("x");
-    EXPECT_EQ(retirementEnding(h.con, h.g.voyage, h.g.hold, h.g.tables), ScreenId::ClosingSale);
+    EXPECT_EQ(enterScreen(h.con, h.g, ScreenId::RetirementEnding), ScreenId::ClosingSale);
 
     EXPECT_EQ(h.trimmedRow(20), "");
     EXPECT_EQ(h.text(1, 1, 10), " Captain W");
@@ -132,7 +133,7 @@ TEST_F(EndingTest, F4PresentsTheRetirementAgainWithTheStatusLinesWithoutClearing
     g.voyage.years = 10;
     markRowWhenTaken(key::f(4), 22);
     h.keys.press(key::f(4)).type("x");
-    EXPECT_EQ(retirementEnding(h.con, h.g.voyage, h.g.hold, h.g.tables), ScreenId::ClosingSale);
+    EXPECT_EQ(enterScreen(h.con, h.g, ScreenId::RetirementEnding), ScreenId::ClosingSale);
     EXPECT_EQ(h.text(22, 1, 4), "MARK");
     expectLines(std::begin(retirementLines), std::end(retirementLines), 2);
     const std::string said = h.transcript();

@@ -30,7 +30,6 @@ constexpr std::string_view pageFolder = "quarnvol";
 // Where the terminal program would end, the page stays: a key starts the
 // title of a new voyage.
 void offerNewVoyage(Console& con) {
-    con.keys.showNothingForReview();
     // the tune stays quiet until the next title starts it
     con.settings.musicOn = false;
     con.out.speakMessage("The voyage is over. Press any key for a new voyage.");
