@@ -151,6 +151,11 @@ private:
         if (device_ == 0) return false;
         bufferMilliseconds_ = 1000u * bufferSamples / sampleRate + 1;
         lastTaken_ = lastSounded_ = SDL_GetTicks64();
+        // A started device takes its first buffer at once. A buffer of
+        // silence ahead of the game's first sound keeps that buffer from
+        // taking a short first tone alone, before the game has queued the
+        // tone that joins it.
+        queue_.rest(static_cast<double>(bufferSamples) / sampleRate);
         SDL_PauseAudioDevice(device_, 0);  // a new device starts paused
         return true;
     }

@@ -341,10 +341,11 @@ TEST_F(DiskDevice, AQuietDeviceSleepsAndTheNextToneWakesItWhole) {
     EXPECT_EQ(out.speaker->secondsQueued(), 0);
 
     out.speaker->tone(800, 0.1);
-    // queued whole; the device, opened again, may already have taken a
-    // buffer or two of 512 samples from it
-    EXPECT_LE(out.speaker->secondsQueued(), 0.1 + 1e-9);
-    EXPECT_GE(out.speaker->secondsQueued(), 0.1 - 2 * 512.0 / sampleRate);
+    // queued whole, after the buffer of silence an opened device starts
+    // on; the device may already have taken a buffer or two of 512 samples
+    constexpr double buffer = 512.0 / sampleRate;
+    EXPECT_LE(out.speaker->secondsQueued(), 0.1 + buffer + 1e-9);
+    EXPECT_GE(out.speaker->secondsQueued(), 0.1 - buffer);
     waitUntilQueuedAtMost(0);
     const Sounding s = soundingOf(played());
     EXPECT_EQ(s.last - s.first, 4800u + SquareWave::rampSamples);
