@@ -94,9 +94,7 @@ private:
 
     void attemptPurchase() {
         const PurchaseReply reply = buyCurrentLot();
-        con_.out.speakMessage(reply.words);
-        if (con_.settings.soundMode == SoundMode::On && reply.bought) con_.sound.startJingle();
-        con_.keys.readKey();
+        tellOfDeal(con_, reply.words, reply.bought);
     }
 
     Console& con_;

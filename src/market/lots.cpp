@@ -58,6 +58,12 @@ Answer askAboutDeal(Console& con, std::span<const std::string_view> prompts) {
     return askYesNoExit(con);
 }
 
+void tellOfDeal(Console& con, const std::string& words, bool done) {
+    con.out.speakMessage(words);
+    if (con.settings.soundMode == SoundMode::On && done) con.sound.startJingle();
+    con.keys.readKey();
+}
+
 ScreenId leaveMarket(Console& con, const Voyage& voyage, const FixedTables& tables) {
     con.out.clearScreen();
     writeDockedHeader(con, voyage, tables, Channel::Spoken);

@@ -49,6 +49,10 @@ void writeDealLines(Console& con, const Hold& hold, const FixedTables& tables, s
 // One of the crew's seven questions about a deal, then Yes/No/Exit.
 Answer askAboutDeal(Console& con, std::span<const std::string_view> prompts);
 
+// The crew's word on a deal, then the key wait; a deal done plays the
+// jingle while the sound is on.
+void tellOfDeal(Console& con, const std::string& words, bool done);
+
 // The end of a Buy or Sell visit: the spoken header on a cleared screen.
 ScreenId leaveMarket(Console& con, const Voyage& voyage, const FixedTables& tables);
 

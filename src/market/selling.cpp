@@ -87,9 +87,7 @@ private:
 
     void closeTheDeal() {
         printStatusLines(con_, voyage_, hold_);
-        con_.out.speakMessage("Captain its a done deal " + std::string(tables_.pressKeyText));
-        if (con_.settings.soundMode == SoundMode::On) con_.sound.startJingle();
-        con_.keys.readKey();
+        tellOfDeal(con_, "Captain its a done deal " + std::string(tables_.pressKeyText), true);
     }
 
     Console& con_;
