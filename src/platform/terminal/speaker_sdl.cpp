@@ -90,25 +90,11 @@ public:
     }
 
     void tone(double hertz, double seconds) override {
-        const std::lock_guard guard(mutex_);
-        wake();
-        if (!playing()) {
-            silence_.add(seconds);
-            return;
-        }
-        Locked locked(device_);
-        queue_.tone(hertz, seconds);
+        enqueue(seconds, [&] { queue_.tone(hertz, seconds); });
     }
 
     void rest(double seconds) override {
-        const std::lock_guard guard(mutex_);
-        wake();
-        if (!playing()) {
-            silence_.add(seconds);
-            return;
-        }
-        Locked locked(device_);
-        queue_.rest(seconds);
+        enqueue(seconds, [&] { queue_.rest(seconds); });
     }
 
     double secondsQueued() override {
@@ -137,6 +123,20 @@ private:
     private:
         SDL_AudioDeviceID device_;
     };
+
+    // A sound of `seconds` goes to the device's queue, which `queue` adds to
+    // with the device locked; without a device it takes its time in silence.
+    template <typename AddToQueue>
+    void enqueue(double seconds, AddToQueue queue) {
+        const std::lock_guard guard(mutex_);
+        wake();
+        if (!playing()) {
+            silence_.add(seconds);
+            return;
+        }
+        Locked locked(device_);
+        queue();
+    }
 
     bool openDevice() {
         SDL_AudioSpec wanted{};
